@@ -1,0 +1,75 @@
+#include "link/memoryport.h"
+
+#include <QMetaObject>
+
+namespace orvo {
+
+MemoryPort::MemoryPort(QObject* parent) : SerialPort(parent) {}
+
+MemoryPort::~MemoryPort() {
+  if (peer_) peer_->peer_ = nullptr;
+}
+
+void MemoryPort::connectPair(MemoryPort& a, MemoryPort& b) {
+  a.peer_ = &b;
+  b.peer_ = &a;
+}
+
+QString MemoryPort::open() {
+  if (!openFailure_.isEmpty()) return openFailure_;
+  open_ = true;
+  if (!input_.isEmpty()) announce();
+  return {};
+}
+
+void MemoryPort::close() {
+  open_ = false;
+  input_.clear();
+}
+
+QString MemoryPort::write(const QByteArray& bytes) {
+  if (!open_) return QStringLiteral("WriteFile function failed (win error code: 6)");
+  written_.append(bytes);
+  if (peer_) peer_->deliver(bytes);
+  return {};
+}
+
+QByteArray MemoryPort::read(qint64 max) {
+  const QByteArray out = input_.left(max);
+  input_.remove(0, out.size());
+  return out;
+}
+
+void MemoryPort::deliver(const QByteArray& bytes) {
+  if (!open_) return;  // a closed port hears nothing
+  input_.append(bytes);
+  announce();
+}
+
+void MemoryPort::announce() {
+  if (announcePending_) return;
+  announcePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        announcePending_ = false;
+        if (open_ && !input_.isEmpty()) emit rxChar(int(input_.size()));
+      },
+      Qt::QueuedConnection);
+}
+
+void MemoryPort::pullCable() {
+  if (peer_ && peer_->open_) {
+    MemoryPort* p = peer_;
+    QMetaObject::invokeMethod(
+        p,
+        [p] {
+          if (!p->open_) return;
+          p->close();
+          emit p->lost(QStringLiteral("The device was removed or the line was closed"));
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+}  // namespace orvo

@@ -1,0 +1,51 @@
+#pragma once
+#include "link/serialport.h"
+
+#include <QPointer>
+
+namespace orvo {
+
+// One end of an in-memory serial line. Bytes written on one end wait in the
+// other end's input and are announced there through the event loop, so a
+// chain of exchanges never recurses inside write().
+class MemoryPort : public SerialPort {
+  Q_OBJECT
+ public:
+  explicit MemoryPort(QObject* parent = nullptr);
+  ~MemoryPort() override;
+
+  // Joins two ends into one line.
+  static void connectPair(MemoryPort& a, MemoryPort& b);
+
+  void setPortName(const QString& name) override { name_ = name; }
+  QString portName() const override { return name_; }
+  QString open() override;
+  void close() override;
+  bool isOpen() const override { return open_; }
+  QString write(const QByteArray& bytes) override;
+  QByteArray read(qint64 max) override;
+  qint64 bytesWaiting() const override { return input_.size(); }
+
+  // The far end: drops the line as a pulled cable would. This end then
+  // reports lost() and closes.
+  void pullCable();
+  // Failure text returned by the next open(), empty for success.
+  void setOpenFailure(const QString& message) { openFailure_ = message; }
+  // Every byte this end has written, for tests.
+  const QByteArray& written() const { return written_; }
+  void clearWritten() { written_.clear(); }
+
+ private:
+  void deliver(const QByteArray& bytes);
+  void announce();
+
+  QString name_;
+  QString openFailure_;
+  bool open_ = false;
+  bool announcePending_ = false;
+  QByteArray input_;
+  QByteArray written_;
+  QPointer<MemoryPort> peer_;
+};
+
+}  // namespace orvo
