@@ -1,0 +1,207 @@
+#include "link/linkengine.h"
+
+#include "link/texttable.h"
+
+#include <QStringDecoder>
+
+namespace orvo {
+
+LinkEngine::LinkEngine(LinkView& view, Messenger& messenger, RegisterState& state,
+                       QObject* parent)
+    : QObject(parent), view_(view), messenger_(messenger), state_(state) {
+  Timer.setInterval(5000);
+  RecTimer.setInterval(500);
+  TransTimer.setInterval(500);
+  connect(&Timer, &QTimer::timeout, this, &LinkEngine::TimerTimer);
+  connect(&RecTimer, &QTimer::timeout, this, &LinkEngine::RecTimerTimer);
+  connect(&TransTimer, &QTimer::timeout, this, &LinkEngine::TransTimerTimer);
+}
+
+void LinkEngine::setPort(SerialPort* port) {
+  if (port_) disconnect(port_, &SerialPort::rxChar, this, &LinkEngine::ComPortRxChar);
+  port_ = port;
+  if (port_) connect(port_, &SerialPort::rxChar, this, &LinkEngine::ComPortRxChar);
+}
+
+void LinkEngine::setHandler(std::uint8_t code, Handler handler) {
+  handlers_[code] = std::move(handler);
+}
+
+void LinkEngine::resetRx() {
+  RxBuffer.fill(0);
+  RxCount = 0;
+}
+
+void LinkEngine::clearTx() { TxBuffer.fill(0); }
+
+int LinkEngine::build(std::uint8_t code, QByteArrayView payload) {
+  return buildFrame(TxBuffer, code, payload);
+}
+
+// A running timer keeps its period; only a stopped one starts anew.
+void LinkEngine::arm(QTimer& timer) {
+  if (!timer.isActive()) timer.start();
+}
+
+bool LinkEngine::writeTx(int length) {
+  const QByteArray bytes(reinterpret_cast<const char*>(TxBuffer.data()), length);
+  const QString error = port_ ? port_->write(bytes)
+                              : QStringLiteral("WriteFile function failed (win error code: 9)");
+  if (error.isEmpty()) return true;
+  messenger_.show(text::TitleError, error);
+  return false;
+}
+
+bool LinkEngine::SendArmed(int length, int retryStart) {
+  RequestPending = true;
+  arm(Timer);
+  lightTransmit();
+  RetryCount = retryStart;
+  return writeTx(length);
+}
+
+bool LinkEngine::SendOnce(int length) {
+  RetryCount = 0;
+  return writeTx(length);
+}
+
+void LinkEngine::lightTransmit() {
+  view_.setTransmitLed(true);
+  arm(TransTimer);
+}
+
+void LinkEngine::ComPortRxChar(int count) {
+  if (!port_) return;
+  // A response handler that shows a modal dialog runs a nested event loop;
+  // bytes that come meanwhile wait until the handler has returned.
+  if (dispatching_) {
+    rxDeferred_ = true;
+    return;
+  }
+  view_.setReceiveLed(true);
+  arm(RecTimer);
+
+  const QByteArray bytes = port_->read(std::max<qint64>(count, port_->bytesWaiting()));
+  for (char c : bytes) {
+    if (RxCount >= kBufferSize) break;  // nothing is stored past offset 259
+    RxBuffer[RxCount++] = std::uint8_t(c);
+  }
+  if (RxCount == 0) return;
+
+  if (RxBuffer[0] != kFrameStart) {
+    QByteArray printable;
+    for (int i = 0; i < RxCount; ++i)
+      if (RxBuffer[i] > 0x1F) printable.append(char(RxBuffer[i]));
+    QStringDecoder decoder("windows-1251");
+    view_.setStatus(decoder(printable));
+    resetRx();
+  }
+
+  if (CancelRequested) {
+    view_.setStatus(QString());
+    CancelRequested = false;
+    resetRx();
+  }
+
+  dispatch();
+
+  if (RxCount > 1 && RxCount > RxBuffer[2] + 4) resetRx();
+}
+
+void LinkEngine::dispatch() {
+  if (!isCompleteFrame(RxBuffer, RxCount)) return;
+  const std::uint8_t code = RxBuffer[1];
+  const int length = RxBuffer[2];
+  if (!isAcceptedResponse(code, length) || !handlers_[code]) return;
+  const QByteArray payload(reinterpret_cast<const char*>(RxBuffer.data()) + 3, length);
+  dispatching_ = true;
+  handlers_[code](payload);
+  dispatching_ = false;
+  if (rxDeferred_) {
+    rxDeferred_ = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (port_ && port_->isOpen() && port_->bytesWaiting() > 0)
+            ComPortRxChar(int(port_->bytesWaiting()));
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void LinkEngine::TimerTimer() {
+  Timer.stop();
+  if (!RequestPending) return;
+  if (RetryCount > 2 || !portOpen() || CancelRequested) {
+    RetryCount = 0;
+    CancelRequested = false;
+    clearTx();
+    view_.setCancelVisible(false);
+    messenger_.show(text::TitleError, text::NoResponse);
+    return;
+  }
+  ++RetryCount;
+  const int length = retransmitLength(TxBuffer);
+  if (!writeTx(length)) return;
+  arm(Timer);
+}
+
+void LinkEngine::RecTimerTimer() {
+  view_.setReceiveLed(false);
+  RecTimer.stop();
+}
+
+void LinkEngine::TransTimerTimer() {
+  view_.setTransmitLed(false);
+  TransTimer.stop();
+}
+
+void LinkEngine::btnOtkazClick() {
+  Timer.stop();
+  RequestPending = false;
+  CancelRequested = true;
+  view_.setCancelVisible(false);
+}
+
+bool LinkEngine::readCommand(std::uint8_t code, QByteArrayView payload) {
+  resetRx();
+  if (!state_.serviceModeActive) {
+    messenger_.show(text::TitleError, text::NotInServiceMode);
+    return false;
+  }
+  view_.setStatus(text::Reading);
+  const int length = build(code, payload);
+  return SendArmed(length, 0);
+}
+
+bool LinkEngine::beginWrite(int startProgress) {
+  resetRx();
+  if (!state_.serviceModeActive) return false;
+  view_.setStatus(text::Writing);
+  view_.setProgress(startProgress);
+  return true;
+}
+
+void LinkEngine::endWrite() {
+  view_.setProgress(0);
+  view_.setStatus(text::InServiceMode);
+}
+
+void LinkEngine::stopRequest() {
+  RequestPending = false;
+  Timer.stop();
+  RxCount = 0;
+}
+
+void LinkEngine::beginResponse() {
+  stopRequest();
+  view_.setProgress(16);
+}
+
+void LinkEngine::endResponse(bool serviceStatus) {
+  view_.setProgress(0);
+  if (serviceStatus) view_.setStatus(text::InServiceMode);
+  resetRx();
+}
+
+}  // namespace orvo

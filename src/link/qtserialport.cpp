@@ -1,0 +1,124 @@
+#include "link/qtserialport.h"
+
+#include <QSerialPortInfo>
+#include <cerrno>
+
+namespace orvo {
+
+namespace {
+
+constexpr qint64 kInputQueue = 16384;
+
+QString withCode(const char* text, int code) {
+  return QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(text)).arg(code);
+}
+
+// The system error number behind a failed open. Qt keeps errno from the
+// failing call; a refused lock leaves none, and that means the device is busy.
+int openErrorNumber(int savedErrno, QSerialPort::SerialPortError error) {
+  if (savedErrno != 0) return savedErrno;
+  switch (error) {
+    case QSerialPort::DeviceNotFoundError: return ENOENT;
+    case QSerialPort::PermissionError: return EBUSY;
+    default: return EIO;
+  }
+}
+
+}  // namespace
+
+QString deviceForPortName(const QString& name) {
+  static const QStringList com = {"COM1", "COM2", "COM3", "COM4"};
+  const int index = com.indexOf(name.trimmed().toUpper());
+  if (index >= 0) {
+#ifdef Q_OS_WIN
+    return com.at(index);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(index);
+#endif
+  }
+  return name.trimmed();
+}
+
+QList<PortChoice> availablePortChoices() {
+  QList<PortChoice> out;
+  QStringList devices;
+  for (const char* n : {"COM1", "COM2", "COM3", "COM4"}) {
+    out.append({QString::fromLatin1(n), QString()});
+    devices.append(deviceForPortName(QString::fromLatin1(n)));
+  }
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    if (devices.contains(info.systemLocation()) || devices.contains(info.portName())) continue;
+    QString description = info.description();
+    if (!info.manufacturer().isEmpty())
+      description += (description.isEmpty() ? "" : ", ") + info.manufacturer();
+    description += (description.isEmpty() ? "" : " - ") + info.systemLocation();
+    out.append({info.portName(), description});
+  }
+  return out;
+}
+
+QtSerialPort::QtSerialPort(qint32 baudRate, QObject* parent)
+    : SerialPort(parent), baudRate_(baudRate) {
+  connect(&port_, &QSerialPort::readyRead, this, [this] {
+    const qint64 n = port_.bytesAvailable();
+    if (n > 0) emit rxChar(int(std::min<qint64>(n, INT_MAX)));
+  });
+  connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+}
+
+QtSerialPort::~QtSerialPort() { close(); }
+
+QString QtSerialPort::open() {
+  if (port_.isOpen()) return {};
+  port_.setPortName(deviceForPortName(name_));
+  port_.setReadBufferSize(kInputQueue);
+  errno = 0;
+  if (!port_.open(QIODevice::ReadWrite)) {
+    const int code = openErrorNumber(errno, port_.error());
+    return withCode("Ne mogu da otvorim com port", code);
+  }
+  errno = 0;
+  const bool ok = port_.setBaudRate(baudRate_) && port_.setDataBits(QSerialPort::Data8) &&
+                  port_.setParity(QSerialPort::NoParity) &&
+                  port_.setStopBits(QSerialPort::OneStop) &&
+                  port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!ok) {
+    const int code = errno != 0 ? errno : EINVAL;
+    port_.close();
+    return withCode("SetCommState function failed", code);
+  }
+  // A pseudo-terminal has no modem lines: failing to drop DTR and RTS there
+  // is not an open failure.
+  port_.setDataTerminalReady(false);
+  port_.setRequestToSend(false);
+  port_.clearError();
+  return {};
+}
+
+void QtSerialPort::close() {
+  if (port_.isOpen()) port_.close();
+}
+
+QString QtSerialPort::write(const QByteArray& bytes) {
+  if (!port_.isOpen() || port_.write(bytes) != bytes.size()) {
+    const int code = port_.isOpen() ? (errno != 0 ? errno : EIO) : EBADF;
+    return withCode("WriteFile function failed", code);
+  }
+  port_.flush();
+  return {};
+}
+
+// When the device goes away Qt reports read or resource errors again and
+// again while the port stays open; close at the first one.
+void QtSerialPort::onError(QSerialPort::SerialPortError error) {
+  if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError &&
+      error != QSerialPort::WriteError)
+    return;
+  if (!port_.isOpen()) return;
+  const QString message = port_.errorString();
+  port_.close();
+  port_.clearError();
+  emit lost(message);
+}
+
+}  // namespace orvo

@@ -1,0 +1,49 @@
+#pragma once
+#include "link/serialport.h"
+
+#include <QList>
+#include <QSerialPort>
+
+namespace orvo {
+
+// A port the system offers: the name shown in a port box and, for ports the
+// system reports, their description.
+struct PortChoice {
+  QString name;
+  QString description;
+};
+
+// COM1 to COM4, then the ports the system reports (USB adapters and the
+// like) that are not already among the four.
+QList<PortChoice> availablePortChoices();
+
+// The device a port name stands for: COM1 to COM4 are the platform's first
+// four serial devices; any other name is taken as the system's own.
+QString deviceForPortName(const QString& name);
+
+// A serial port over QSerialPort with fixed settings: 8 data bits, no
+// parity, one stop bit, no flow control, DTR and RTS off.
+class QtSerialPort : public SerialPort {
+  Q_OBJECT
+ public:
+  explicit QtSerialPort(qint32 baudRate, QObject* parent = nullptr);
+  ~QtSerialPort() override;
+
+  void setPortName(const QString& name) override { name_ = name; }
+  QString portName() const override { return name_; }
+  QString open() override;
+  void close() override;
+  bool isOpen() const override { return port_.isOpen(); }
+  QString write(const QByteArray& bytes) override;
+  QByteArray read(qint64 max) override { return port_.read(max); }
+  qint64 bytesWaiting() const override { return port_.bytesAvailable(); }
+
+ private:
+  void onError(QSerialPort::SerialPortError error);
+
+  QSerialPort port_;
+  QString name_ = QStringLiteral("COM1");
+  qint32 baudRate_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,104 @@
+#pragma once
+#include <QString>
+
+// Every text the tool shows, exactly as the register's users know it.
+// Several Cyrillic words carry a Latin "j"; several texts end in blanks.
+namespace orvo::text {
+
+// Run-time messages, titles and captions that change.
+inline const QString ClosePort = QStringLiteral("Затвори порт");
+inline const QString OpenPort = QStringLiteral("Отвори порт");
+inline const QString NoResponse = QStringLiteral("Нема одзива са комуникационог порта. Молимо, проверите прикључке");
+inline const QString EnterServiceMode = QStringLiteral("Приступ сервисном режиму");
+inline const QString TitleAttention = QStringLiteral("Пажња!!! ");
+inline const QString TitleError = QStringLiteral("Грешка !!! ");
+inline const QString FiscalizeQuestion = QStringLiteral("Можете само једном да упишете податке о пореском обавезнику. Да ли заиста желите уписати ове податке у касу?");
+inline const QString InServiceMode = QStringLiteral("Каса jе у сервисном режиму...");
+inline const QString WrittenOk = QStringLiteral("Подаци су успешно уписани!...");
+inline const QString NotInServiceMode = QStringLiteral("Каса ниjе у сервисном режиму.");
+inline const QString Writing = QStringLiteral("Унос параметара у касу. Молимо, сачекаjте...");
+inline const QString LeaveServiceMode = QStringLiteral("Излаз из сервисног режима");
+inline const QString TitleInformation = QStringLiteral("Информација !!!");
+inline const QString DataErrorCancelled = QStringLiteral("Грешка у подацима. Унос отказан!");
+inline const QString DataError = QStringLiteral("Грешка у подацима");
+inline const QString TimesSuffix = QStringLiteral(" пута!!!");
+inline const QString TryAgain = QStringLiteral("Покушаjте поново !!!");
+inline const QString TaxChangesPrefix = QStringLiteral("Можете да промените пореске стопе jош ");
+inline const QString NotZeroed = QStringLiteral("Каса није нулирана. Уредите дневни извештај. Ограничена функционалност!");
+inline const QString WrongModel = QStringLiteral("Овај програм није предвиђен за прикључен модел касе!!!");
+inline const QString Reading = QStringLiteral("Каса чита. Молимо, сачекаjте...");
+
+// Captions set once at start-up.
+namespace caption {
+inline const QString Title = QStringLiteral("Параметризација касе \"Тарвел\"/\"Ордин\" - вер.3.3 - Нордис 2003");
+inline const QString Receive = QStringLiteral("Примање података");
+inline const QString Transmit = QStringLiteral("Слање података");
+inline const QString ComPortLabel = QStringLiteral("Комуникациони порт :");
+inline const QString BarcodePortLabel = QStringLiteral("Порт Баркод читача:");
+inline const QString Page1 = QStringLiteral("Подаци о трговцу,пореске стопе:");
+inline const QString Page2 = QStringLiteral("Одељења, артикли :");
+inline const QString Page3 = QStringLiteral("Касири, лого:");
+inline const QString ReadButton = QStringLiteral("Читање из касе");
+inline const QString WriteButton = QStringLiteral("Унос у касу");
+inline const QString Exit = QStringLiteral("Излаз");
+inline const QString RegisterSerial = QStringLiteral("Сериjски броj касе:");
+inline const QString FmSerial = QStringLiteral("Сериjски броj ФМ:");
+inline const QString Commissioning = QStringLiteral("Увођење у експлоатациjу : ");
+inline const QString TaxNumber = QStringLiteral("Порески броj трговца (ПИБ):");
+inline const QString Date = QStringLiteral("Датум :");
+inline const QString Time = QStringLiteral("Време :");
+inline const QString MerchantName = QStringLiteral("Назив трговца :");
+inline const QString PremisesName = QStringLiteral("Назив обjекта :");
+inline const QString MerchantAddress = QStringLiteral("Адреса трговца :");
+inline const QString MerchantPhone = QStringLiteral("Броj телефона трговца :");
+inline const QString MerchantStatNo = QStringLiteral("Статистички броj трговца :");
+inline const QString Messages = QStringLiteral(" Поруке : ");
+inline const QString Line1 = QStringLiteral("Први ред :");
+inline const QString Line1Check = QStringLiteral("Први ред ");
+inline const QString Line2 = QStringLiteral("Други ред :");
+inline const QString Line2Check = QStringLiteral("Други ред ");
+inline const QString Line3 = QStringLiteral("Трећи ред :");
+inline const QString Line3Check = QStringLiteral("Трећи ред ");
+inline const QString Line4 = QStringLiteral("Четврти ред :");
+inline const QString Line4Check = QStringLiteral("Четврти ред ");
+inline const QString TaxRates = QStringLiteral(" Пореске стопе : ");
+inline const QString ChangeDate = QStringLiteral("Датум промене :");
+inline const QString ChangeTime = QStringLiteral("Време промене :");
+inline const QString Fractions = QStringLiteral("Разломци");
+inline const QString TaxRateShort = QStringLiteral("П. Ст.");
+inline const QString Departments = QStringLiteral(" Одељења : ");
+inline const QString DepartmentName = QStringLiteral("Назив одељења :");
+inline const QString NumberShort = QStringLiteral("Бр");
+inline const QString Articles = QStringLiteral(" Артикли : ");
+inline const QString ArticleName = QStringLiteral("Назив артикла :");
+inline const QString Barcode = QStringLiteral("Бар-код :");
+inline const QString DepartmentShort = QStringLiteral("Од.");
+inline const QString Price = QStringLiteral("Цена :");
+inline const QString Dinars = QStringLiteral("динара");
+inline const QString Correction = QStringLiteral("Исправка");
+inline const QString SaveToFile = QStringLiteral("Снимање у фаjл");
+inline const QString LoadFromFile = QStringLiteral("Читање из фаjла");
+inline const QString Cashiers = QStringLiteral(" Касири : ");
+inline const QString CashierName = QStringLiteral("Име/презиме касира :");
+inline const QString Passwords = QStringLiteral("Лозинке (од 4 до 8 знакова \"0\"-\"9\"):");
+inline const QString CashierPw = QStringLiteral("Касира");
+inline const QString AdminPw = QStringLiteral("Администратора");
+inline const QString ServicePw = QStringLiteral("Сервисна");
+inline const QString Currencies = QStringLiteral(" Валуте : ");
+inline const QString CurrencyName = QStringLiteral(" Назив валуте :");
+inline const QString CurrencyRate = QStringLiteral(" Курс :");
+inline const QString Logo = QStringLiteral("Графички лого трговца (ЦБ 96x48)");
+inline const QString LoadLogo = QStringLiteral("Учитавање лога са фаjла");
+inline const QString PrintLogo = QStringLiteral("Штампање графичког лога?");
+inline const QString ClockGroup = QStringLiteral("Подешавање времена и датума : ");
+}  // namespace caption
+
+// Fixed texts of single controls.
+inline const QString Ok = QStringLiteral("У РЕДУ");
+inline const QString Cancel = QStringLiteral("ОТКАЗ");
+inline const QString Interrupt = QStringLiteral("Прекини");
+inline const QString Find = QStringLiteral("Пронађи");
+inline const QString Search = QStringLiteral("Тражи");
+inline const QString ApplicationTitle = QStringLiteral("Orvo");
+
+}  // namespace orvo::text

@@ -1,0 +1,166 @@
+#include "params/identitypanel.h"
+
+#include "link/linkengine.h"
+#include "link/servicemode.h"
+#include "link/texttable.h"
+#include "params/identity.h"
+#include "params/win1251.h"
+
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimeEdit>
+
+namespace orvo {
+
+namespace {
+
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, int maxLength) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setGeometry(geometry);
+  e->setMaxLength(maxLength);
+  return e;
+}
+
+QLabel* caption(QWidget* parent, const char* name, QRect geometry) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(geometry);
+  return l;
+}
+
+// Only characters that Windows-1251 can carry reach the register.
+class Win1251Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return fitsWin1251(input) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher& switcher)
+    : QObject(form), engine_(engine), switcher_(switcher) {
+  lblETAFP_Ser_No = caption(form, "lblETAFP_Ser_No", {1, 66, 134, 14});
+  edtETAFP_Ser_No = edit(form, "edtETAFP_Ser_No", {1, 81, 134, 21}, 8);
+  lblFP_Ser_No = caption(form, "lblFP_Ser_No", {1, 106, 134, 14});
+  // Typing is limited to 12 characters, but the read may show up to 19.
+  edtFP_Ser_No = edit(form, "edtFP_Ser_No", {1, 121, 134, 21}, 19);
+  for (QLineEdit* e : {edtETAFP_Ser_No, edtFP_Ser_No}) {
+    e->setReadOnly(true);
+    e->setEnabled(false);
+  }
+
+  GB1 = new QGroupBox(form);
+  GB1->setObjectName("GB1");
+  GB1->setGeometry(140, 53, 249, 50);
+  Label1 = caption(GB1, "Label1", {6, 22, 40, 16});
+  dtpDate = new QDateEdit(GB1);
+  dtpDate->setObjectName("dtpDate");
+  dtpDate->setGeometry(46, 20, 86, 22);
+  dtpDate->setCalendarPopup(true);
+  dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  Label2 = caption(GB1, "Label2", {138, 22, 40, 16});
+  dtpTime = new QTimeEdit(GB1);
+  dtpTime->setObjectName("dtpTime");
+  dtpTime->setGeometry(178, 20, 66, 22);
+  dtpTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+
+  lblDZL_DanNo = caption(form, "lblDZL_DanNo", {140, 106, 248, 14});
+  edtDZL_DanNo = edit(form, "edtDZL_DanNo", {140, 121, 248, 22}, 18);
+  edtDZL_DanNo->setValidator(new Win1251Validator(edtDZL_DanNo));
+
+  btnRead = new QPushButton(form);
+  btnRead->setObjectName("btnRead");
+  btnRead->setGeometry(391, 95, 176, 25);
+  btnWrite = new QPushButton(form);
+  btnWrite->setObjectName("btnWrite");
+  btnWrite->setGeometry(391, 120, 176, 25);
+  connect(btnRead, &QPushButton::clicked, this, &IdentityPanel::btnReadClick);
+  connect(btnWrite, &QPushButton::clicked, this, &IdentityPanel::btnWriteClick);
+
+  engine_.setHandler(0x20, [this](const QByteArray& p) { onIdentity(p); });
+}
+
+void IdentityPanel::setCaptions() {
+  lblETAFP_Ser_No->setText(text::caption::RegisterSerial);
+  lblFP_Ser_No->setText(text::caption::FmSerial);
+  GB1->setTitle(text::caption::Commissioning);
+  lblDZL_DanNo->setText(text::caption::TaxNumber);
+  Label1->setText(text::caption::Date);
+  Label2->setText(text::caption::Time);
+  btnRead->setText(text::caption::ReadButton);
+  btnWrite->setText(text::caption::WriteButton);
+}
+
+void IdentityPanel::startup() {
+  const QDateTime now = QDateTime::currentDateTime();
+  dtpDate->setDate(now.date());
+  dtpTime->setTime(now.time());
+}
+
+void IdentityPanel::btnReadClick() { engine_.readCommand(0x20); }
+
+void IdentityPanel::onIdentity(const QByteArray& payload) {
+  engine_.beginResponse();
+  const IdentityInfo info = decodeIdentity(payload);
+  edtFP_Ser_No->setText(info.fmSerial);
+  edtETAFP_Ser_No->setText(info.registerSerial);
+  edtDZL_DanNo->setText(info.taxNumber);
+  if (!info.fiscalized) {
+    startup();
+    btnWrite->setEnabled(true);
+    edtDZL_DanNo->setEnabled(true);
+  } else {
+    // Digits that form no valid moment leave the pickers as they were; the
+    // rest of the answer is still shown.
+    if (info.commissioned) {
+      dtpDate->setDate(info.commissioned->date());
+      dtpTime->setTime(info.commissioned->time());
+    }
+    dtpDate->setStyleSheet(QStringLiteral("background-color: white;"));
+    dtpTime->setStyleSheet(QStringLiteral("background-color: white;"));
+    edtDZL_DanNo->setEnabled(false);
+    btnWrite->setEnabled(false);
+    dtpDate->setEnabled(false);
+    dtpTime->setEnabled(false);
+    GB1->setEnabled(false);
+  }
+  engine_.endResponse();
+  applyStateColumn(switcher_, LinkEvent::IdentityRead, info.fiscalized);
+}
+
+void IdentityPanel::btnWriteClick() {
+  engine_.resetRx();
+  if (!engine_.state().serviceModeActive) return;
+  if (!engine_.messenger().ask(text::TitleAttention, text::FiscalizeQuestion)) return;
+  engine_.view().setStatus(text::Writing);
+  engine_.view().setProgress(16);
+  const QDate date = dtpDate->date();
+  const QTime time = dtpTime->time();
+  const FiscalizationPayload frame = encodeFiscalization(
+      edtETAFP_Ser_No->text(), edtFP_Ser_No->text(), date, time, edtDZL_DanNo->text());
+  if (!frame.ok) {
+    // A refused frame must not stay in the buffer where a running time-out
+    // would resend it.
+    engine_.clearTx();
+    engine_.messenger().show(text::TitleError, text::DataError);
+  } else if (engine_.SendOnce(engine_.build(0x25, frame.payload))) {
+    btnWrite->setEnabled(false);
+    dtpDate->setEnabled(false);
+    dtpTime->setEnabled(false);
+    edtDZL_DanNo->setEnabled(false);
+    engine_.state().clockLowerBound = QDateTime(date, time);
+  } else {
+    return;  // the port refused the bytes; its message has been shown
+  }
+  engine_.endWrite();
+}
+
+}  // namespace orvo

@@ -1,0 +1,50 @@
+#pragma once
+#include <QObject>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+class QWidget;
+
+namespace orvo {
+
+class LinkEngine;
+class ControlSwitcher;
+
+// The register's identity and fiscalization: serial numbers, tax number and
+// commissioning date and time, read with 0x20 and written once with 0x25.
+class IdentityPanel : public QObject {
+  Q_OBJECT
+ public:
+  IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher& switcher);
+
+  void setCaptions();
+  void startup();  // pickers to the current date and time
+  void btnReadClick();
+  void btnWriteClick();
+
+  QLineEdit* edtETAFP_Ser_No;
+  QLineEdit* edtFP_Ser_No;
+  QLineEdit* edtDZL_DanNo;
+  QLabel* lblETAFP_Ser_No;
+  QLabel* lblFP_Ser_No;
+  QLabel* lblDZL_DanNo;
+  QGroupBox* GB1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QDateEdit* dtpDate;
+  QTimeEdit* dtpTime;
+  QPushButton* btnRead;
+  QPushButton* btnWrite;
+
+ private:
+  void onIdentity(const QByteArray& payload);
+
+  LinkEngine& engine_;
+  ControlSwitcher& switcher_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,155 @@
+#include "params/taxratespanel.h"
+
+#include "link/linkengine.h"
+#include "link/servicemode.h"
+#include "link/texttable.h"
+#include "params/taxletters.h"
+#include "params/taxrates.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+namespace orvo {
+
+namespace {
+QChar decimalSeparator() { return QLocale().decimalPoint().at(0); }
+}  // namespace
+
+TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitcher& switcher)
+    : QObject(group), gbTaxGroups(group), engine_(engine), switcher_(switcher) {
+  sgTaxGroups = new QTableWidget(10, 2, group);
+  sgTaxGroups->setObjectName("sgTaxGroups");
+  sgTaxGroups->setGeometry(8, 20, 100, 174);
+  sgTaxGroups->horizontalHeader()->hide();
+  sgTaxGroups->verticalHeader()->hide();
+  sgTaxGroups->setColumnWidth(0, 30);
+  sgTaxGroups->setColumnWidth(1, 66);
+  for (int r = 0; r < 10; ++r) sgTaxGroups->setRowHeight(r, 17);
+  sgTaxGroups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sgTaxGroups->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Row 0 and column 0 are fixed: drawn as headers and never edited.
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 2; ++c) {
+      auto* item = new QTableWidgetItem;
+      if (r == 0 || c == 0) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(group->palette().button());
+        item->setForeground(group->palette().buttonText());
+      }
+      sgTaxGroups->setItem(r, c, item);
+    }
+  }
+
+  chbRealNumbers = new QCheckBox(group);
+  chbRealNumbers->setObjectName("chbRealNumbers");
+  chbRealNumbers->setGeometry(112, 20, 16, 16);
+  chbRealNumbers->setChecked(true);
+  chbRealNumbers->setVisible(false);
+  chbRealNumbersLabel = new QLabel(group);
+  chbRealNumbersLabel->setObjectName("chbRealNumbersLabel");
+  chbRealNumbersLabel->setGeometry(112, 38, 36, 14);
+  chbRealNumbersLabel->setVisible(false);
+  connect(chbRealNumbers, &QCheckBox::toggled, this,
+          [this](bool on) { engine_.state().fractionsSetting = on; });
+
+  lblTGDate = new QLabel(group);
+  lblTGDate->setObjectName("lblTGDate");
+  lblTGDate->setGeometry(8, 198, 136, 14);
+  dtpTaxGroups = new QDateEdit(group);
+  dtpTaxGroups->setObjectName("dtpTaxGroups");
+  dtpTaxGroups->setGeometry(8, 213, 136, 21);
+  dtpTaxGroups->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  dtpTaxGroups->setEnabled(false);
+  lblTGTime = new QLabel(group);
+  lblTGTime->setObjectName("lblTGTime");
+  lblTGTime->setGeometry(8, 236, 136, 14);
+  dtpTGTime = new QTimeEdit(group);
+  dtpTGTime->setObjectName("dtpTGTime");
+  dtpTGTime->setGeometry(8, 251, 136, 21);
+  dtpTGTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+  dtpTGTime->setEnabled(false);
+
+  btnTGRead = new QPushButton(group);
+  btnTGRead->setObjectName("btnTGRead");
+  btnTGRead->setGeometry(4, 280, 70, 25);
+  btnTGWrite = new QPushButton(group);
+  btnTGWrite->setObjectName("btnTGWrite");
+  btnTGWrite->setGeometry(77, 280, 70, 25);
+  connect(btnTGRead, &QPushButton::clicked, this, &TaxRatesPanel::btnTGReadClick);
+  connect(btnTGWrite, &QPushButton::clicked, this, &TaxRatesPanel::btnTGWriteClick);
+
+  engine_.setHandler(0x70, [this](const QByteArray& p) { onTaxRates(p); });
+}
+
+void TaxRatesPanel::setCaptions() {
+  gbTaxGroups->setTitle(text::caption::TaxRates);
+  lblTGDate->setText(text::caption::ChangeDate);
+  lblTGTime->setText(text::caption::ChangeTime);
+  chbRealNumbersLabel->setText(text::caption::Fractions);
+  btnTGRead->setText(text::caption::ReadButton);
+  btnTGWrite->setText(text::caption::WriteButton);
+}
+
+QString TaxRatesPanel::cell(int row, int column) const {
+  const QTableWidgetItem* item = sgTaxGroups->item(row, column);
+  return item ? item->text() : QString();
+}
+
+void TaxRatesPanel::setCell(int row, int column, const QString& value) {
+  sgTaxGroups->item(row, column)->setText(value);
+}
+
+void TaxRatesPanel::startup() {
+  const QDateTime now = QDateTime::currentDateTime();
+  dtpTaxGroups->setDate(now.date());
+  dtpTGTime->setTime(now.time());
+  const QString sep = QString(decimalSeparator());
+  setCell(0, 0, text::caption::TaxRateShort);
+  setCell(0, 1, QStringLiteral("%(0") + sep + QStringLiteral("0-99") + sep + QStringLiteral("99)"));
+  for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 0, taxLetter(k));
+  sgTaxGroups->setCurrentCell(1, 1);
+}
+
+void TaxRatesPanel::btnTGReadClick() { engine_.readCommand(0x70); }
+
+void TaxRatesPanel::onTaxRates(const QByteArray& payload) {
+  engine_.beginResponse();
+  const TaxRateInfo info = decodeTaxRates(payload, decimalSeparator());
+  for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 1, info.rateTexts[k]);
+  // A date or time that is not valid leaves the pickers as they are; the
+  // rest of the answer is still taken.
+  if (info.changeDate) dtpTaxGroups->setDate(*info.changeDate);
+  if (info.changeTime) dtpTGTime->setTime(*info.changeTime);
+  chbRealNumbers->setChecked(info.fractions);
+  btnTGWrite->setEnabled(rateWriteAllowed(info.counter));
+  engine_.messenger().show(text::TitleAttention, remainingChangesMessage(info.counter));
+  engine_.endResponse();
+  switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
+  switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
+}
+
+void TaxRatesPanel::btnTGWriteClick() {
+  if (!engine_.beginWrite(1)) return;
+  std::array<QString, kTaxGroups> cells;
+  for (int k = 0; k < kTaxGroups; ++k) cells[k] = cell(k + 1, 1);
+  const TaxRatePayload frame = encodeTaxRates(cells, decimalSeparator(), chbRealNumbers->isChecked(),
+                                              dtpTaxGroups->date(), dtpTGTime->time());
+  if (!frame.valid) {
+    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
+    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
+  } else if (!engine_.SendOnce(engine_.build(0x75, frame.payload))) {
+    return;
+  }
+  engine_.endWrite();
+  btnTGWrite->setEnabled(false);
+}
+
+}  // namespace orvo

@@ -1,0 +1,50 @@
+#pragma once
+#include <QObject>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimeEdit;
+
+namespace orvo {
+
+class LinkEngine;
+class ControlSwitcher;
+
+// The nine tax rates with the decimals setting and the date, time and count
+// of their changes: read with 0x70, written with 0x75.
+class TaxRatesPanel : public QObject {
+  Q_OBJECT
+ public:
+  TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitcher& switcher);
+
+  void setCaptions();
+  // Pickers to now, grid headers and letters, first data cell current.
+  void startup();
+  void btnTGReadClick();
+  void btnTGWriteClick();
+
+  QGroupBox* gbTaxGroups;
+  QTableWidget* sgTaxGroups;
+  QCheckBox* chbRealNumbers;
+  QLabel* chbRealNumbersLabel;
+  QLabel* lblTGDate;
+  QDateEdit* dtpTaxGroups;
+  QLabel* lblTGTime;
+  QTimeEdit* dtpTGTime;
+  QPushButton* btnTGRead;
+  QPushButton* btnTGWrite;
+
+ private:
+  void onTaxRates(const QByteArray& payload);
+  QString cell(int row, int column) const;
+  void setCell(int row, int column, const QString& value);
+
+  LinkEngine& engine_;
+  ControlSwitcher& switcher_;
+};
+
+}  // namespace orvo

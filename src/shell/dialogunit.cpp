@@ -1,0 +1,99 @@
+#include "shell/dialogunit.h"
+
+#include "link/texttable.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace orvo {
+
+TDialog::TDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("TDialog");
+  setWindowTitle(QString());
+  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                 Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setFixedSize(386, 137);
+  setModal(true);
+  QFont base(QStringLiteral("Arial"));
+  base.setPointSize(8);
+  setFont(base);
+  QFont big(QStringLiteral("Arial"));
+  big.setPixelSize(13);
+
+  Naslov = new QLabel(this);
+  Naslov->setObjectName("Naslov");
+  Naslov->setGeometry(8, 0, 361, 20);
+  Naslov->setAlignment(Qt::AlignCenter);
+  Naslov->setFont(big);
+  Naslov->setStyleSheet(QStringLiteral("color: blue;"));
+
+  tekst = new QPlainTextEdit(this);
+  tekst->setObjectName("tekst");
+  tekst->setGeometry(8, 29, 361, 41);
+  tekst->setReadOnly(true);
+  tekst->setFrameShape(QFrame::NoFrame);
+  tekst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  tekst->setFont(big);
+  tekst->setFocusPolicy(Qt::NoFocus);
+  tekst->setStyleSheet(QStringLiteral("background: transparent;"));
+
+  Button1 = new QPushButton(this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(152, 78, 80, 24);
+  Button1->setDefault(true);
+  Button2 = new QPushButton(this);
+  Button2->setObjectName("Button2");
+  Button2->setGeometry(198, 78, 80, 24);
+  connect(Button1, &QPushButton::clicked, this, &TDialog::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TDialog::Button2Click);
+  FormCreate();
+}
+
+void TDialog::FormCreate() {
+  AskMode = false;
+  Button1->setText(text::Ok);
+  Button2->setText(text::Cancel);
+}
+
+void TDialog::FormShow() {
+  Answer = 0;
+  Button2->setVisible(AskMode);
+  Button1->move(AskMode ? 103 : 152, 78);
+}
+
+void TDialog::showEvent(QShowEvent* event) {
+  FormShow();
+  if (parentWidget()) {
+    const QRect p = parentWidget()->window()->geometry();
+    move(p.center() - rect().center());
+  }
+  QDialog::showEvent(event);
+}
+
+void TDialog::Button1Click() {
+  Answer = 1;
+  accept();
+}
+
+void TDialog::Button2Click() {
+  Answer = 0;
+  reject();
+}
+
+void DialogMessenger::show(const QString& title, const QString& text) {
+  dialog_.tekst->setPlainText(text);
+  dialog_.Naslov->setText(title);
+  dialog_.exec();
+}
+
+bool DialogMessenger::ask(const QString& title, const QString& text) {
+  dialog_.tekst->setPlainText(text);
+  dialog_.Naslov->setText(title);
+  dialog_.AskMode = true;
+  dialog_.exec();
+  dialog_.AskMode = false;
+  return dialog_.Answer == 1;
+}
+
+}  // namespace orvo

@@ -1,0 +1,47 @@
+#pragma once
+#include "link/messenger.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvo {
+
+// The one modal message window: a title, a text, one button or two.
+class TDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TDialog(QWidget* parent = nullptr);
+
+  QLabel* Naslov;
+  QPlainTextEdit* tekst;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  quint32 Answer = 0;
+  bool AskMode = false;
+
+  void FormShow();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void Button1Click();
+  void Button2Click();
+};
+
+// Shows messages through a TDialog.
+class DialogMessenger : public Messenger {
+ public:
+  explicit DialogMessenger(TDialog& dialog) : dialog_(dialog) {}
+  void show(const QString& title, const QString& text) override;
+  bool ask(const QString& title, const QString& text) override;
+
+ private:
+  TDialog& dialog_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,445 @@
+#include "shell/mainform.h"
+
+#include "catalogue/articlepanel.h"
+#include "catalogue/articletransfer.h"
+#include "catalogue/barcodereader.h"
+#include "catalogue/filechooser.h"
+#include "catalogue/izvestaj.h"
+#include "catalogue/pretraga.h"
+#include "link/qtserialport.h"
+#include "params/identitypanel.h"
+#include "params/taxratespanel.h"
+#include "sim/demoport.h"
+#include "link/texttable.h"
+#include "shell/dialogunit.h"
+#include "shell/led.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace orvo {
+
+namespace {
+constexpr qint32 kRegisterBaud = 57600;
+constexpr qint32 kBarcodeBaud = 38400;
+const QString kDemo = QStringLiteral("DEMO");
+}  // namespace
+
+TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
+    : QWidget(parent), seams_(std::move(seams)) {
+  setObjectName("TMainForm");
+  setWindowTitle(text::ApplicationTitle);
+  QFont base(QStringLiteral("Arial"));
+  base.setPointSize(8);
+  setFont(base);
+  setFixedSize(801, 534);
+  // Input fields: light-yellow background, blue bold text.
+  setStyleSheet(QStringLiteral(
+      "QLineEdit, QComboBox, QDateEdit, QTimeEdit, QTableView, QTableWidget {"
+      " background-color: #FFFFE1; color: blue; }"
+      "QLineEdit, QComboBox, QDateEdit, QTimeEdit { font-weight: bold; }"));
+
+  // The other windows, created hidden in this order, live as long as this one.
+  Dialog = new TDialog(this);
+  frmTrazi_ = new TfrmTrazi(this);
+  izvestaj_ = new TizvestajForm(this);
+  izvestaj_->hide();
+
+  if (seams_.messenger) {
+    messenger_ = seams_.messenger;
+  } else {
+    ownMessenger_ = std::make_unique<DialogMessenger>(*Dialog);
+    messenger_ = ownMessenger_.get();
+  }
+  engine_ = std::make_unique<LinkEngine>(*this, *messenger_, state_, this);
+  serviceMode_ = std::make_unique<ServiceMode>(*engine_, *this);
+
+  buildTopArea();
+  buildPages();
+  buildBottomArea();
+  buildPlaceholderGroups();
+  buildAreas();
+
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+TMainForm::~TMainForm() {
+  // An open port is closed as the window goes; nothing is sent.
+  if (comPort_) comPort_->close();
+  if (bcPort_) bcPort_->close();
+}
+
+QPushButton* TMainForm::button(QWidget* parent, const char* name, QRect geometry) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(geometry);
+  return b;
+}
+
+QLabel* TMainForm::label(QWidget* parent, const char* name, QRect geometry) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(geometry);
+  return l;
+}
+
+QGroupBox* TMainForm::group(QWidget* parent, const char* name, QRect geometry) {
+  auto* g = new QGroupBox(parent);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setGeometry(geometry);
+  return g;
+}
+
+void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  for (const PortChoice& choice : availablePortChoices()) {
+    box->addItem(choice.name);
+    if (!choice.description.isEmpty())
+      box->setItemData(box->count() - 1, choice.description, Qt::ToolTipRole);
+  }
+  if (withDemo) {
+    box->addItem(kDemo);
+    box->setItemData(box->count() - 1, QStringLiteral("Simulated register, for trying the tool"),
+                     Qt::ToolTipRole);
+  }
+  box->setCurrentText(QStringLiteral("COM1"));
+}
+
+void TMainForm::buildTopArea() {
+  lblNaslov = label(this, "lblNaslov", {6, 3, 550, 18});
+  QFont title(QStringLiteral("Arial"));
+  title.setPixelSize(16);
+  lblNaslov->setFont(title);
+  lblNaslov->setStyleSheet(QStringLiteral("color: blue;"));
+
+  cbKasa = new QComboBox(this);
+  cbKasa->setObjectName("cbKasa");
+  cbKasa->setGeometry(1, 24, 136, 22);
+  cbKasa->addItems({QStringLiteral("Tarvel"), QStringLiteral("Ordin")});
+  cbKasa->setCurrentIndex(1);
+  connect(cbKasa, &QComboBox::activated, this, &TMainForm::cbKasaChange);
+
+  btnServiceMode = button(this, "btnServiceMode", {391, 70, 176, 25});
+  connect(btnServiceMode, &QPushButton::clicked, this, [this] { serviceMode_->btnServiceModeClick(); });
+
+  Label48 = label(this, "Label48", {572, 1, 118, 16});
+  cbBCCom = new QComboBox(this);
+  cbBCCom->setObjectName("cbBCCom");
+  cbBCCom->setGeometry(572, 18, 118, 22);
+  fillPortBox(cbBCCom, false);
+  connect(cbBCCom, &QComboBox::activated, this, &TMainForm::cbBCComClick);
+  connect(cbBCCom->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::cbBCComClick);
+  btnBCCom = button(this, "btnBCCom", {572, 43, 118, 25});
+  connect(btnBCCom, &QPushButton::clicked, this, &TMainForm::btnBCComClick);
+
+  Label20 = label(this, "Label20", {572, 73, 118, 16});
+  CB_ComPort = new QComboBox(this);
+  CB_ComPort->setObjectName("CB_ComPort");
+  CB_ComPort->setGeometry(572, 90, 118, 22);
+  fillPortBox(CB_ComPort, true);
+  connect(CB_ComPort, &QComboBox::activated, this, &TMainForm::CB_ComPortClick);
+  // A name typed into the box counts once it is confirmed with Enter.
+  connect(CB_ComPort->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::CB_ComPortClick);
+  btnCOM = button(this, "btnCOM", {572, 115, 118, 25});
+  connect(btnCOM, &QPushButton::clicked, this, &TMainForm::btnCOMClick);
+
+  btnClose = button(this, "btnClose", {695, 0, 106, 145});
+  QFont exitFont(QStringLiteral("Arial"));
+  exitFont.setPixelSize(19);
+  exitFont.setBold(true);
+  btnClose->setFont(exitFont);
+  btnClose->setStyleSheet(QStringLiteral("color: red;"));
+  connect(btnClose, &QPushButton::clicked, this, &TMainForm::btnCloseClick);
+}
+
+void TMainForm::buildPages() {
+  Page = new QTabWidget(this);
+  Page->setObjectName("Page");
+  Page->setGeometry(0, 147, 801, 342);
+  TabCompany = new QWidget;
+  TabCompany->setObjectName("TabCompany");
+  tabTaxGroups = new QWidget;
+  tabTaxGroups->setObjectName("tabTaxGroups");
+  tabOperators = new QWidget;
+  tabOperators->setObjectName("tabOperators");
+  // The tabs carry no captions; the page buttons laid over them act as tabs.
+  Page->addTab(TabCompany, QString());
+  Page->addTab(tabTaxGroups, QString());
+  Page->addTab(tabOperators, QString());
+  Page->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; width: 0px; border: none; }"));
+
+  btPage1 = button(this, "btPage1", {2, 147, 172, 22});
+  btPage2 = button(this, "btPage2", {174, 147, 205, 22});
+  btPage3 = button(this, "btPage3", {379, 147, 112, 22});
+  for (QPushButton* b : {btPage1, btPage2, btPage3}) b->raise();
+  connect(btPage1, &QPushButton::clicked, this, &TMainForm::btPage1Click);
+  connect(btPage2, &QPushButton::clicked, this, &TMainForm::btPage2Click);
+  connect(btPage3, &QPushButton::clicked, this, &TMainForm::btPage3Click);
+  Page->setCurrentWidget(tabTaxGroups);
+}
+
+void TMainForm::buildBottomArea() {
+  ledRec = new Led(QColor(0, 255, 0), QColor(0, 90, 0), this);
+  ledRec->setObjectName("ledRec");
+  ledRec->setGeometry(5, 493, 14, 14);
+  lblReceive = label(this, "lblReceive", {22, 492, 100, 16});
+  ledTrans = new Led(QColor(255, 0, 0), QColor(110, 0, 0), this);
+  ledTrans->setObjectName("ledTrans");
+  ledTrans->setGeometry(125, 493, 14, 14);
+  lblTransmit = label(this, "lblTransmit", {142, 492, 100, 16});
+
+  btnOtkaz = button(this, "btnOtkaz", {690, 491, 62, 22});
+  btnOtkaz->hide();
+  connect(btnOtkaz, &QPushButton::clicked, this, [this] { engine_->btnOtkazClick(); });
+  lblBrojac = label(this, "lblBrojac", {758, 493, 38, 16});
+  lblBrojac->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  Status = label(this, "Status", {0, 515, 353, 17});
+  QFont bold = font();
+  bold.setBold(true);
+  Status->setFont(bold);
+  PBar = new QProgressBar(this);
+  PBar->setObjectName("PBar");
+  PBar->setGeometry(354, 515, 442, 19);
+  PBar->setRange(0, 16);
+  PBar->setValue(0);
+  PBar->setTextVisible(false);
+}
+
+void TMainForm::buildAreas() {
+  identity_ = std::make_unique<IdentityPanel>(this, *engine_, *this);
+  taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
+                                              *engine_, *this);
+  if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
+  FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
+  QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
+  articles_ = std::make_unique<ArticlePanel>(gbArticles, *messenger_, files, state_, frmTrazi_,
+                                             izvestaj_, [this] { return identity_->edtETAFP_Ser_No->text(); });
+  transfer_ = std::make_unique<ArticleTransfer>(*engine_, articles_->table(), *this, lblBrojac, [this] {
+    articles_->setCurrentCell(1, 1);
+    articles_->LoadArticleEditor(1);
+  });
+  connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
+  connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
+  barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
+
+  // Without a test's ports: "DEMO" is the simulated register, any other
+  // name a serial device.
+  if (!seams_.registerPort) {
+    ownComPort_ = std::make_unique<QtSerialPort>(kRegisterBaud);
+    ownDemoPort_ = std::make_unique<DemoPort>();
+    seams_.registerPort = [this](const QString& name) -> SerialPort* {
+      return name.compare(kDemo, Qt::CaseInsensitive) == 0 ? ownDemoPort_.get() : ownComPort_.get();
+    };
+  }
+  if (!seams_.barcodePort) {
+    ownBcPort_ = std::make_unique<QtSerialPort>(kBarcodeBaud);
+    seams_.barcodePort = [this](const QString&) -> SerialPort* { return ownBcPort_.get(); };
+  }
+}
+
+void TMainForm::buildPlaceholderGroups() {
+  // Areas whose fields come with later work: their frames and buttons exist
+  // so that every state of the window is complete.
+  struct Buttons {
+    const char* read;
+    const char* write;
+  };
+  auto withButtons = [this](QGroupBox* g, Buttons b) {
+    const int w = (g->width() - 24) / 2;
+    const int top = g->height() - 32;
+    button(g, b.read, {8, top, w, 25});
+    button(g, b.write, {16 + w, top, w, 25});
+  };
+  withButtons(group(TabCompany, "GBCompany", {0, 0, 267, 311}), {"btnCompanyRead", "btnCompanyWrite"});
+  withButtons(group(TabCompany, "GBKlishe", {298, 0, 267, 312}), {"btnReadCliche", "btnWriteCliche"});
+  QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
+  withButtons(stands, {"btnSTRead", "btnSTWrite"});
+  stands->setEnabled(false);
+  QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
+  withButtons(operators, {"btnORead", "btnOWrite"});
+  operators->setEnabled(false);
+  QGroupBox* logo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
+  withButtons(logo, {"btnLogoRead", "btnLogoWrite"});
+  button(logo, "btnLogoOpen", {8, logo->height() - 60, logo->width() - 16, 25});
+  logo->setEnabled(false);
+  QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
+  withButtons(clock, {"btnReadDateTime", "btnWriteDateTime"});
+  clock->setEnabled(false);
+  QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
+  withButtons(currencies, {"btnVRead", "btnVWrite"});
+  currencies->setEnabled(false);
+  currencies->setVisible(false);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!activated_) FormActivate();
+}
+
+void TMainForm::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  // 1. The model chosen at start.
+  state_.modelId = kModelOrdin;
+  // 2. Captions.
+  namespace c = text::caption;
+  lblNaslov->setText(c::Title);
+  lblReceive->setText(c::Receive);
+  lblTransmit->setText(c::Transmit);
+  Label20->setText(c::ComPortLabel);
+  Label48->setText(c::BarcodePortLabel);
+  btPage1->setText(c::Page1);
+  btPage2->setText(c::Page2);
+  btPage3->setText(c::Page3);
+  btnClose->setText(c::Exit);
+  auto setText = [this](const char* name, const QString& value) {
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
+    else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
+  };
+  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnLogoRead", "btnReadDateTime",
+                        "btnSTRead", "btnORead", "btnVRead"})
+    setText(n, c::ReadButton);
+  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnWriteDateTime", "btnLogoWrite",
+                        "btnVWrite", "btnSTWrite", "btnOWrite"})
+    setText(n, c::WriteButton);
+  setText("GBCompany", c::Page1);
+  setText("GBKlishe", c::Messages);
+  setText("gbStands", c::Departments);
+  setText("gbOperators", c::Cashiers);
+  setText("GB_Valuti", c::Currencies);
+  setText("GBLogo", c::Logo);
+  setText("btnLogoOpen", c::LoadLogo);
+  setText("GBTimeDate", c::ClockGroup);
+  identity_->setCaptions();
+  taxRates_->setCaptions();
+  btnCOM->setText(text::OpenPort);
+  btnBCCom->setText(text::OpenPort);
+  btnServiceMode->setText(text::EnterServiceMode);
+  // 3, 4. Pickers, grids, lists and the article rows.
+  taxRates_->startup();
+  articles_->startup();
+  // 5, 6.
+  state_.serviceModeActive = false;
+  identity_->startup();
+  // 7, 11. Everything that talks to the register starts off.
+  applyStateColumn(*this, LinkEvent::AtStart);
+  // 9.
+  engine_->RequestPending = false;
+  engine_->resetRx();
+  barcode_->reset();
+  // 12 to 14.
+  engine_->RetryCount = 0;
+  engine_->CancelRequested = false;
+  btnOtkaz->setText(text::Interrupt);
+}
+
+void TMainForm::cbKasaChange(int index) {
+  state_.modelId = index == 0 ? kModelTarvel : kModelOrdin;
+}
+
+void TMainForm::btPage1Click() { Page->setCurrentWidget(TabCompany); }
+void TMainForm::btPage2Click() { Page->setCurrentWidget(tabTaxGroups); }
+void TMainForm::btPage3Click() { Page->setCurrentWidget(tabOperators); }
+void TMainForm::btnCloseClick() { close(); }
+
+void TMainForm::CB_ComPortClick() {
+  if (comPort_ && comPort_->isOpen()) return;
+  comPortName_ = CB_ComPort->currentText().trimmed();
+}
+
+void TMainForm::btnCOMClick() {
+  engine_->resetRx();
+  if (comPort_ && comPort_->isOpen()) {
+    comPort_->close();
+    btnCOM->setText(text::OpenPort);
+    applyStateColumn(*this, LinkEvent::PortClosed);
+    return;
+  }
+  SerialPort* port = seams_.registerPort(comPortName_);
+  port->setPortName(comPortName_);
+  const QString error = port->open();
+  if (!error.isEmpty()) {
+    messenger_->show(text::TitleError, error);
+    return;
+  }
+  if (comPort_ != port) {
+    if (comPort_) disconnect(comPort_, &SerialPort::lost, this, nullptr);
+    comPort_ = port;
+    connect(comPort_, &SerialPort::lost, this, &TMainForm::comPortLost);
+  }
+  engine_->setPort(comPort_);
+  btnCOM->setText(text::ClosePort);
+  applyStateColumn(*this, LinkEvent::PortOpened);
+}
+
+// The device went away under an open port: the port has closed itself, so
+// the window follows as on a close, and says what the port reported.
+void TMainForm::comPortLost(const QString& message) {
+  engine_->resetRx();
+  btnCOM->setText(text::OpenPort);
+  applyStateColumn(*this, LinkEvent::PortClosed);
+  messenger_->show(text::TitleError, message);
+}
+
+void TMainForm::cbBCComClick() {
+  if (bcPort_ && bcPort_->isOpen()) return;
+  bcPortName_ = cbBCCom->currentText().trimmed();
+}
+
+void TMainForm::btnBCComClick() {
+  if (bcPort_ && bcPort_->isOpen()) {
+    bcPort_->close();
+    btnBCCom->setText(text::OpenPort);
+    return;
+  }
+  SerialPort* port = seams_.barcodePort(bcPortName_);
+  port->setPortName(bcPortName_);
+  const QString error = port->open();
+  if (!error.isEmpty()) {
+    messenger_->show(text::TitleError, error);
+    return;
+  }
+  if (bcPort_ != port) {
+    if (bcPort_) disconnect(bcPort_, &SerialPort::lost, this, nullptr);
+    bcPort_ = port;
+    connect(bcPort_, &SerialPort::lost, this, &TMainForm::barcodePortLost);
+    barcode_->setPort(bcPort_);
+  }
+  btnBCCom->setText(text::ClosePort);
+}
+
+void TMainForm::barcodePortLost(const QString& message) {
+  btnBCCom->setText(text::OpenPort);
+  messenger_->show(text::TitleError, message);
+}
+
+void TMainForm::setStatus(const QString& value) { Status->setText(value); }
+QString TMainForm::status() const { return Status->text(); }
+
+void TMainForm::setProgress(int value) {
+  PBar->setValue(value);
+  PBar->repaint();
+}
+
+void TMainForm::setReceiveLed(bool lit) { ledRec->setLit(lit); }
+void TMainForm::setTransmitLed(bool lit) { ledTrans->setLit(lit); }
+void TMainForm::setCancelVisible(bool visible) { btnOtkaz->setVisible(visible); }
+
+void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {
+  if (auto* w = findChild<QWidget*>(objectName)) w->setEnabled(enabled);
+}
+
+void TMainForm::setServiceModeCaption(const QString& caption) { btnServiceMode->setText(caption); }
+
+}  // namespace orvo

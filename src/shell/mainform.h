@@ -1,0 +1,156 @@
+#pragma once
+#include "link/linkengine.h"
+#include "link/registerstate.h"
+#include "link/servicemode.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QGroupBox;
+
+namespace orvo {
+
+class Led;
+class TDialog;
+class IdentityPanel;
+class TaxRatesPanel;
+class ArticlePanel;
+class ArticleTransfer;
+class BarcodeReader;
+class FileChooser;
+class TfrmTrazi;
+class TizvestajForm;
+
+// What the window talks to, replaceable by tests: the message dialog, the
+// file choosers and the ports behind a port name.
+struct MainFormSeams {
+  Messenger* messenger = nullptr;
+  FileChooser* files = nullptr;
+  // The register port to use for a name picked in the port box; "DEMO" is
+  // the simulated register.
+  std::function<SerialPort*(const QString& name)> registerPort;
+  std::function<SerialPort*(const QString& name)> barcodePort;
+};
+
+// The tool's one main window: it places the areas, owns the link engine,
+// the ports and the register settings, and wires them together.
+class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
+  Q_OBJECT
+ public:
+  explicit TMainForm(MainFormSeams seams = {}, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  void FormActivate();
+
+  LinkEngine& engine() { return *engine_; }
+  RegisterState& registerState() { return state_; }
+  ArticlePanel& articles() { return *articles_; }
+  TfrmTrazi& searchWindow() { return *frmTrazi_; }
+  TizvestajForm& reportWindow() { return *izvestaj_; }
+  IdentityPanel& identity() { return *identity_; }
+  TaxRatesPanel& taxRates() { return *taxRates_; }
+  ArticleTransfer& transfer() { return *transfer_; }
+  SerialPort* comPort() const { return comPort_; }
+  SerialPort* barcodePort() const { return bcPort_; }
+
+  // Handlers of the top area.
+  void cbKasaChange(int index);
+  void CB_ComPortClick();
+  void btnCOMClick();
+  void cbBCComClick();
+  void btnBCComClick();
+  void btPage1Click();
+  void btPage2Click();
+  void btPage3Click();
+  void btnCloseClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // LinkView
+  void setStatus(const QString& text) override;
+  QString status() const override;
+  void setProgress(int value) override;
+  void setReceiveLed(bool lit) override;
+  void setTransmitLed(bool lit) override;
+  void setCancelVisible(bool visible) override;
+  // ControlSwitcher
+  void setControlEnabled(const QString& objectName, bool enabled) override;
+  void setServiceModeCaption(const QString& caption) override;
+
+  void buildTopArea();
+  void buildPages();
+  void buildBottomArea();
+  void buildPlaceholderGroups();
+  void buildAreas();
+  void fillPortBox(QComboBox* box, bool withDemo);
+  void comPortLost(const QString& message);
+  void barcodePortLost(const QString& message);
+  QPushButton* button(QWidget* parent, const char* name, QRect geometry);
+  QLabel* label(QWidget* parent, const char* name, QRect geometry);
+  QGroupBox* group(QWidget* parent, const char* name, QRect geometry);
+
+  MainFormSeams seams_;
+  RegisterState state_;
+  std::unique_ptr<Messenger> ownMessenger_;
+  std::unique_ptr<FileChooser> ownFiles_;
+  Messenger* messenger_ = nullptr;
+  std::unique_ptr<LinkEngine> engine_;
+  std::unique_ptr<ServiceMode> serviceMode_;
+  bool activated_ = false;
+
+  QString comPortName_ = QStringLiteral("COM1");
+  QString bcPortName_ = QStringLiteral("COM1");
+  SerialPort* comPort_ = nullptr;
+  SerialPort* bcPort_ = nullptr;
+
+ public:
+  // Controls named as the register tool's users and tests know them.
+  QLabel* lblNaslov = nullptr;
+  QComboBox* cbKasa = nullptr;
+  QPushButton* btnServiceMode = nullptr;
+  QLabel* Label48 = nullptr;
+  QComboBox* cbBCCom = nullptr;
+  QPushButton* btnBCCom = nullptr;
+  QLabel* Label20 = nullptr;
+  QComboBox* CB_ComPort = nullptr;
+  QPushButton* btnCOM = nullptr;
+  QPushButton* btnClose = nullptr;
+  QTabWidget* Page = nullptr;
+  QWidget* TabCompany = nullptr;
+  QWidget* tabTaxGroups = nullptr;
+  QWidget* tabOperators = nullptr;
+  QPushButton* btPage1 = nullptr;
+  QPushButton* btPage2 = nullptr;
+  QPushButton* btPage3 = nullptr;
+  Led* ledRec = nullptr;
+  Led* ledTrans = nullptr;
+  QLabel* lblReceive = nullptr;
+  QLabel* lblTransmit = nullptr;
+  QPushButton* btnOtkaz = nullptr;
+  QLabel* lblBrojac = nullptr;
+  QLabel* Status = nullptr;
+  QProgressBar* PBar = nullptr;
+  TDialog* Dialog = nullptr;
+
+ private:
+  std::unique_ptr<IdentityPanel> identity_;
+  std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<ArticlePanel> articles_;
+  std::unique_ptr<ArticleTransfer> transfer_;
+  std::unique_ptr<BarcodeReader> barcode_;
+  TfrmTrazi* frmTrazi_ = nullptr;
+  TizvestajForm* izvestaj_ = nullptr;
+  std::unique_ptr<SerialPort> ownComPort_;
+  std::unique_ptr<SerialPort> ownDemoPort_;
+  std::unique_ptr<SerialPort> ownBcPort_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,136 @@
+#include "sim/simlink.h"
+
+#include "link/frame.h"
+#include "link/memoryport.h"
+
+#include <QMetaObject>
+
+namespace orvo {
+
+namespace {
+// Whether a complete frame starts at offset `at` of the input.
+bool frameAt(const QByteArray& in, qsizetype at) {
+  if (in.size() - at < 4 || std::uint8_t(in[at]) != kFrameStart) return false;
+  const qsizetype len = std::uint8_t(in[at + 2]) + 4;
+  return in.size() - at >= len && std::uint8_t(in[at + len - 1]) == kFrameEnd;
+}
+}  // namespace
+
+SimLink::SimLink(SimRegister& reg, QObject* parent) : QObject(parent), reg_(reg) {
+  pacer_.setTimerType(Qt::PreciseTimer);
+  pacer_.setInterval(1);
+  connect(&pacer_, &QTimer::timeout, this, &SimLink::pace);
+}
+
+void SimLink::resetCounters() {
+  framesReceived_ = 0;
+  answersSeen_ = 0;
+  junkSent_ = false;
+  closed_ = false;
+  input_.clear();
+  pending_.clear();
+  pacer_.stop();
+}
+
+void SimLink::receive(QByteArrayView bytes) {
+  if (closed_) return;
+  input_.append(bytes);
+  takeFrames();
+}
+
+void SimLink::takeFrames() {
+  while (!input_.isEmpty() && !closed_) {
+    // Resynchronise on a start byte.
+    const qsizetype start = input_.indexOf(char(kFrameStart));
+    if (start < 0) {
+      input_.clear();
+      return;
+    }
+    input_.remove(0, start);
+    if (!frameAt(input_, 0)) {
+      const bool waiting = input_.size() < 3 || input_.size() < std::uint8_t(input_[2]) + 4;
+      if (!waiting) {  // enough bytes, but no end byte where the length says: not a frame
+        input_.remove(0, 1);
+        continue;
+      }
+      // A start byte in junk may announce a length that never comes; a
+      // complete frame later in the input wins over it.
+      qsizetype later = -1;
+      for (qsizetype i = 1; i < input_.size() && later < 0; ++i)
+        if (frameAt(input_, i)) later = i;
+      if (later < 0) return;  // wait for more bytes
+      input_.remove(0, later);
+    }
+    const qsizetype len = std::uint8_t(input_[2]) + 4;
+    const std::uint8_t code = std::uint8_t(input_[1]);
+    const QByteArray payload = input_.mid(3, len - 4);
+    input_.remove(0, len);
+    answer(code, payload);
+  }
+}
+
+void SimLink::answer(std::uint8_t code, const QByteArray& payload) {
+  ++framesReceived_;
+  emit frameReceived(code, payload);
+  if (options_.closeAfterFrames > 0 && framesReceived_ >= options_.closeAfterFrames) {
+    closed_ = true;
+    input_.clear();
+    pending_.clear();
+    pacer_.stop();
+    emit lineClosed();
+    return;
+  }
+  for (const QByteArray& frame : reg_.handle(code, payload)) {
+    if (answersSeen_++ < options_.dropAnswers) continue;
+    QByteArray bytes;
+    if (!options_.junk.isEmpty() && (options_.junkBeforeEachAnswer || !junkSent_)) {
+      bytes = options_.junk;
+      junkSent_ = true;
+    }
+    bytes += frame;
+    if (options_.answerDelayMs > 0)
+      QTimer::singleShot(options_.answerDelayMs, this, [this, bytes] { send(bytes); });
+    else
+      QMetaObject::invokeMethod(this, [this, bytes] { send(bytes); }, Qt::QueuedConnection);
+  }
+}
+
+void SimLink::send(const QByteArray& bytes) {
+  if (closed_) return;
+  if (options_.baud <= 0) {
+    emit output(bytes);
+    return;
+  }
+  if (pending_.isEmpty()) {
+    paceClock_.start();
+    pacedSent_ = 0;
+  }
+  pending_ += bytes;
+  if (!pacer_.isActive()) pacer_.start();
+  pace();
+}
+
+void SimLink::pace() {
+  // Bytes the line could have carried since pacing started, 10 bits each.
+  const qint64 due = paceClock_.nsecsElapsed() * options_.baud / 10 / 1'000'000'000LL;
+  const qint64 n = std::min<qint64>(due - pacedSent_, pending_.size());
+  if (n > 0) {
+    const QByteArray chunk = pending_.left(n);
+    pending_.remove(0, n);
+    pacedSent_ += n;
+    emit output(chunk);
+  }
+  if (pending_.isEmpty()) pacer_.stop();
+}
+
+void SimLink::attach(MemoryPort& port) {
+  if (!port.isOpen()) port.open();
+  connect(&port, &SerialPort::rxChar, this, [this, &port] { receive(port.read(port.bytesWaiting())); });
+  connect(this, &SimLink::output, &port, [&port](const QByteArray& bytes) { port.write(bytes); });
+  connect(this, &SimLink::lineClosed, &port, [&port] {
+    port.pullCable();
+    port.close();
+  });
+}
+
+}  // namespace orvo

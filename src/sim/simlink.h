@@ -1,0 +1,69 @@
+#pragma once
+#include "sim/simregister.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+namespace orvo {
+
+class MemoryPort;
+
+struct SimLinkOptions {
+  int answerDelayMs = 0;        // 0: answer through the event loop at once
+  int dropAnswers = 0;          // the first K answer frames are never sent
+  QByteArray junk;              // written before an answer frame
+  bool junkBeforeEachAnswer = true;  // false: only before the first answer
+  int closeAfterFrames = 0;     // >0: the N-th received frame closes the line unanswered
+  int baud = 0;                 // >0: output paced at 10 bits per byte
+};
+
+// The register's end of the line: gathers received bytes into frames,
+// passes each to the register and sends its answers through output().
+class SimLink : public QObject {
+  Q_OBJECT
+ public:
+  explicit SimLink(SimRegister& reg, QObject* parent = nullptr);
+
+  SimRegister& reg() { return reg_; }
+  void setOptions(const SimLinkOptions& options) { options_ = options; }
+  const SimLinkOptions& options() const { return options_; }
+  // Starts counting frames, answers and junk afresh (a new session).
+  void resetCounters();
+  int framesReceived() const { return framesReceived_; }
+  bool closed() const { return closed_; }
+
+  // Feeds bytes as they arrive from the line.
+  void receive(QByteArrayView bytes);
+
+  // Serves the register on this end of a memory line: opens it, reads what
+  // arrives, writes the answers, and pulls the cable on close-after.
+  void attach(MemoryPort& port);
+
+ signals:
+  void output(const QByteArray& bytes);
+  void frameReceived(quint8 code, const QByteArray& payload);
+  void lineClosed();
+
+ private:
+  void takeFrames();
+  void answer(std::uint8_t code, const QByteArray& payload);
+  void send(const QByteArray& bytes);
+  void pace();
+
+  SimRegister& reg_;
+  SimLinkOptions options_;
+  QByteArray input_;
+  int framesReceived_ = 0;
+  int answersSeen_ = 0;
+  bool junkSent_ = false;
+  bool closed_ = false;
+  // Paced output.
+  QByteArray pending_;
+  QTimer pacer_;
+  QElapsedTimer paceClock_;
+  qint64 pacedSent_ = 0;
+};
+
+}  // namespace orvo

@@ -1,0 +1,287 @@
+#include "link/linkengine.h"
+#include "link/memoryport.h"
+#include "link/texttable.h"
+#include "recording.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace orvo;
+using orvo::testing::RecordingMessenger;
+using orvo::testing::RecordingView;
+
+namespace {
+
+class Link : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MemoryPort::connectPair(tool, far);
+    tool.open();
+    far.open();
+    engine.setPort(&tool);
+    state.serviceModeActive = true;
+    engine.setHandler(0x70, [this](const QByteArray& payload) {
+      engine.beginResponse();
+      payloads.append(payload);
+      engine.endResponse();
+    });
+  }
+  // Bytes from the register, as one receive event.
+  void deliver(const QByteArray& bytes) {
+    far.write(bytes);
+    QCoreApplication::processEvents();
+  }
+  void deliverHex(const char* hex) { deliver(QByteArray::fromHex(hex)); }
+  QByteArray sentAndClear() {
+    const QByteArray out = tool.written();
+    tool.clearWritten();
+    far.read(1 << 20);
+    return out;
+  }
+  bool txAllZero() const {
+    for (auto b : engine.TxBuffer)
+      if (b) return false;
+    return true;
+  }
+
+  RecordingView view;
+  RecordingMessenger messenger;
+  RegisterState state;
+  LinkEngine engine{view, messenger, state};
+  MemoryPort tool, far;
+  QList<QByteArray> payloads;
+};
+
+TEST_F(Link, ReadAnsweredAtOnce) {
+  ASSERT_TRUE(engine.readCommand(0x70));
+  EXPECT_EQ(view.statusText, text::Reading);
+  EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
+  EXPECT_TRUE(engine.Timer.isActive());
+  EXPECT_TRUE(view.txLed);
+  view.progressHistory.clear();
+  deliverHex("5f7002d0070d");
+  ASSERT_EQ(payloads.size(), 1);
+  EXPECT_EQ(payloads[0], QByteArray::fromHex("d007"));
+  EXPECT_FALSE(engine.Timer.isActive());
+  EXPECT_FALSE(engine.RequestPending);
+  EXPECT_EQ(view.progressHistory, (QList<int>{16, 0}));
+  EXPECT_EQ(view.statusText, text::InServiceMode);
+  EXPECT_EQ(engine.RxCount, 0);
+  EXPECT_TRUE(view.rxLed);
+}
+
+TEST_F(Link, ReadOutsideServiceModeIsRefused) {
+  state.serviceModeActive = false;
+  EXPECT_FALSE(engine.readCommand(0x70));
+  EXPECT_TRUE(sentAndClear().isEmpty());
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+  EXPECT_EQ(messenger.messages[0].text, text::NotInServiceMode);
+}
+
+TEST_F(Link, UnansweredReadIsSentFourTimesThenGivenUp) {
+  engine.readCommand(0x70);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d")) << i;
+    engine.TimerTimer();
+    EXPECT_TRUE(engine.Timer.isActive());
+    EXPECT_TRUE(messenger.messages.isEmpty());
+  }
+  EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
+  view.statusText = "kept";
+  engine.TimerTimer();
+  EXPECT_TRUE(sentAndClear().isEmpty());
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+  EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
+  EXPECT_TRUE(txAllZero());
+  EXPECT_FALSE(engine.Timer.isActive());
+  EXPECT_EQ(view.statusText, "kept");
+}
+
+TEST_F(Link, RetryStartThreeIsNeverResent) {
+  engine.build(0x00, QByteArray::fromHex("0211"));
+  engine.SendArmed(6, 3);
+  sentAndClear();
+  engine.TimerTimer();
+  EXPECT_TRUE(sentAndClear().isEmpty());
+  EXPECT_EQ(messenger.messages.size(), 1);
+}
+
+TEST_F(Link, ResendCarriesWhateverTheBufferHolds) {
+  // A read after a long write resends exactly the 4 bytes of the read.
+  engine.build(0x35, QByteArray(95, 'A'));
+  engine.SendOnce(99);
+  engine.readCommand(0x70);
+  sentAndClear();
+  engine.TimerTimer();
+  EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
+  // A write inside the time-out of a read is what the time-out resends.
+  const QByteArray write = frameBytes(0x75, QByteArray(43, '\x33'));
+  engine.build(0x75, QByteArray(43, '\x33'));
+  engine.SendOnce(47);
+  sentAndClear();
+  engine.TimerTimer();
+  EXPECT_EQ(sentAndClear(), write);
+}
+
+TEST_F(Link, ResponseSplitOverSeveralEventsIsDispatchedOnce) {
+  engine.readCommand(0x70);
+  QByteArray frame = frameBytes(0x70, QByteArray(95, '\x0d'));
+  ASSERT_EQ(frame.size(), 99);
+  deliver(frame.left(1));
+  deliver(frame.mid(1, 50));
+  EXPECT_TRUE(payloads.isEmpty());
+  deliver(frame.mid(51));
+  EXPECT_EQ(payloads.size(), 1);
+}
+
+TEST_F(Link, TextThatIsNoFrameGoesToTheStatusLine) {
+  deliverHex("41420d");
+  EXPECT_EQ(view.statusText, "AB");
+  EXPECT_EQ(engine.RxCount, 0);
+  // Stray bytes before a frame in the same event take the frame with them.
+  deliver(QByteArray("x") + frameBytes(0x70, "ab"));
+  EXPECT_TRUE(payloads.isEmpty());
+  EXPECT_EQ(engine.RxCount, 0);
+  // Windows-1251 bytes are shown as their letters.
+  deliverHex("c0e1");
+  EXPECT_EQ(view.statusText, QString::fromUtf8("Аб"));
+}
+
+TEST_F(Link, OverlongAndUnacceptedFrames) {
+  // A complete frame with one more byte in the same event: not dispatched, dropped.
+  deliver(frameBytes(0x70, "ab") + "z");
+  EXPECT_TRUE(payloads.isEmpty());
+  EXPECT_EQ(engine.RxCount, 0);
+  // A wrong end byte waits until one more byte makes it over-long.
+  deliverHex("5f7001aa00");
+  EXPECT_EQ(engine.RxCount, 5);
+  deliverHex("00");
+  EXPECT_EQ(engine.RxCount, 0);
+  // An unknown code stays until the next byte.
+  deliverHex("5f11000d");
+  EXPECT_EQ(engine.RxCount, 4);
+  deliverHex("00");
+  EXPECT_EQ(engine.RxCount, 0);
+  // The longest frame fills 259 bytes and is dispatched.
+  deliver(frameBytes(0x70, QByteArray(255, '\x5f')));
+  ASSERT_EQ(payloads.size(), 1);
+  EXPECT_EQ(payloads[0].size(), 255);
+}
+
+TEST_F(Link, AnyByteSequenceKeepsTheBufferInBounds) {
+  auto* rng = QRandomGenerator::global();
+  int dispatched = 0;
+  engine.setHandler(0x20, [&](const QByteArray&) {
+    ++dispatched;
+    engine.beginResponse();
+    engine.endResponse();
+  });
+  for (int round = 0; round < 3000; ++round) {
+    QByteArray chunk(int(rng->bounded(1, 400)), '\0');
+    for (char& c : chunk) {
+      const quint32 r = rng->bounded(10);
+      c = r < 3 ? '\x5f' : r < 5 ? '\x0d' : char(rng->bounded(256));
+    }
+    deliver(chunk);
+    ASSERT_GE(engine.RxCount, 0);
+    ASSERT_LE(engine.RxCount, kBufferSize);
+  }
+  // The engine still works afterwards.
+  engine.resetRx();
+  payloads.clear();
+  deliver(frameBytes(0x70, "ok"));
+  EXPECT_EQ(payloads.size(), 1);
+}
+
+TEST_F(Link, CancelDiscardsTheNextAnswer) {
+  engine.readCommand(0x70);
+  view.cancelVisible = true;
+  engine.btnOtkazClick();
+  EXPECT_FALSE(view.cancelVisible);
+  EXPECT_FALSE(engine.Timer.isActive());
+  EXPECT_FALSE(engine.RequestPending);
+  view.statusText = "busy";
+  deliver(frameBytes(0x70, "ab"));
+  EXPECT_TRUE(payloads.isEmpty());
+  EXPECT_TRUE(view.statusText.isEmpty());
+  EXPECT_FALSE(engine.CancelRequested);
+}
+
+TEST_F(Link, RequestAfterCancelLosesItsFirstAnswerAndIsResent) {
+  engine.btnOtkazClick();
+  engine.readCommand(0x70);
+  sentAndClear();
+  deliver(frameBytes(0x70, "1"));
+  EXPECT_TRUE(payloads.isEmpty());
+  engine.TimerTimer();
+  EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
+  deliver(frameBytes(0x70, "2"));
+  ASSERT_EQ(payloads.size(), 1);
+  EXPECT_EQ(payloads[0], "2");
+}
+
+TEST_F(Link, TimeOutAfterCancelGivesUpAtOnce) {
+  engine.readCommand(0x70);
+  engine.btnOtkazClick();
+  engine.readCommand(0x70);  // armed again with the cancel still pending
+  sentAndClear();
+  engine.TimerTimer();
+  EXPECT_TRUE(sentAndClear().isEmpty());
+  EXPECT_EQ(messenger.messages.size(), 1);
+  EXPECT_FALSE(engine.CancelRequested);
+}
+
+TEST_F(Link, ClosedPortGivesUpAndWritesFail) {
+  engine.readCommand(0x70);
+  tool.close();
+  engine.TimerTimer();
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
+  // A write to the closed port shows the port's failure.
+  EXPECT_FALSE(engine.readCommand(0x70));
+  ASSERT_EQ(messenger.messages.size(), 2);
+  EXPECT_TRUE(messenger.messages[1].text.startsWith("WriteFile function failed (win error code: "));
+}
+
+TEST_F(Link, ArmingARunningTimerKeepsItsPeriod) {
+  engine.readCommand(0x70);
+  QTest::qWait(120);
+  engine.readCommand(0x70);
+  EXPECT_LT(engine.Timer.remainingTime(), 4950);
+  EXPECT_LT(engine.TransTimer.remainingTime(), 450);
+  engine.RecTimerTimer();
+  engine.TransTimerTimer();
+  EXPECT_FALSE(view.txLed);
+  EXPECT_FALSE(engine.TransTimer.isActive());
+}
+
+TEST_F(Link, BytesArrivingWhileAHandlerWaitsAreTakenAfterIt) {
+  // A response handler with a modal dialog runs a nested event loop; the
+  // next answer must wait for it, not run inside it.
+  int depth = 0, maxDepth = 0;
+  engine.setHandler(0x70, [&](const QByteArray& payload) {
+    ++depth;
+    maxDepth = std::max(maxDepth, depth);
+    engine.beginResponse();
+    payloads.append(payload);
+    if (payloads.size() == 1) {
+      far.write(frameBytes(0x70, "second"));
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+    }
+    engine.endResponse();
+    --depth;
+  });
+  deliver(frameBytes(0x70, "first"));
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(payloads.size(), 2);
+  EXPECT_EQ(payloads[1], "second");
+  EXPECT_EQ(maxDepth, 1);
+}
+
+}  // namespace
