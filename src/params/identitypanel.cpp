@@ -60,17 +60,18 @@ IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher&
   GB1 = new QGroupBox(form);
   GB1->setObjectName("GB1");
   GB1->setGeometry(140, 53, 249, 50);
-  Label1 = caption(GB1, "Label1", {6, 22, 40, 16});
+  Label1 = caption(GB1, "Label1", {5, 22, 42, 16});
   dtpDate = new QDateEdit(GB1);
   dtpDate->setObjectName("dtpDate");
-  dtpDate->setGeometry(46, 20, 86, 22);
+  dtpDate->setGeometry(47, 19, 94, 22);
   dtpDate->setCalendarPopup(true);
   dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  Label2 = caption(GB1, "Label2", {138, 22, 40, 16});
+  Label2 = caption(GB1, "Label2", {145, 22, 40, 16});
   dtpTime = new QTimeEdit(GB1);
   dtpTime->setObjectName("dtpTime");
-  dtpTime->setGeometry(178, 20, 66, 22);
+  dtpTime->setGeometry(185, 19, 60, 22);
   dtpTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+  dtpTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
 
   lblDZL_DanNo = caption(form, "lblDZL_DanNo", {140, 106, 248, 14});
   edtDZL_DanNo = edit(form, "edtDZL_DanNo", {140, 121, 248, 22}, 18);

@@ -59,8 +59,8 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
     ownMessenger_ = std::make_unique<DialogMessenger>(*Dialog);
     messenger_ = ownMessenger_.get();
   }
-  engine_ = std::make_unique<LinkEngine>(*this, *messenger_, state_, this);
-  serviceMode_ = std::make_unique<ServiceMode>(*engine_, *this);
+  engine_ = std::make_unique<LinkEngine>(linkView(), *messenger_, state_, this);
+  serviceMode_ = std::make_unique<ServiceMode>(*engine_, switcher());
 
   buildTopArea();
   buildPages();
@@ -217,15 +217,15 @@ void TMainForm::buildBottomArea() {
 }
 
 void TMainForm::buildAreas() {
-  identity_ = std::make_unique<IdentityPanel>(this, *engine_, *this);
+  identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
-                                              *engine_, *this);
+                                              *engine_, switcher());
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
   articles_ = std::make_unique<ArticlePanel>(gbArticles, *messenger_, files, state_, frmTrazi_,
                                              izvestaj_, [this] { return identity_->edtETAFP_Ser_No->text(); });
-  transfer_ = std::make_unique<ArticleTransfer>(*engine_, articles_->table(), *this, lblBrojac, [this] {
+  transfer_ = std::make_unique<ArticleTransfer>(*engine_, articles_->table(), switcher(), lblBrojac, [this] {
     articles_->setCurrentCell(1, 1);
     articles_->LoadArticleEditor(1);
   });

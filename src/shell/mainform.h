@@ -85,6 +85,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void setControlEnabled(const QString& objectName, bool enabled) override;
   void setServiceModeCaption(const QString& caption) override;
 
+  LinkView& linkView() { return *this; }
+  ControlSwitcher& switcher() { return *this; }
   void buildTopArea();
   void buildPages();
   void buildBottomArea();

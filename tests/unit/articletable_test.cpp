@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -157,6 +159,17 @@ TEST(NameMask, StoredNameFromMaskedText) {
   EXPECT_EQ(nameFromMaskedText(masked(QString(18, 'x'), QString(18, 'y'))).size(), 36);
 }
 
+// Types text as a keyboard would, one character at a time (QTest's key
+// clicks take Latin-1 only).
+void typeText(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
 // The name column's real editor: what is typed is what the cell stores.
 class NameEditor : public ::testing::Test {
  protected:
@@ -172,7 +185,7 @@ class NameEditor : public ::testing::Test {
       QTest::keyClick(e, Qt::Key_Delete);
     }
     e->setCursorPosition(0);
-    QTest::keyClicks(e, keys);
+    typeText(e, keys);
     delegate.setModelData(e, &table, i);
     return table.cell(1, row);
   }

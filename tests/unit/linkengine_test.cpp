@@ -250,9 +250,15 @@ TEST_F(Link, ClosedPortGivesUpAndWritesFail) {
 TEST_F(Link, ArmingARunningTimerKeepsItsPeriod) {
   engine.readCommand(0x70);
   QTest::qWait(120);
+  const int timerLeft = engine.Timer.remainingTime();
+  const int lampLeft = engine.TransTimer.remainingTime();
   engine.readCommand(0x70);
-  EXPECT_LT(engine.Timer.remainingTime(), 4950);
-  EXPECT_LT(engine.TransTimer.remainingTime(), 450);
+  EXPECT_LE(engine.Timer.remainingTime(), timerLeft);
+  EXPECT_LE(engine.TransTimer.remainingTime(), lampLeft);
+  // Stopping and arming again does restart it.
+  engine.Timer.stop();
+  engine.readCommand(0x70);
+  EXPECT_GT(engine.Timer.remainingTime(), timerLeft);
   engine.RecTimerTimer();
   engine.TransTimerTimer();
   EXPECT_FALSE(view.txLed);

@@ -150,6 +150,13 @@ struct Line {
   }
 };
 
+template <typename F>
+SimLinkOptions options(F set) {
+  SimLinkOptions o;
+  set(o);
+  return o;
+}
+
 const QByteArray kEnter = QByteArray::fromHex("5f000202110d");
 const QByteArray kGranted = QByteArray::fromHex("5f000202110d");
 const QByteArray kLeave = QByteArray::fromHex("5f10000d");
@@ -175,14 +182,14 @@ TEST(SimLink, AnswersThroughTheEventLoopNotInsideWrite) {
   QObject::connect(&line.link, &SimLink::output, [&](const QByteArray& b) { direct += b; });
   line.link.receive(kEnter);
   EXPECT_TRUE(direct.isEmpty());
-  QTest::qWaitFor([&] { return !direct.isEmpty(); }, 1000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !direct.isEmpty(); }, 1000));
   EXPECT_EQ(direct, kGranted);
 }
 
 TEST(SimLink, DelayDropAndJunk) {
   {
     Line line;
-    line.link.setOptions({.answerDelayMs = 150});
+    line.link.setOptions(options([](SimLinkOptions& o) { o.answerDelayMs = 150; }));
     QElapsedTimer t;
     t.start();
     line.tool.write(kEnter);
@@ -191,7 +198,7 @@ TEST(SimLink, DelayDropAndJunk) {
   }
   {
     Line line;
-    line.link.setOptions({.dropAnswers = 2});
+    line.link.setOptions(options([](SimLinkOptions& o) { o.dropAnswers = 2; }));
     for (int i = 0; i < 3; ++i) line.tool.write(kEnter);
     ASSERT_TRUE(line.waitFor(6));
     QTest::qWait(50);
@@ -199,7 +206,10 @@ TEST(SimLink, DelayDropAndJunk) {
   }
   for (bool each : {true, false}) {
     Line line;
-    line.link.setOptions({.junk = hex("5f0d00"), .junkBeforeEachAnswer = each});
+    line.link.setOptions(options([each](SimLinkOptions& o) {
+      o.junk = hex("5f0d00");
+      o.junkBeforeEachAnswer = each;
+    }));
     line.tool.write(kEnter + kLeave);
     const QByteArray expected = each ? hex("5f0d00") + kGranted + hex("5f0d00") + kLeave
                                      : hex("5f0d00") + kGranted + kLeave;
@@ -211,7 +221,7 @@ TEST(SimLink, DelayDropAndJunk) {
 
 TEST(SimLink, CloseAfterPullsTheCable) {
   Line line;
-  line.link.setOptions({.closeAfterFrames = 2});
+  line.link.setOptions(options([](SimLinkOptions& o) { o.closeAfterFrames = 2; }));
   QSignalSpy lost(&line.tool, &SerialPort::lost);
   line.tool.write(kEnter);
   ASSERT_TRUE(line.waitFor(6));
@@ -224,7 +234,7 @@ TEST(SimLink, CloseAfterPullsTheCable) {
 
 TEST(SimLink, PacesAtTheBaudRate) {
   Line line;
-  line.link.setOptions({.baud = 9600});  // 960 bytes a second
+  line.link.setOptions(options([](SimLinkOptions& o) { o.baud = 9600; }));  // 960 bytes a second
   QSignalSpy chunks(&line.link, &SimLink::output);
   line.reg.inServiceMode = true;
   QElapsedTimer t;
@@ -254,7 +264,7 @@ TEST(DemoPort, ServesTheRegisterAndSurvivesReopen) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() >= 81; }, 1000));
   EXPECT_EQ(std::uint8_t(got[1]), 0x20);
 
-  port.link().setOptions({.closeAfterFrames = 1});
+  port.link().setOptions(options([](SimLinkOptions& o) { o.closeAfterFrames = 1; }));
   port.link().resetCounters();
   QSignalSpy lost(&port, &SerialPort::lost);
   port.write(kLeave);

@@ -1,0 +1,456 @@
+#include "link/texttable.h"
+#include "params/identitypanel.h"
+#include "params/taxratespanel.h"
+#include "shell/dialogunit.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+using namespace orvo;
+using orvo::testing::WindowTest;
+
+namespace {
+
+QString textOf(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  return {};
+}
+
+using Window = WindowTest;
+
+TEST_F(Window, StartUpCaptionsAndDefaults) {
+  namespace c = text::caption;
+  const std::pair<const char*, QString> captions[] = {
+      {"lblNaslov", QString::fromUtf8("Параметризација касе \"Тарвел\"/\"Ордин\" - вер.3.3 - Нордис 2003")},
+      {"lblReceive", c::Receive}, {"lblTransmit", c::Transmit},
+      {"Label20", c::ComPortLabel}, {"Label48", c::BarcodePortLabel},
+      {"btPage1", c::Page1}, {"btPage2", c::Page2}, {"btPage3", c::Page3},
+      {"btnClose", c::Exit}, {"btnCOM", text::OpenPort}, {"btnBCCom", text::OpenPort},
+      {"btnServiceMode", text::EnterServiceMode}, {"btnOtkaz", text::Interrupt},
+      {"btnRead", c::ReadButton}, {"btnWrite", c::WriteButton},
+      {"btnTGRead", c::ReadButton}, {"btnTGWrite", c::WriteButton},
+      {"btnARead", c::ReadButton}, {"btnAWrite", c::WriteButton},
+      {"GB1", c::Commissioning}, {"gbTaxGroups", c::TaxRates},
+      {"GBCompany", c::Page1}, {"GBKlishe", c::Messages}, {"gbStands", c::Departments},
+      {"gbArticles", c::Articles}, {"gbOperators", c::Cashiers}, {"GBLogo", c::Logo},
+      {"GBTimeDate", c::ClockGroup}, {"GB_Valuti", c::Currencies}, {"btnLogoOpen", c::LoadLogo},
+      {"Label1", c::Date}, {"Label2", c::Time}, {"lblTGDate", c::ChangeDate},
+      {"lblTGTime", c::ChangeTime},
+  };
+  for (const auto& [name, expected] : captions) EXPECT_EQ(textOf(get(name)), expected) << name;
+  // Texts that carry a Latin j or trailing blanks are kept byte for byte.
+  EXPECT_EQ(text::Reading.toUtf8(), QByteArray("Каса чита. Молимо, сачека") + "j" + QByteArray("те..."));
+  EXPECT_TRUE(text::TitleError.endsWith(' '));
+  EXPECT_EQ(text::caption::Commissioning.back(), ' ');
+
+  EXPECT_EQ(form->windowTitle(), "Orvo");
+  EXPECT_EQ(form->size(), QSize(801, 534));
+  EXPECT_EQ(get<QComboBox>("cbKasa")->currentText(), "Ordin");
+  EXPECT_EQ(form->registerState().modelId, 0x0211);
+  EXPECT_EQ(get<QTabWidget>("Page")->currentWidget(), get("tabTaxGroups"));
+  EXPECT_FALSE(get("GB_Valuti")->isVisible());
+  EXPECT_FALSE(get("btnOtkaz")->isVisible());
+  EXPECT_TRUE(get<QLabel>("lblBrojac")->text().isEmpty());
+  EXPECT_TRUE(get<QLabel>("Status")->text().isEmpty());
+  EXPECT_EQ(get<QProgressBar>("PBar")->maximum(), 16);
+  EXPECT_EQ(get<QComboBox>("CB_ComPort")->currentText(), "COM1");
+  EXPECT_GE(get<QComboBox>("CB_ComPort")->findText("DEMO"), 4);
+  EXPECT_EQ(get<QComboBox>("cbBCCom")->findText("DEMO"), -1);
+  auto* grid = get<QTableWidget>("sgTaxGroups");
+  EXPECT_EQ(grid->item(0, 0)->text(), c::TaxRateShort);
+  EXPECT_EQ(grid->item(0, 1)->text(), "%(0.0-99.99)");
+  EXPECT_EQ(grid->item(8, 0)->text(), "J");
+  EXPECT_EQ(grid->currentRow(), 1);
+  EXPECT_EQ(grid->currentColumn(), 1);
+  EXPECT_TRUE(get<QCheckBox>("chbRealNumbers")->isChecked());
+  EXPECT_FALSE(get("chbRealNumbers")->isVisible());
+  EXPECT_EQ(get<QDateEdit>("dtpDate")->date(), QDate::currentDate());
+  EXPECT_EQ(get<QDateEdit>("dtpTaxGroups")->date(), QDate::currentDate());
+}
+
+TEST_F(Window, PagesAndModel) {
+  auto* page = get<QTabWidget>("Page");
+  click("btPage1");
+  EXPECT_EQ(page->currentWidget(), get("TabCompany"));
+  click("btPage3");
+  EXPECT_EQ(page->currentWidget(), get("tabOperators"));
+  click("btPage2");
+  EXPECT_EQ(page->currentWidget(), get("tabTaxGroups"));
+  EXPECT_TRUE(page->isEnabled());
+
+  form->cbKasaChange(0);
+  EXPECT_EQ(form->registerState().modelId, 0x0321);
+  form->cbKasaChange(1);
+  EXPECT_EQ(form->registerState().modelId, 0x0211);
+}
+
+// Each column of the enable table, typed here from the register's rules.
+struct Column {
+  const char* event;
+  QStringList on, off;
+};
+
+void expectColumn(Window& t, const Column& c) {
+  for (const QString& n : c.on) EXPECT_TRUE(t.ownEnabled(n.toLatin1())) << c.event << " " << n.toStdString();
+  for (const QString& n : c.off) EXPECT_FALSE(t.ownEnabled(n.toLatin1())) << c.event << " " << n.toStdString();
+}
+
+const QStringList kAllButtons = {
+    "btnRead", "btnWrite", "btnCompanyRead", "btnCompanyWrite", "btnReadCliche", "btnWriteCliche",
+    "btnTGRead", "btnTGWrite", "btnSTRead", "btnSTWrite", "btnARead", "btnAWrite", "btnORead",
+    "btnOWrite", "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite", "btnReadDateTime",
+    "btnWriteDateTime", "btnLogoOpen"};
+
+TEST_F(Window, EnableStatesFollowPortAndServiceMode) {
+  QStringList startOff = kAllButtons;
+  startOff << "btnServiceMode" << "gbStands" << "gbOperators" << "GB_Valuti" << "GBLogo" << "GBTimeDate";
+  expectColumn(*this, {"start", {"gbArticles"}, startOff});
+
+  openPort();
+  expectColumn(*this, {"port opened", {"btnServiceMode"}, {}});
+  click("btnServiceMode");
+  ASSERT_TRUE(waitFor([&] { return form->registerState().serviceModeActive; }));
+  const QStringList enteredOn = {"btnRead", "btnCompanyRead", "btnReadCliche", "btnTGRead", "btnSTRead",
+                                 "btnORead", "btnVRead", "btnLogoRead", "btnReadDateTime"};
+  const QStringList enteredOff = {"btnWrite", "btnCompanyWrite", "btnWriteCliche", "btnTGWrite",
+                                  "btnSTWrite", "btnARead", "btnAWrite", "btnOWrite", "btnVWrite",
+                                  "btnLogoWrite", "btnWriteDateTime", "btnLogoOpen"};
+  expectColumn(*this, {"entered", enteredOn, enteredOff});
+  EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), text::LeaveServiceMode);
+  EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+
+  click("btnRead");
+  ASSERT_TRUE(waitFor([&] { return ownEnabled("btnARead"); }));
+  expectColumn(*this, {"identity read", {"btnARead", "btnAWrite", "btnWrite", "gbStands", "gbArticles",
+                                         "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"}, {}});
+  EXPECT_FALSE(get("GB_Valuti")->isVisible());
+
+  // Closing the port leaves service mode and every parameter button alone.
+  click("btnCOM");
+  expectColumn(*this, {"port closed", {"btnRead", "btnTGRead", "btnARead"}, {"btnServiceMode"}});
+  EXPECT_TRUE(form->registerState().serviceModeActive);
+  click("btnCOM");
+  EXPECT_TRUE(ownEnabled("btnServiceMode"));
+  EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), text::LeaveServiceMode);
+
+  sent();
+  click("btnServiceMode");
+  EXPECT_EQ(sent(), QByteArray::fromHex("5f10000d"));
+  ASSERT_TRUE(waitFor([&] { return !form->registerState().serviceModeActive; }));
+  QStringList leftOff = kAllButtons;
+  leftOff.removeAll("btnLogoOpen");
+  leftOff << "gbStands" << "gbOperators" << "GB_Valuti" << "GBLogo" << "GBTimeDate";
+  expectColumn(*this, {"left", {"gbArticles", "btnServiceMode"}, leftOff});
+  EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), text::EnterServiceMode);
+  EXPECT_EQ(get<QLabel>("Status")->text(), text::NotInServiceMode);
+}
+
+TEST_F(Window, LimitedServiceModeWhenNotZeroed) {
+  reg.notZeroed = true;
+  enterServiceMode();
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleAttention);
+  EXPECT_EQ(messenger.messages[0].text, text::NotZeroed);
+  EXPECT_TRUE(form->registerState().serviceModeActive);
+  expectColumn(*this, {"limited", {"btnRead", "btnORead", "btnOWrite", "btnReadDateTime", "btnWriteDateTime"},
+                       {"btnWrite", "btnCompanyRead", "btnCompanyWrite", "btnReadCliche", "btnWriteCliche",
+                        "btnTGRead", "btnTGWrite", "btnSTRead", "btnSTWrite", "btnARead", "btnAWrite",
+                        "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite"}});
+}
+
+struct AnswerCase {
+  int modelIndex;  // 0 Tarvel, 1 Ordin
+  std::uint16_t regModel;
+  bool refuse, notZeroed;
+  bool active;
+  QString message;
+};
+
+class ServiceAnswer : public WindowTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ServiceAnswer, ModelCheck) {
+  const AnswerCase& c = GetParam();
+  reg.modelId = c.regModel;
+  reg.refuse = c.refuse;
+  reg.notZeroed = c.notZeroed;
+  form->cbKasaChange(c.modelIndex);
+  openPort();
+  sent();
+  click("btnServiceMode");
+  EXPECT_EQ(sent(), c.modelIndex == 0 ? QByteArray::fromHex("5f000203210d") : QByteArray::fromHex("5f000202110d"));
+  ASSERT_TRUE(waitFor([&] { return c.active ? form->registerState().serviceModeActive : !messenger.messages.isEmpty(); }));
+  EXPECT_EQ(form->registerState().serviceModeActive, c.active);
+  EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), c.active ? text::LeaveServiceMode : text::EnterServiceMode);
+  if (c.message.isEmpty()) {
+    EXPECT_TRUE(messenger.messages.isEmpty());
+  } else {
+    ASSERT_EQ(messenger.messages.size(), 1);
+    EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+    EXPECT_EQ(messenger.messages[0].text, c.message);
+  }
+  // A wrong model in a granted answer still reads "in service mode".
+  if (!c.refuse && !c.notZeroed && !c.active) EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ServiceAnswer, ::testing::Values(
+    AnswerCase{1, kModelOrdin, false, false, true, QString()},
+    AnswerCase{0, kModelOrdin, false, false, false, text::WrongModel},
+    AnswerCase{0, kModelTarvel, true, false, false, text::TryAgain},
+    AnswerCase{1, kModelTarvel, true, false, false, text::WrongModel},
+    AnswerCase{0, kModelOrdin, false, true, false, text::WrongModel}));
+
+TEST_F(Window, TwoPressesBeforeAnAnswerSendTwoEnterCommands) {
+  link.setOptions({.answerDelayMs = 200});
+  openPort();
+  sent();
+  click("btnServiceMode");
+  click("btnServiceMode");
+  EXPECT_EQ(sent(), QByteArray::fromHex("5f000202110d5f000202110d"));
+}
+
+TEST_F(Window, ChangingTheModelInServiceModeKeepsIt) {
+  enterServiceMode();
+  form->cbKasaChange(0);
+  EXPECT_TRUE(form->registerState().serviceModeActive);
+  EXPECT_EQ(form->registerState().modelId, kModelTarvel);
+}
+
+TEST_F(Window, UnansweredEnterCommandGivesUpAfterOneTimeOut) {
+  link.setOptions({.dropAnswers = 1});
+  openPort();
+  click("btnServiceMode");
+  settle();
+  EXPECT_TRUE(form->engine().Timer.isActive());
+  sent();
+  form->engine().TimerTimer();
+  EXPECT_TRUE(sent().isEmpty());
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
+  EXPECT_FALSE(form->registerState().serviceModeActive);
+}
+
+TEST_F(Window, PortFailuresReachTheDialog) {
+  tool.setOpenFailure("Ne mogu da otvorim com port (win error code: 16)");
+  click("btnCOM");
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+  EXPECT_EQ(messenger.messages[0].text, "Ne mogu da otvorim com port (win error code: 16)");
+  EXPECT_EQ(get<QPushButton>("btnCOM")->text(), text::OpenPort);
+  EXPECT_FALSE(ownEnabled("btnServiceMode"));
+}
+
+TEST_F(Window, PortNameIsTakenOnlyWhileClosed) {
+  QStringList asked;
+  TearDown();
+  form.reset();
+  SetUp();
+  // Re-create with a port factory that records the names it is asked for.
+  MainFormSeams seams;
+  seams.messenger = &messenger;
+  seams.files = &files;
+  seams.registerPort = [&](const QString& name) -> SerialPort* { asked << name; return &tool; };
+  form = std::make_unique<TMainForm>(seams);
+  form->show();
+  auto* box = get<QComboBox>("CB_ComPort");
+  box->setCurrentText("COM3");
+  form->CB_ComPortClick();
+  click("btnCOM");
+  EXPECT_EQ(asked.last(), "COM3");
+  box->setCurrentText("COM2");
+  form->CB_ComPortClick();  // ignored: the port is open
+  click("btnCOM");
+  click("btnCOM");
+  EXPECT_EQ(asked.last(), "COM3");
+  // A path typed and confirmed with Enter is taken like a picked entry.
+  click("btnCOM");
+  box->lineEdit()->setText("/dev/pts/77");
+  QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
+  click("btnCOM");
+  EXPECT_EQ(asked.last(), "/dev/pts/77");
+}
+
+TEST_F(Window, PulledCableClosesThePort) {
+  enterServiceMode();
+  regEnd.pullCable();
+  settle();
+  EXPECT_FALSE(tool.isOpen());
+  EXPECT_EQ(get<QPushButton>("btnCOM")->text(), text::OpenPort);
+  EXPECT_FALSE(ownEnabled("btnServiceMode"));
+  ASSERT_FALSE(messenger.messages.isEmpty());
+  EXPECT_EQ(messenger.messages.last().title, text::TitleError);
+  // A read then fails with the port's write failure, and the tool goes on.
+  click("btnTGRead");
+  EXPECT_TRUE(messenger.messages.last().text.startsWith("WriteFile function failed"));
+}
+
+TEST_F(Window, IdentityReadNotFiscalizedThenFiscalization) {
+  reg.fmSerial = "AB1234567890";
+  enterServiceMode();
+  sent();
+  click("btnRead");
+  EXPECT_EQ(sent(), QByteArray::fromHex("5f20000d"));
+  EXPECT_EQ(get<QLabel>("Status")->text(), text::Reading);
+  ASSERT_TRUE(waitFor([&] { return !get<QLineEdit>("edtFP_Ser_No")->text().isEmpty(); }));
+  EXPECT_EQ(get<QLineEdit>("edtFP_Ser_No")->text(), "AB1234567890");
+  EXPECT_EQ(get<QLineEdit>("edtETAFP_Ser_No")->text(), "AB123456");
+  EXPECT_EQ(get<QLineEdit>("edtDZL_DanNo")->text(), QString::fromUtf8("ПИБ:"));
+  EXPECT_TRUE(ownEnabled("btnWrite"));
+  EXPECT_TRUE(ownEnabled("edtDZL_DanNo"));
+  EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+  EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
+
+  // Declined: nothing is sent.
+  messenger.answer = false;
+  click("btnWrite");
+  EXPECT_TRUE(sent().isEmpty());
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_TRUE(messenger.messages[0].question);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleAttention);
+  EXPECT_EQ(messenger.messages[0].text, text::FiscalizeQuestion);
+
+  // A bare prefix is a data error, and nothing waits in the buffer for a resend.
+  messenger.answer = true;
+  click("btnWrite");
+  EXPECT_TRUE(sent().isEmpty());
+  EXPECT_EQ(messenger.messages.last().text, text::DataError);
+  EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);
+  EXPECT_TRUE(ownEnabled("btnWrite"));
+
+  get<QLineEdit>("edtDZL_DanNo")->setText(QString::fromUtf8("ПИБ:123456789"));
+  get<QDateEdit>("dtpDate")->setDate(QDate(2004, 3, 5));
+  get<QTimeEdit>("dtpTime")->setTime(QTime(9, 7, 45));
+  click("btnWrite");
+  const QByteArray frame = sent();
+  ASSERT_EQ(frame.size(), 80);
+  EXPECT_EQ(frame.left(3), QByteArray::fromHex("5f254c"));
+  EXPECT_EQ(frame.mid(3 + 40, 17), QByteArray("05.03.2004 09:07") + '\0');
+  EXPECT_EQ(frame.at(79), '\x0d');
+  for (const char* n : {"btnWrite", "dtpDate", "dtpTime", "edtDZL_DanNo"}) EXPECT_FALSE(ownEnabled(n)) << n;
+  EXPECT_EQ(form->registerState().clockLowerBound, QDateTime(QDate(2004, 3, 5), QTime(9, 7, 45)));
+  EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+
+  // The register now reports itself fiscalized with the stored moment.
+  settle();
+  click("btnRead");
+  ASSERT_TRUE(waitFor([&] { return !ownEnabled("GB1"); }));
+  EXPECT_EQ(get<QDateEdit>("dtpDate")->date(), QDate(2004, 3, 5));
+  EXPECT_EQ(get<QTimeEdit>("dtpTime")->time(), QTime(9, 7));
+  EXPECT_EQ(get<QLineEdit>("edtDZL_DanNo")->text(), QString::fromUtf8("ПИБ:123456789"));
+  EXPECT_FALSE(ownEnabled("btnWrite"));
+}
+
+TEST_F(Window, TaxRatesReadAndWriteBack) {
+  reg.rates = {2000, 850, 9999, 10000, kRateNotSet, 0, kRateNotSet, kRateNotSet, kRateNotSet};
+  reg.rateChanges = 29;
+  reg.rateChangeDate = QDate(2005, 6, 7);
+  reg.rateChangeTime = QTime(14, 30);
+  reg.fractions = false;
+  enterServiceMode();
+  sent();
+  click("btnTGRead");
+  EXPECT_EQ(sent(), QByteArray::fromHex("5f70000d"));
+  ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
+  EXPECT_EQ(messenger.messages[0].title, text::TitleAttention);
+  EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "1" + text::TimesSuffix);
+  settle();
+  auto* grid = get<QTableWidget>("sgTaxGroups");
+  const QStringList shown = {"20", "8.5", "99.99", "**,**", "**,**", "0"};
+  for (int k = 0; k < shown.size(); ++k) EXPECT_EQ(grid->item(k + 1, 1)->text(), shown[k]) << k;
+  EXPECT_FALSE(get<QCheckBox>("chbRealNumbers")->isChecked());
+  EXPECT_FALSE(form->registerState().fractionsSetting);
+  EXPECT_EQ(get<QDateEdit>("dtpTaxGroups")->date(), QDate(2005, 6, 7));
+  EXPECT_TRUE(ownEnabled("btnTGWrite"));
+  EXPECT_TRUE(ownEnabled("btnARead"));
+  EXPECT_FALSE(ownEnabled("btnAWrite"));
+  EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+
+  // Written back without edits: the same rates, setting and moment.
+  click("btnTGWrite");
+  const QByteArray frame = sent();
+  ASSERT_EQ(frame.size(), 47);
+  EXPECT_EQ(frame.mid(3, 18), QByteArray::fromHex("d0075203" "0f27ffff" "ffff0000" "ffffffff" "ffff"));
+  EXPECT_EQ(frame.mid(3 + 18, 4), QByteArray::fromHex("33070605"));
+  EXPECT_EQ(frame.mid(3 + 31, 3), QByteArray::fromHex("0e1e09"));
+  EXPECT_FALSE(ownEnabled("btnTGWrite"));
+
+  // A rate of 100 % refuses the whole write.
+  settle();
+  grid->item(1, 1)->setText("100");
+  get<QPushButton>("btnTGWrite")->setEnabled(true);
+  click("btnTGWrite");
+  EXPECT_TRUE(sent().isEmpty());
+  EXPECT_EQ(messenger.messages.last().text, text::DataErrorCancelled);
+  EXPECT_FALSE(ownEnabled("btnTGWrite"));
+}
+
+TEST_F(Window, TaxRateCounterAtItsLimit) {
+  reg.rateChanges = 30;
+  enterServiceMode();
+  click("btnTGRead");
+  ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
+  EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "0" + text::TimesSuffix);
+  EXPECT_FALSE(ownEnabled("btnTGWrite"));
+}
+
+TEST_F(Window, ClosingSendsNothing) {
+  enterServiceMode();
+  sent();
+  click("btnClose");
+  settle();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(Window, MessageDialogButtons) {
+  TDialog dialog;
+  dialog.show();
+  EXPECT_FALSE(dialog.Button2->isVisible());
+  EXPECT_EQ(dialog.Button1->x(), 152);
+  dialog.Button1->click();
+  EXPECT_EQ(dialog.Answer, 1u);
+  dialog.AskMode = true;
+  dialog.show();
+  EXPECT_TRUE(dialog.Button2->isVisible());
+  EXPECT_EQ(dialog.Button1->x(), 103);
+  EXPECT_EQ(dialog.Answer, 0u);
+  dialog.Button2->click();
+  EXPECT_EQ(dialog.Answer, 0u);
+  dialog.show();
+  dialog.close();  // by the frame
+  EXPECT_EQ(dialog.Answer, 0u);
+  dialog.AskMode = false;
+  dialog.show();
+  EXPECT_FALSE(dialog.Button2->isVisible());
+  EXPECT_EQ(dialog.Button1->text(), text::Ok);
+  EXPECT_EQ(dialog.Button2->text(), text::Cancel);
+}
+
+TEST_F(Window, RendersEveryPage) {
+  const QString dir = QDir::currentPath();
+  for (const char* page : {"btPage1", "btPage2", "btPage3"}) {
+    click(page);
+    settle();
+    const QImage shot = form->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(801, 534));
+    EXPECT_TRUE(shot.save(dir + "/window-" + page + ".png"));
+  }
+}
+
+}  // namespace
