@@ -18,6 +18,8 @@ QChar decimalSeparator();
 // separator. Double quotes flip the quote state wherever they stand; a
 // field wrapped in quotes loses them and doubled quotes inside become one.
 QString ExtractCsvField(const QString& line, int n, QChar sep);
+// The same with the locale's list separator.
+inline QString ExtractCsvField(const QString& line, int n) { return ExtractCsvField(line, n, listSeparator()); }
 
 // Rows 1 to 3000 as article-file bytes: Windows-1251, CR LF after every line.
 struct ArticleFileBytes {

@@ -90,7 +90,7 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   QWidget* g = gbArticles;
 
   // Editor: captions in one row, fields below, each over its grid column.
-  constexpr int ly = 15, fy = 29, fh = 21;
+  constexpr int ly = 19, fy = 33, fh = 21;
   Label39 = label(g, "Label39", text::caption::NumberShort, {10, ly, 26, 14});
   Label18 = label(g, "Label18", text::caption::ArticleName, {38, ly, 130, 14});
   LabelBarkod = label(g, "LabelBarkod", text::caption::Barcode, {170, ly, 86, 14});
@@ -118,15 +118,16 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
 
   // Grid: model row 0 is shown by the horizontal header, the number column
   // is an ordinary column that cannot be edited.
-  sgArticles = make<QTableView>(g, "sgArticles", {6, 55, 398, 252});
+  sgArticles = make<QTableView>(g, "sgArticles", {6, 59, 398, 248});
   sgArticles->setModel(&table_);
   sgArticles->setItemDelegate(new ArticleDelegate(sgArticles));
   sgArticles->setRowHidden(0, true);
   sgArticles->verticalHeader()->hide();
   sgArticles->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  sgArticles->verticalHeader()->setDefaultSectionSize(17);
   sgArticles->verticalHeader()->setMinimumSectionSize(17);
+  sgArticles->verticalHeader()->setDefaultSectionSize(17);
   sgArticles->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  sgArticles->horizontalHeader()->setMinimumSectionSize(8);
   sgArticles->horizontalHeader()->setFixedHeight(18);
   sgArticles->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   sgArticles->horizontalHeader()->setHighlightSections(false);
@@ -150,13 +151,13 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
 
   // Buttons beside the grid.
   constexpr int bx = 410, bw = 108, bh = 25;
-  btnACor = button(g, "btnACor", text::caption::Correction, {bx, 55, bw, bh});
-  btnAFSave = button(g, "btnAFSave", text::caption::SaveToFile, {bx, 89, bw, bh});
-  btnAFLoad = button(g, "btnAFLoad", text::caption::LoadFromFile, {bx, 117, bw, bh});
-  btnARead_ = button(g, "btnARead", text::caption::ReadButton, {bx, 151, bw, bh});
-  btnAWrite_ = button(g, "btnAWrite", text::caption::WriteButton, {bx, 179, bw, bh});
-  BtnPretraga = button(g, "BtnPretraga", text::Find, {bx, 213, bw, bh});
-  BitBtn1 = make<QToolButton>(g, "BitBtn1", {bx, 247, bw, 34});
+  btnACor = button(g, "btnACor", text::caption::Correction, {bx, 59, bw, bh});
+  btnAFSave = button(g, "btnAFSave", text::caption::SaveToFile, {bx, 93, bw, bh});
+  btnAFLoad = button(g, "btnAFLoad", text::caption::LoadFromFile, {bx, 121, bw, bh});
+  btnARead_ = button(g, "btnARead", text::caption::ReadButton, {bx, 155, bw, bh});
+  btnAWrite_ = button(g, "btnAWrite", text::caption::WriteButton, {bx, 183, bw, bh});
+  BtnPretraga = button(g, "BtnPretraga", text::Find, {bx, 217, bw, bh});
+  BitBtn1 = make<QToolButton>(g, "BitBtn1", {bx, 251, bw, 34});
   BitBtn1->setIcon(printerIcon());
   BitBtn1->setIconSize({24, 24});
   BitBtn1->setToolTip(QStringLiteral("Artikli"));

@@ -42,7 +42,8 @@ void styleInputField(QWidget* w) {
   p.setColor(QPalette::Text, Qt::blue);
   p.setColor(QPalette::ButtonText, Qt::blue);
   w->setPalette(p);
-  QFont f = w->font();
+  // Only the weight is set, so the family and size still follow the window.
+  QFont f;
   f.setBold(true);
   w->setFont(f);
 }

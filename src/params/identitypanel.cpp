@@ -60,16 +60,16 @@ IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher&
   GB1 = new QGroupBox(form);
   GB1->setObjectName("GB1");
   GB1->setGeometry(140, 53, 249, 50);
-  Label1 = caption(GB1, "Label1", {5, 22, 42, 16});
+  Label1 = caption(GB1, "Label1", {4, 22, 40, 16});
   dtpDate = new QDateEdit(GB1);
   dtpDate->setObjectName("dtpDate");
-  dtpDate->setGeometry(47, 19, 94, 22);
+  dtpDate->setGeometry(43, 19, 94, 22);
   dtpDate->setCalendarPopup(true);
   dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  Label2 = caption(GB1, "Label2", {145, 22, 40, 16});
+  Label2 = caption(GB1, "Label2", {140, 22, 40, 16});
   dtpTime = new QTimeEdit(GB1);
   dtpTime->setObjectName("dtpTime");
-  dtpTime->setGeometry(185, 19, 60, 22);
+  dtpTime->setGeometry(179, 19, 66, 22);
   dtpTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   dtpTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
 

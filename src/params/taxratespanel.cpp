@@ -27,11 +27,14 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitch
     : QObject(group), gbTaxGroups(group), engine_(engine), switcher_(switcher) {
   sgTaxGroups = new QTableWidget(10, 2, group);
   sgTaxGroups->setObjectName("sgTaxGroups");
-  sgTaxGroups->setGeometry(8, 20, 100, 174);
+  sgTaxGroups->setGeometry(8, 18, 106, 176);
+  sgTaxGroups->setTextElideMode(Qt::ElideNone);
+  sgTaxGroups->setWordWrap(false);
+  sgTaxGroups->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
   sgTaxGroups->horizontalHeader()->hide();
   sgTaxGroups->verticalHeader()->hide();
-  sgTaxGroups->setColumnWidth(0, 30);
-  sgTaxGroups->setColumnWidth(1, 66);
+  sgTaxGroups->setColumnWidth(0, 34);
+  sgTaxGroups->setColumnWidth(1, 70);
   for (int r = 0; r < 10; ++r) sgTaxGroups->setRowHeight(r, 17);
   sgTaxGroups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgTaxGroups->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -62,27 +65,27 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitch
 
   lblTGDate = new QLabel(group);
   lblTGDate->setObjectName("lblTGDate");
-  lblTGDate->setGeometry(8, 198, 136, 14);
+  lblTGDate->setGeometry(8, 196, 136, 14);
   dtpTaxGroups = new QDateEdit(group);
   dtpTaxGroups->setObjectName("dtpTaxGroups");
-  dtpTaxGroups->setGeometry(8, 213, 136, 21);
+  dtpTaxGroups->setGeometry(8, 210, 136, 20);
   dtpTaxGroups->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   dtpTaxGroups->setEnabled(false);
   lblTGTime = new QLabel(group);
   lblTGTime->setObjectName("lblTGTime");
-  lblTGTime->setGeometry(8, 236, 136, 14);
+  lblTGTime->setGeometry(8, 232, 136, 14);
   dtpTGTime = new QTimeEdit(group);
   dtpTGTime->setObjectName("dtpTGTime");
-  dtpTGTime->setGeometry(8, 251, 136, 21);
+  dtpTGTime->setGeometry(8, 246, 136, 20);
   dtpTGTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   dtpTGTime->setEnabled(false);
 
   btnTGRead = new QPushButton(group);
   btnTGRead->setObjectName("btnTGRead");
-  btnTGRead->setGeometry(4, 280, 70, 25);
+  btnTGRead->setGeometry(4, 269, 143, 21);
   btnTGWrite = new QPushButton(group);
   btnTGWrite->setObjectName("btnTGWrite");
-  btnTGWrite->setGeometry(77, 280, 70, 25);
+  btnTGWrite->setGeometry(4, 290, 143, 21);
   connect(btnTGRead, &QPushButton::clicked, this, &TaxRatesPanel::btnTGReadClick);
   connect(btnTGWrite, &QPushButton::clicked, this, &TaxRatesPanel::btnTGWriteClick);
 

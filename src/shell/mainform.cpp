@@ -427,7 +427,10 @@ void TMainForm::barcodePortLost(const QString& message) {
 void TMainForm::setStatus(const QString& value) { Status->setText(value); }
 QString TMainForm::status() const { return Status->text(); }
 
+// Handlers run long stretches without returning to the event loop, so a
+// changed value is painted at once; an unchanged one needs no paint.
 void TMainForm::setProgress(int value) {
+  if (PBar->value() == value) return;
   PBar->setValue(value);
   PBar->repaint();
 }
