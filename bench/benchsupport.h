@@ -151,7 +151,7 @@ class Rig {
     return false;
   }
 
-  RecordingMessenger messenger;
+  testing::RecordingMessenger messenger;
   ScriptedFiles files;
   SimRegister reg;
   SimLink link{reg};

@@ -9,6 +9,7 @@ namespace orvo {
 LinkEngine::LinkEngine(LinkView& view, Messenger& messenger, RegisterState& state,
                        QObject* parent)
     : QObject(parent), view_(view), messenger_(messenger), state_(state) {
+  for (QTimer* t : {&Timer, &RecTimer, &TransTimer}) t->setTimerType(Qt::PreciseTimer);
   Timer.setInterval(5000);
   RecTimer.setInterval(500);
   TransTimer.setInterval(500);

@@ -439,8 +439,11 @@ void TMainForm::setReceiveLed(bool lit) { ledRec->setLit(lit); }
 void TMainForm::setTransmitLed(bool lit) { ledTrans->setLit(lit); }
 void TMainForm::setCancelVisible(bool visible) { btnOtkaz->setVisible(visible); }
 
+// The article chains switch a button on every exchange: look each name up once.
 void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {
-  if (auto* w = findChild<QWidget*>(objectName)) w->setEnabled(enabled);
+  auto it = controls_.find(objectName);
+  if (it == controls_.end()) it = controls_.insert(objectName, findChild<QWidget*>(objectName));
+  if (it.value()) it.value()->setEnabled(enabled);
 }
 
 void TMainForm::setServiceModeCaption(const QString& caption) { btnServiceMode->setText(caption); }

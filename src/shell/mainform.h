@@ -3,6 +3,8 @@
 #include "link/registerstate.h"
 #include "link/servicemode.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -153,6 +155,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<SerialPort> ownComPort_;
   std::unique_ptr<SerialPort> ownDemoPort_;
   std::unique_ptr<SerialPort> ownBcPort_;
+  QHash<QString, QPointer<QWidget>> controls_;
 };
 
 }  // namespace orvo

@@ -148,7 +148,11 @@ TEST_F(Transfer, PriceThatIsNoNumberStopsWithThePlatformMessage) {
 TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
   ready();
   int cancelledAt = 0;
-  link.setOptions({.answerDelayMs = 0});
+  {
+    SimLinkOptions o;
+    o.answerDelayMs = 0;
+    link.setOptions(o);
+  }
   QObject::connect(&link, &SimLink::frameReceived, form.get(), [&](quint8 code, const QByteArray&) {
     if (code == 0x80 && link.framesReceived() == 3 + 1500 && !cancelledAt) {
       cancelledAt = 1500;
@@ -187,7 +191,11 @@ TEST_F(Transfer, PulledCableMidReadKeepsTheRowsRead) {
   for (auto& a : reg.articles) a = stored("A", 1, 100, 0, "1");
   ready();
   link.resetCounters();
-  link.setOptions({.closeAfterFrames = 200});
+  {
+    SimLinkOptions o;
+    o.closeAfterFrames = 200;
+    link.setOptions(o);
+  }
   click("btnARead");
   ASSERT_TRUE(waitFor([&] { return !tool.isOpen(); }, 20000));
   settle();

@@ -204,7 +204,9 @@ TEST_P(ServiceAnswer, ModelCheck) {
     EXPECT_EQ(messenger.messages[0].text, c.message);
   }
   // A wrong model in a granted answer still reads "in service mode".
-  if (!c.refuse && !c.notZeroed && !c.active) EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+  if (!c.refuse && !c.notZeroed && !c.active) {
+    EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+  }
   EXPECT_FALSE(form->engine().Timer.isActive());
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
 }
@@ -217,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Window, ServiceAnswer, ::testing::Values(
     AnswerCase{0, kModelOrdin, false, true, false, text::WrongModel}));
 
 TEST_F(Window, TwoPressesBeforeAnAnswerSendTwoEnterCommands) {
-  link.setOptions({.answerDelayMs = 200});
+  {
+    SimLinkOptions o;
+    o.answerDelayMs = 200;
+    link.setOptions(o);
+  }
   openPort();
   sent();
   click("btnServiceMode");
@@ -233,7 +239,11 @@ TEST_F(Window, ChangingTheModelInServiceModeKeepsIt) {
 }
 
 TEST_F(Window, UnansweredEnterCommandGivesUpAfterOneTimeOut) {
-  link.setOptions({.dropAnswers = 1});
+  {
+    SimLinkOptions o;
+    o.dropAnswers = 1;
+    link.setOptions(o);
+  }
   openPort();
   click("btnServiceMode");
   settle();

@@ -1,0 +1,216 @@
+// A full 3000-article write and read through the real window: on the
+// in-memory line, on regsim's pseudo-terminal beside a bare QSerialPort loop
+// doing the same exchanges, and on regsim paced at 57600 baud beside the
+// line time of those exchanges.
+
+#include "benchsupport.h"
+#include "catalogue/articlepanel.h"
+#include "catalogue/articletable.h"
+#include "params/taxletters.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace orvo;
+using namespace orvo::bench;
+
+namespace {
+
+constexpr int kArticles = 3000;
+
+// Row n of the prepared list: every column differs from the start-up
+// defaults, and every value reads back exactly as written.
+ArticleCells preparedRow(int n) {
+  return {QString::number(n),
+          QStringLiteral("Артикал број %1 за мерење").arg(n),
+          QString::number(1000000000000LL + n),
+          QString::number(n % 10),
+          QStringLiteral("%1.25").arg(n),
+          QString(QChar(TaxGroupLetters[n % 9]))};
+}
+
+void fillPrepared(ArticleTable& t) {
+  QVector<ArticleCells> rows;
+  for (int n = 1; n <= kArticles; ++n) rows.append(preparedRow(n));
+  t.replaceRows(1, rows);
+}
+
+int mismatches(ArticleTable& t) {
+  int bad = 0;
+  for (int n = 1; n <= kArticles; ++n) {
+    const ArticleCells want = preparedRow(n);
+    for (int c = ColName; c <= ColTax; ++c)
+      if (t.cell(c, n) != want[size_t(c)]) ++bad;
+  }
+  return bad;
+}
+
+struct Times {
+  double write = -1, read = -1;
+  bool ok() const { return write > 0 && read > 0; }
+};
+
+// Runs one chain from its button until the last answer has been handled.
+double chain(Rig& rig, const char* button, int lastCounter, int limitMs) {
+  rig.get<QLabel>("lblBrojac")->clear();
+  auto* cancel = rig.get<QPushButton>("btnOtkaz");
+  QElapsedTimer clock;
+  clock.start();
+  if (!rig.click(button)) {
+    std::fprintf(stderr, "%s is disabled\n", button);
+    return -1;
+  }
+  const bool done = runUntil(
+      [&] { return rig.counter() == lastCounter && !cancel->isVisible() && !rig.form->engine().RequestPending; },
+      limitMs);
+  const double s = clock.nsecsElapsed() / 1e9;
+  if (!done) {
+    std::fprintf(stderr, "%s chain stopped at counter %d\n", button, rig.counter());
+    return -1;
+  }
+  return s;
+}
+
+// Writes the prepared list, empties the table, reads it back and checks it.
+Times writeThenRead(Rig& rig, int limitMs) {
+  Times t;
+  if (!rig.openAndEnter()) return t;
+  // The identity read enables both article buttons.
+  rig.click("btnRead");
+  if (!runUntil([&] { return rig.get<QPushButton>("btnAWrite")->isEnabled(); }, 5000)) {
+    rig.fail("identity read did not enable the article write");
+    return t;
+  }
+  ArticleTable& table = rig.form->articles().table();
+  fillPrepared(table);
+  t.write = chain(rig, "btnAWrite", kArticles + 2, limitMs);
+  if (t.write < 0) return t;
+  table.fillStartup(QLocale().decimalPoint().at(0));
+  t.read = chain(rig, "btnARead", kArticles + 1, limitMs);
+  if (t.read < 0) return t;
+  if (const int bad = mismatches(table)) {
+    std::fprintf(stderr, "read back %d cells different from those written\n", bad);
+    t.read = -1;
+  }
+  return t;
+}
+
+QList<QByteArray> bareReadFrames() {
+  QList<QByteArray> frames;
+  for (int n = 1; n <= kArticles; ++n) {
+    QByteArray f = QByteArray::fromHex("5f8002") ;
+    f += char(n >> 8);
+    f += char(n & 0xFF);
+    f += '\x0d';
+    frames.append(f);
+  }
+  return frames;
+}
+
+// The same bytes the tool sends for a row: number, name, department, price,
+// tax index and packed bar code, laid out by hand.
+QList<QByteArray> bareWriteFrames() {
+  QList<QByteArray> frames;
+  for (int n = 1; n <= kArticles; ++n) {
+    QByteArray f(56, '\0');
+    f[0] = '\x5f';
+    f[1] = char(0x85);
+    f[2] = 52;
+    f[3] = char(n >> 8);
+    f[4] = char(n & 0xFF);
+    const QByteArray name = QByteArray("ARTIKAL ") + QByteArray::number(n);
+    for (int i = 0; i < name.size(); ++i) f[5 + i] = name[i];
+    f[3 + 39] = char(n % 10);
+    const quint32 price = quint32(n) * 100 + 25;
+    for (int i = 0; i < 4; ++i) f[3 + 40 + i] = char((price >> (8 * i)) & 0xFF);
+    f[3 + 44] = char(n % 9);
+    for (int i = 0; i < 7; ++i) f[3 + 45 + i] = char(0x12 + i);
+    f[55] = '\x0d';
+    frames.append(f);
+  }
+  return frames;
+}
+
+void report(const char* what, const Times& tool, const Times& ref, const char* refName, const char* target) {
+  char line[96];
+  std::snprintf(line, sizeof line, "write, %s", what);
+  printRatio(line, tool.write, kArticles, refName, ref.write, target);
+  std::snprintf(line, sizeof line, "read,  %s", what);
+  printRatio(line, tool.read, kArticles, refName, ref.read, target);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  useOffscreenPlatform();
+  QApplication app(argc, argv);
+  int failures = 0;
+
+  std::printf("Article transfer, %d exchanges each way (read: 6-byte request / 56-byte answer;"
+              " write: 56-byte frame / 6-byte ack)\n\n", kArticles);
+
+  // (a) In-memory line: the tool's own cost per exchange.
+  {
+    Rig rig;
+    const Times t = writeThenRead(rig, 60000);
+    if (t.ok()) {
+      for (auto [name, s] : {std::pair{"write, window, in-memory line", t.write},
+                             std::pair{"read,  window, in-memory line", t.read}})
+        std::printf("%-44s %9.3f s %10.0f exch/s   target >= 20000 exch/s: %s\n", name, s, kArticles / s,
+                    kArticles / s >= 20000 ? "met" : "MISSED");
+    } else {
+      ++failures;
+    }
+  }
+  std::printf("\n");
+
+  // (b) regsim on a pseudo-terminal, unpaced, beside the bare loop.
+  {
+    Times tool, bare;
+    {
+      Regsim sim({});
+      Rig rig(sim.path());
+      tool = writeThenRead(rig, 60000);
+    }
+    {
+      Regsim sim({});
+      bare.write = bareLoop(sim.path(), bareWriteFrames());
+      bare.read = bareLoop(sim.path(), bareReadFrames());
+    }
+    if (tool.ok() && bare.ok())
+      report("window, regsim pty", tool, bare, "bare QSerialPort loop", "target ratio <= 1.5");
+    else
+      ++failures;
+  }
+  std::printf("\n");
+
+  // (c) regsim paced at 57600 baud. regsim paces only its own answers; the
+  // requests cross the terminal at once. So besides the line time of both
+  // directions, the figures are set beside the answers' own line time and
+  // the bare loop on the same paced line.
+  {
+    Times tool, bare;
+    {
+      Regsim sim({"--baud", "57600"});
+      Rig rig(sim.path());
+      tool = writeThenRead(rig, 120000);
+    }
+    {
+      Regsim sim({"--baud", "57600"});
+      bare.write = bareLoop(sim.path(), bareWriteFrames());
+      bare.read = bareLoop(sim.path(), bareReadFrames());
+    }
+    const double both = kArticles * 62 * 10 / 57600.0;
+    const Times line{both, both};
+    const Times answers{kArticles * 6 * 10 / 57600.0, kArticles * 56 * 10 / 57600.0};
+    if (tool.ok() && bare.ok()) {
+      report("window, regsim --baud 57600", tool, line, "line time 3000x62 B", "target ratio <= 1.01");
+      report("window, regsim --baud 57600", tool, answers, "line time of answers", "what regsim paces");
+      report("window, regsim --baud 57600", tool, bare, "bare loop, same line", "tool overhead");
+      report("bare loop, regsim --baud 57600", bare, answers, "line time of answers", "regsim pacing");
+    } else {
+      ++failures;
+    }
+  }
+  return failures ? 1 : 0;
+}
