@@ -1,7 +1,7 @@
 #include "catalogue/articledelegate.h"
 
 #include "catalogue/articletable.h"
-#include "catalogue/win1251validator.h"
+#include "params/win1251validator.h"
 
 #include <QLineEdit>
 

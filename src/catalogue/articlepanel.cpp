@@ -6,7 +6,7 @@
 #include "catalogue/filechooser.h"
 #include "catalogue/izvestaj.h"
 #include "catalogue/pretraga.h"
-#include "catalogue/win1251validator.h"
+#include "params/win1251validator.h"
 #include "link/messenger.h"
 #include "link/registerstate.h"
 #include "link/texttable.h"

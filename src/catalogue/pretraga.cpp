@@ -1,7 +1,7 @@
 #include "catalogue/pretraga.h"
 
 #include "catalogue/articletable.h"
-#include "catalogue/win1251validator.h"
+#include "params/win1251validator.h"
 #include "link/texttable.h"
 
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 #include "link/servicemode.h"
 #include "link/texttable.h"
 #include "params/identity.h"
-#include "params/win1251.h"
+#include "params/win1251validator.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimeEdit>
 
 namespace orvo {
@@ -34,15 +33,6 @@ QLabel* caption(QWidget* parent, const char* name, QRect geometry) {
   return l;
 }
 
-// Only characters that Windows-1251 can carry reach the register.
-class Win1251Validator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    return fitsWin1251(input) ? Acceptable : Invalid;
-  }
-};
-
 }  // namespace
 
 IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher& switcher)
@@ -60,17 +50,17 @@ IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher&
   GB1 = new QGroupBox(form);
   GB1->setObjectName("GB1");
   GB1->setGeometry(140, 53, 249, 50);
-  Label1 = caption(GB1, "Label1", {4, 22, 40, 16});
+  Label1 = caption(GB1, "Label1", {3, 22, 39, 16});
   dtpDate = new QDateEdit(GB1);
   dtpDate->setObjectName("dtpDate");
-  dtpDate->setGeometry(43, 19, 94, 22);
+  dtpDate->setGeometry(41, 19, 100, 22);
   dtpDate->setCalendarPopup(true);
   dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  Label2 = caption(GB1, "Label2", {140, 22, 40, 16});
+  Label2 = caption(GB1, "Label2", {143, 22, 39, 16});
   dtpTime = new QTimeEdit(GB1);
   dtpTime->setObjectName("dtpTime");
-  dtpTime->setGeometry(179, 19, 66, 22);
-  dtpTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+  dtpTime->setGeometry(182, 19, 63, 22);
+  dtpTime->setDisplayFormat(QStringLiteral("HH:mm"));
   dtpTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
 
   lblDZL_DanNo = caption(form, "lblDZL_DanNo", {140, 106, 248, 14});

@@ -256,8 +256,13 @@ void TMainForm::buildPlaceholderGroups() {
     const char* write;
   };
   auto withButtons = [this](QGroupBox* g, Buttons b) {
-    const int w = (g->width() - 24) / 2;
     const int top = g->height() - 32;
+    if (g->width() < 250) {  // narrow groups stack their buttons
+      button(g, b.read, {8, top - 27, g->width() - 16, 25});
+      button(g, b.write, {8, top, g->width() - 16, 25});
+      return;
+    }
+    const int w = (g->width() - 24) / 2;
     button(g, b.read, {8, top, w, 25});
     button(g, b.write, {16 + w, top, w, 25});
   };
@@ -271,7 +276,7 @@ void TMainForm::buildPlaceholderGroups() {
   operators->setEnabled(false);
   QGroupBox* logo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
   withButtons(logo, {"btnLogoRead", "btnLogoWrite"});
-  button(logo, "btnLogoOpen", {8, logo->height() - 60, logo->width() - 16, 25});
+  button(logo, "btnLogoOpen", {8, logo->height() - 87, logo->width() - 16, 25});
   logo->setEnabled(false);
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   withButtons(clock, {"btnReadDateTime", "btnWriteDateTime"});

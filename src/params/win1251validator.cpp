@@ -1,4 +1,4 @@
-#include "catalogue/win1251validator.h"
+#include "params/win1251validator.h"
 
 #include "params/win1251.h"
 
