@@ -144,13 +144,16 @@ void report(const char* what, const Times& tool, const Times& ref, const char* r
 int main(int argc, char** argv) {
   useOffscreenPlatform();
   QApplication app(argc, argv);
+  // Parts to run: memory, pty, baud; all when none is named.
+  const QStringList args = app.arguments().mid(1);
+  auto wanted = [&](const char* part) { return args.isEmpty() || args.contains(QLatin1String(part)); };
   int failures = 0;
 
   std::printf("Article transfer, %d exchanges each way (read: 6-byte request / 56-byte answer;"
               " write: 56-byte frame / 6-byte ack)\n\n", kArticles);
 
   // (a) In-memory line: the tool's own cost per exchange.
-  {
+  if (wanted("memory")) {
     Rig rig;
     const Times t = writeThenRead(rig, 60000);
     if (t.ok()) {
@@ -165,7 +168,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
 
   // (b) regsim on a pseudo-terminal, unpaced, beside the bare loop.
-  {
+  if (wanted("pty")) {
     Times tool, bare;
     {
       Regsim sim({});
@@ -188,7 +191,7 @@ int main(int argc, char** argv) {
   // requests cross the terminal at once. So besides the line time of both
   // directions, the figures are set beside the answers' own line time and
   // the bare loop on the same paced line.
-  {
+  if (wanted("baud")) {
     Times tool, bare;
     {
       Regsim sim({"--baud", "57600"});

@@ -220,3 +220,41 @@ TEST_F(Transfer, ReadOutsideServiceModeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers a broken register might give: nothing lands outside the article rows.
+TEST_F(Transfer, OddArticleAnswersStayInBounds) {
+  ready();
+  const QString header = table().cell(ColName, 0);
+  {
+    SimLinkOptions quiet;  // only the answers below reach the tool
+    quiet.dropAnswers = 1 << 30;
+    link.setOptions(quiet);
+    link.resetCounters();
+  }
+  click("btnARead");
+  sent();
+  StoredArticle odd = stored("ODD", 200, 1, 9, "");
+  odd.barcode = QByteArray::fromHex("a1b2c3d4e5f6ff");
+  regEnd.write(frameBytes(0x80, encodeArticleRecord(7, odd)));
+  settle();
+  EXPECT_EQ(table().cell(ColName, 7), "ODD");
+  EXPECT_EQ(table().cell(ColTax, 7), "");  // index 9 has no letter
+  EXPECT_EQ(table().cell(ColDepartment, 7), "200");
+  EXPECT_EQ(table().cell(ColBarcode, 7), "123456");
+  EXPECT_EQ(sent(), QByteArray::fromHex("5f800200080d"));
+  // Number 0 stores nothing, not even in the header row, and ends the read.
+  regEnd.write(frameBytes(0x80, encodeArticleRecord(0, stored("ZERO", 1, 1, 0, ""))));
+  settle();
+  EXPECT_EQ(table().cell(ColName, 0), header);
+  EXPECT_TRUE(sent().isEmpty());
+  EXPECT_FALSE(get("btnOtkaz")->isVisible());
+  // A number past the last article is not stored either.
+  regEnd.write(frameBytes(0x80, encodeArticleRecord(4000, stored("FAR", 1, 1, 0, ""))));
+  settle();
+  EXPECT_TRUE(sent().isEmpty());
+  EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
+}
+
+}  // namespace

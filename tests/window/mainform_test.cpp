@@ -1,4 +1,6 @@
 #include "link/texttable.h"
+#include "params/identity.h"
+#include "params/taxrates.h"
 #include "params/identitypanel.h"
 #include "params/taxratespanel.h"
 #include "shell/dialogunit.h"
@@ -461,6 +463,78 @@ TEST_F(Window, RendersEveryPage) {
     EXPECT_EQ(shot.size(), QSize(801, 534));
     EXPECT_TRUE(shot.save(dir + "/window-" + page + ".png"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Answers that carry a moment which is no valid date or time: the pickers
+// keep their value and the handler still finishes its steps.
+TEST_F(Window, InvalidMomentsInAnswersLeaveThePickers) {
+  enterServiceMode();
+  auto* date = get<QDateEdit>("dtpDate");
+  auto* time = get<QTimeEdit>("dtpTime");
+  date->setDate(QDate(2010, 1, 2));
+  QByteArray identity = encodeIdentityResponse("AB123456", "AB1234567890", QString::fromUtf8("ПИБ:1"),
+                                               std::nullopt, true);
+  identity.replace(40, 16, "31.02.2004 25:61");
+  regEnd.write(frameBytes(0x20, identity));
+  settle();
+  EXPECT_EQ(date->date(), QDate(2010, 1, 2));
+  EXPECT_EQ(get<QLineEdit>("edtFP_Ser_No")->text(), "AB1234567890");
+  EXPECT_FALSE(ownEnabled("btnWrite"));
+  EXPECT_TRUE(ownEnabled("btnARead"));  // the groups still come on
+  EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
+  EXPECT_EQ(form->engine().RxCount, 0);
+  (void)time;
+
+  auto* changed = get<QDateEdit>("dtpTaxGroups");
+  const QDate before = changed->date();
+  QByteArray rates = encodeTaxRateResponse({2000, 0, 0, 0, 0, 0, 0, 0, 0}, true, QDate(2005, 6, 7),
+                                           QTime(14, 30), 3);
+  rates[19] = char(32);  // day 32
+  rates[32] = char(24);  // hour 24
+  regEnd.write(frameBytes(0x70, rates));
+  settle();
+  EXPECT_EQ(changed->date(), before);
+  EXPECT_EQ(get<QTableWidget>("sgTaxGroups")->item(1, 1)->text(), "20");
+  ASSERT_FALSE(messenger.messages.isEmpty());
+  EXPECT_EQ(messenger.messages.last().text, text::TaxChangesPrefix + "27" + text::TimesSuffix);
+  EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
+  EXPECT_TRUE(ownEnabled("btnTGWrite"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a test's port the "DEMO" entry is the simulated register.
+TEST(DemoWindow, DemoPortRunsAWholeSession) {
+  orvo::testing::RecordingMessenger messenger;
+  MainFormSeams seams;
+  seams.messenger = &messenger;
+  TMainForm form(seams);
+  form.show();
+  auto* box = form.findChild<QComboBox*>("CB_ComPort");
+  box->setCurrentIndex(box->findText("DEMO"));
+  form.CB_ComPortClick();
+  form.btnCOMClick();
+  EXPECT_EQ(form.findChild<QPushButton*>("btnCOM")->text(), text::ClosePort);
+  form.findChild<QPushButton*>("btnServiceMode")->click();
+  auto pump = [] { for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(); };
+  pump();
+  EXPECT_TRUE(form.registerState().serviceModeActive);
+  form.findChild<QPushButton*>("btnRead")->click();
+  pump();
+  EXPECT_FALSE(form.findChild<QLineEdit*>("edtFP_Ser_No")->text().isEmpty());
+  form.findChild<QPushButton*>("btnTGRead")->click();
+  pump();
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleAttention);
+  form.findChild<QPushButton*>("btnServiceMode")->click();
+  pump();
+  EXPECT_FALSE(form.registerState().serviceModeActive);
 }
 
 }  // namespace
