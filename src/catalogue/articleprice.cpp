@@ -1,6 +1,6 @@
 #include "catalogue/articleprice.h"
 
-#include "params/decimal.h"
+#include "params/typedprice.h"
 
 namespace orvo {
 
@@ -45,32 +45,16 @@ DecimalNumber fifteenDigits(DecimalNumber v) {
 
 CorrectionPrice checkCorrectionPrice(const QString& price, QChar decimalSep, bool fractions) {
   CorrectionPrice out;
-  const qsizetype sepAt = price.indexOf(decimalSep);
-  const bool hasSep = sepAt >= 0;
-
-  std::optional<DecimalNumber> value;
-  if (hasSep) {
-    value = parseLocaleNumber(price, decimalSep);
-    if (!value) {
-      out.kind = CorrectionPrice::NotANumber;
-      out.message = invalidFloatMessage(price);
-      return out;
-    }
-  } else {
-    value = parsePlainNumber(price);
+  const TypedPrice typed = readTypedPrice(price, decimalSep, fractions);
+  if (!typed.platformError.isEmpty()) {
+    out.kind = CorrectionPrice::NotANumber;
+    out.message = typed.platformError;
+    return out;
   }
-
-  bool bad = !value;
-  if (value && exceeds(*value, fractions ? 2 : 0)) bad = true;
-  if (hasSep && price.size() - sepAt - 1 > 2) bad = true;
-  if (value && value->negative && !value->isZero()) bad = true;
-  if (price.contains(u'-')) bad = true;
-  if (hasSep && !fractions) bad = true;
-  if (bad) return out;
-
+  if (!typed.wellFormed || exceeds(*typed.value, fractions ? 2 : 0)) return out;
   out.kind = CorrectionPrice::Ok;
   out.stored = price.startsWith(decimalSep) ? QStringLiteral("0") + price
-                                            : fifteenDigits(*value).shortest(decimalSep);
+                                            : fifteenDigits(*typed.value).shortest(decimalSep);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include "params/decimal.h"
 #include "params/encodings.h"
 #include "params/taxletters.h"
+#include "params/typedprice.h"
 #include "params/win1251.h"
 
 #include <algorithm>
@@ -27,26 +28,13 @@ struct PriceCheck {
 
 PriceCheck checkPrice(const QString& s, bool fractions, QChar d) {
   PriceCheck out;
-  const qsizetype markAt = s.indexOf(d);
-  const bool hasMark = markAt >= 0;
-  std::optional<DecimalNumber> value;
-  if (hasMark) {
-    value = parseLocaleNumber(s, d);
-    if (!value) {
-      out.platformError = invalidFloatMessage(s);
-      out.valid = false;
-    }
-  } else {
-    value = parsePlainNumber(s);
-    if (!value) out.valid = false;
-  }
-  if (hasMark && s.size() - markAt - 1 > 2) out.valid = false;
-  if ((value && value->negative && !value->isZero()) || s.contains(u'-')) out.valid = false;
-  if (hasMark && !fractions) out.valid = false;
-  if (value) {
+  const TypedPrice typed = readTypedPrice(s, d, fractions);
+  out.platformError = typed.platformError;
+  out.valid = typed.wellFormed;
+  if (typed.value) {
     // Exact decimal count, cut toward zero; one that does not fit the 32-bit
     // field is an error rather than its low bits.
-    const auto count = value->magnitudeUnits(fractions ? 2 : 0, RoundMode::TowardZero);
+    const auto count = typed.value->magnitudeUnits(fractions ? 2 : 0, RoundMode::TowardZero);
     if (count && *count <= 0xFFFFFFFFu)
       out.count = std::uint32_t(*count);
     else
