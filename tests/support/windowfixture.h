@@ -3,6 +3,7 @@
 #include "catalogue/filechooser.h"
 #include "link/memoryport.h"
 #include "recording.h"
+#include "scriptedfiles.h"
 #include "shell/mainform.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
@@ -15,15 +16,6 @@
 #include <memory>
 
 namespace orvo::testing {
-
-// File dialogs answered with prepared paths.
-class ScriptedFiles : public FileChooser {
- public:
-  QString saveFileName(const QString& proposed) override { return proposedSave = proposed, savePath; }
-  QString openFileName(const QString& proposed) override { return proposedOpen = proposed, openPath; }
-  QString pdfFileName(const QString&) override { return pdfPath; }
-  QString savePath, openPath, pdfPath, proposedSave, proposedOpen;
-};
 
 // The real main window against the simulated register on an in-memory line.
 class WindowTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "link/registerstate.h"
 #include "recording.h"
 
+#include "scriptedfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -88,13 +90,6 @@ TEST(ScanBuffer, ClearEmptiesAnOverrun) {
   EXPECT_EQ(b.feed("12\r\n"), QByteArray("12"));
 }
 
-class NoFiles : public FileChooser {
- public:
-  QString saveFileName(const QString&) override { return {}; }
-  QString openFileName(const QString&) override { return {}; }
-  QString pdfFileName(const QString&) override { return {}; }
-};
-
 // Codes from a line reach the editor and the search window.
 class Reader : public ::testing::Test {
  protected:
@@ -112,7 +107,7 @@ class Reader : public ::testing::Test {
   }
   QGroupBox group;
   orvo::testing::RecordingMessenger messages;
-  NoFiles files;
+  orvo::testing::ScriptedFiles files;
   RegisterState reg;
   TfrmTrazi window;
   ArticlePanel panel;

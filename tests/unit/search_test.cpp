@@ -5,6 +5,8 @@
 #include "link/registerstate.h"
 #include "recording.h"
 
+#include "scriptedfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -76,13 +78,6 @@ TEST_F(SearchTable, EmptyNamesNeverMatch) {
   EXPECT_EQ(findArticle(t, "A", SearchBy::Name), 0);
 }
 
-class NoFiles : public FileChooser {
- public:
-  QString saveFileName(const QString&) override { return {}; }
-  QString openFileName(const QString&) override { return {}; }
-  QString pdfFileName(const QString&) override { return {}; }
-};
-
 // The search window working on a real article panel.
 class SearchWindow : public ::testing::Test {
  protected:
@@ -101,7 +96,7 @@ class SearchWindow : public ::testing::Test {
   }
   QGroupBox group;
   orvo::testing::RecordingMessenger messages;
-  NoFiles files;
+  orvo::testing::ScriptedFiles files;
   RegisterState reg;
   TfrmTrazi window;
   ArticlePanel panel;

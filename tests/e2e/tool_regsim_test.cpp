@@ -1,0 +1,235 @@
+// The real window and its QtSerialPort against regsim on a pseudo-terminal:
+// a whole session, a line closed under the tool, and junk on the line.
+
+#include "catalogue/filechooser.h"
+#include "link/qtserialport.h"
+#include "link/texttable.h"
+#include "params/taxratespanel.h"
+#include "recording.h"
+#include "shell/mainform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+namespace orvo {
+namespace {
+
+using testing::RecordingMessenger;
+
+class NoFiles : public FileChooser {
+ public:
+  QString saveFileName(const QString&) override { return {}; }
+  QString openFileName(const QString&) override { return {}; }
+  QString pdfFileName(const QString&) override { return {}; }
+};
+
+class ToolOnRegsim : public ::testing::Test {
+ public:
+  void TearDown() override {
+    form_.reset();
+    serial_.close();
+    if (sim_.state() != QProcess::NotRunning) {
+      sim_.terminate();
+      if (!sim_.waitForFinished(3000)) {
+        sim_.kill();
+        sim_.waitForFinished(3000);
+      }
+    }
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // Starts regsim with the options and the window on its terminal, the
+  // path typed into the port box and confirmed with Enter.
+  void start(const QStringList& args) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString program = qEnvironmentVariable("REGSIM");
+    ASSERT_FALSE(program.isEmpty());
+    sim_.start(program, args);
+    ASSERT_TRUE(sim_.waitForStarted(5000));
+    QElapsedTimer t;
+    t.start();
+    while (!sim_.canReadLine() && t.elapsed() < 5000) sim_.waitForReadyRead(100);
+    path_ = QString::fromLocal8Bit(sim_.readLine()).trimmed();
+    ASSERT_TRUE(path_.startsWith("/dev/")) << path_.toStdString();
+
+    MainFormSeams seams;
+    seams.messenger = &messenger;
+    seams.files = &files_;
+    seams.registerPort = [this](const QString&) -> SerialPort* { return &serial_; };
+    seams.barcodePort = [this](const QString&) -> SerialPort* { return &serial_; };
+    form_ = std::make_unique<TMainForm>(seams);
+    form_->show();
+    auto* box = get<QComboBox>("CB_ComPort");
+    box->lineEdit()->setText(path_);
+    QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
+  }
+
+  template <class T = QWidget>
+  T* get(const char* name) {
+    T* w = form_->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void click(const char* name) {
+    auto* b = get<QAbstractButton>(name);
+    ASSERT_NE(b, nullptr);
+    b->click();
+  }
+  bool ownEnabled(const char* name) {
+    QWidget* w = get(name);
+    return w && !w->testAttribute(Qt::WA_ForceDisabled);
+  }
+  QString status() { return get<QLabel>("Status")->text(); }
+
+  void openPort() {
+    click("btnCOM");
+    ASSERT_TRUE(serial_.isOpen()) << (messenger.messages.isEmpty() ? "" : messenger.messages.last().text.toStdString());
+    EXPECT_EQ(serial_.portName(), path_);
+    EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::ClosePort);
+  }
+  void enterServiceMode() {
+    openPort();
+    click("btnServiceMode");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->registerState().serviceModeActive; }, 3000));
+  }
+
+  RecordingMessenger messenger;
+  QProcess sim_;
+  QString path_;
+  NoFiles files_;
+  QtSerialPort serial_{57600};
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(ToolOnRegsim, SessionReadsIdentityAndTaxRates) {
+  start({});
+  enterServiceMode();
+  EXPECT_EQ(get<QAbstractButton>("btnServiceMode")->text(), text::LeaveServiceMode);
+  EXPECT_EQ(status(), text::InServiceMode);
+
+  click("btnRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !get<QLineEdit>("edtFP_Ser_No")->text().isEmpty(); }, 3000));
+  EXPECT_EQ(get<QLineEdit>("edtFP_Ser_No")->text(), "AB1234567890");
+  EXPECT_EQ(get<QLineEdit>("edtETAFP_Ser_No")->text(), "AB123456");
+  EXPECT_EQ(get<QLineEdit>("edtDZL_DanNo")->text(), QString::fromUtf8("ПИБ:"));
+  EXPECT_TRUE(ownEnabled("btnARead"));
+
+  click("btnTGRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messenger.messages.isEmpty(); }, 3000));
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleAttention);
+  EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
+  auto* grid = get<QTableWidget>("sgTaxGroups");
+  const QStringList rates = {"20", "10", "0", "**,**", "**,**", "**,**", "**,**", "**,**", "**,**"};
+  for (int k = 0; k < rates.size(); ++k) {
+    ASSERT_NE(grid->item(k + 1, 1), nullptr) << k;
+    EXPECT_EQ(grid->item(k + 1, 1)->text(), rates[k]) << k;
+  }
+  EXPECT_TRUE(get<QCheckBox>("chbRealNumbers")->isChecked());
+  EXPECT_TRUE(ownEnabled("btnTGWrite"));
+  EXPECT_EQ(status(), text::InServiceMode);
+
+  click("btnServiceMode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form_->registerState().serviceModeActive; }, 3000));
+  EXPECT_EQ(get<QAbstractButton>("btnServiceMode")->text(), text::EnterServiceMode);
+  EXPECT_FALSE(form_->engine().RequestPending);
+  EXPECT_EQ(messenger.messages.size(), 1);
+
+  click("btnCOM");
+  EXPECT_FALSE(serial_.isOpen());
+  EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
+}
+
+TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
+  start({"--close-after", "3"});  // enter, identity, then the tax read closes the line
+  enterServiceMode();
+  click("btnRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ownEnabled("btnARead"); }, 3000));
+  ASSERT_TRUE(messenger.messages.isEmpty());
+
+  click("btnTGRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messenger.messages.isEmpty(); }, 3000));
+  // Only the port's own report, once, although Qt repeats the error.
+  QTest::qWait(100);
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+  EXPECT_FALSE(messenger.messages[0].text.isEmpty());
+  EXPECT_NE(messenger.messages[0].text, text::NoResponse);
+  EXPECT_FALSE(serial_.isOpen());
+  EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
+  EXPECT_FALSE(ownEnabled("btnServiceMode"));
+
+  // The waiting read gives up at its time-out without a resend on the closed port.
+  form_->engine().TimerTimer();
+  ASSERT_EQ(messenger.messages.size(), 2);
+  EXPECT_EQ(messenger.messages[1].text, text::NoResponse);
+
+  // The tool goes on: a further read reports the failed write.
+  click("btnTGRead");
+  ASSERT_EQ(messenger.messages.size(), 3);
+  EXPECT_EQ(messenger.messages[2].title, text::TitleError);
+  EXPECT_TRUE(messenger.messages[2].text.startsWith("WriteFile function failed")) << messenger.messages[2].text.toStdString();
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
+  start({"--junk", "4142"});  // "AB" before every answer
+  openPort();
+
+  // Entering service mode is never resent: the junked answer is shown as
+  // text, and the first time-out gives up.
+  click("btnServiceMode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !status().isEmpty(); }, 3000));
+  EXPECT_TRUE(status().startsWith("AB")) << status().toStdString();
+  EXPECT_FALSE(form_->registerState().serviceModeActive);
+  form_->engine().TimerTimer();
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
+  messenger.messages.clear();
+
+  // The register did enter service mode; only the tool never saw it
+  // granted. Taken as granted, a read is resent at each time-out until it
+  // gets through or is given up after three resends.
+  form_->registerState().serviceModeActive = true;
+  auto* grid = get<QTableWidget>("sgTaxGroups");
+  const QString before = grid->item(1, 1) ? grid->item(1, 1)->text() : QString();
+  get<QLabel>("Status")->clear();
+  form_->taxRates().btnTGReadClick();
+  int transmissions = 1;
+  for (;;) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (!status().isEmpty() && status() != text::Reading) || !messenger.messages.isEmpty(); }, 3000))
+        << "transmission " << transmissions << " got no answer";
+    if (!messenger.messages.isEmpty()) break;  // the frame came in a read of its own
+    EXPECT_TRUE(status().startsWith("AB")) << status().toStdString();
+    get<QLabel>("Status")->clear();
+    form_->engine().TimerTimer();
+    if (!messenger.messages.isEmpty()) break;
+    ++transmissions;
+    ASSERT_LE(transmissions, 4);
+  }
+  ASSERT_EQ(messenger.messages.size(), 1);
+  if (messenger.messages[0].text == text::NoResponse) {
+    EXPECT_EQ(transmissions, 4);
+    EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+    EXPECT_EQ(grid->item(1, 1) ? grid->item(1, 1)->text() : QString(), before);
+    for (std::uint8_t b : form_->engine().TxBuffer) ASSERT_EQ(b, 0);
+  } else {
+    EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
+    EXPECT_EQ(grid->item(1, 1)->text(), "20");
+  }
+}
+
+}  // namespace
+}  // namespace orvo

@@ -1,0 +1,17 @@
+#pragma once
+#include "catalogue/filechooser.h"
+
+#include <QString>
+
+namespace orvo::testing {
+
+// File dialogs answered with prepared paths.
+class ScriptedFiles : public FileChooser {
+ public:
+  QString saveFileName(const QString& proposed) override { return proposedSave = proposed, savePath; }
+  QString openFileName(const QString& proposed) override { return proposedOpen = proposed, openPath; }
+  QString pdfFileName(const QString&) override { return pdfPath; }
+  QString savePath, openPath, pdfPath, proposedSave, proposedOpen;
+};
+
+}  // namespace orvo::testing
