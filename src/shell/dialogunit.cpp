@@ -30,7 +30,11 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
 
   tekst = new QPlainTextEdit(this);
   tekst->setObjectName("tekst");
-  tekst->setGeometry(8, 29, 361, 41);
+  // Tall enough for three lines, so the longest message shows whole.
+  tekst->setGeometry(8, 29, 361, 46);
+  tekst->document()->setDocumentMargin(0);
+  tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tekst->setReadOnly(true);
   tekst->setFrameShape(QFrame::NoFrame);
   tekst->setLineWrapMode(QPlainTextEdit::WidgetWidth);

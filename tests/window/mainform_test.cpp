@@ -463,6 +463,17 @@ TEST_F(Window, RendersEveryPage) {
     EXPECT_EQ(shot.size(), QSize(801, 534));
     EXPECT_TRUE(shot.save(dir + "/window-" + page + ".png"));
   }
+  TDialog& dialog = *form->Dialog;
+  dialog.tekst->setPlainText(text::FiscalizeQuestion);
+  dialog.Naslov->setText(text::TitleAttention);
+  dialog.AskMode = true;
+  dialog.show();
+  settle();
+  const QImage shot = dialog.grab().toImage();
+  EXPECT_EQ(shot.size(), QSize(386, 137));
+  EXPECT_TRUE(shot.save(dir + "/dialog.png"));
+  dialog.hide();
+  dialog.AskMode = false;
 }
 
 }  // namespace
