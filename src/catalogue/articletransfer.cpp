@@ -30,6 +30,9 @@ ArticleTransfer::ArticleTransfer(LinkEngine& engine, ArticleTable& table, Contro
       switcher_(switcher),
       lblBrojac_(lblBrojac),
       readComplete_(std::move(readComplete)) {
+  counterTimer_.setSingleShot(true);
+  counterTimer_.setInterval(40);
+  connect(&counterTimer_, &QTimer::timeout, this, &ArticleTransfer::flushCounter);
   engine_.setHandler(0x80, [this](const QByteArray& p) { onArticle(p); });
   engine_.setHandler(0x85, [this](const QByteArray& p) { onAcknowledge(p); });
 }
@@ -67,7 +70,7 @@ void ArticleTransfer::onArticle(const QByteArray& payload) {
     table_.setCell(ColPrice, n, article.row.price);
     table_.setCell(ColTax, n, article.row.taxLetter);
     table_.setCell(ColBarcode, n, article.row.barcode);
-    lblBrojac_->setText(QString::number(n + 1));
+    showCounter(n + 1);
     ++n;
     if (n > kLastArticle) {
       if (readComplete_) readComplete_();
@@ -79,9 +82,22 @@ void ArticleTransfer::onArticle(const QByteArray& payload) {
   switcher_.setControlEnabled(QStringLiteral("btnAWrite"), true);
 }
 
+void ArticleTransfer::showCounter(int value) {
+  counter_ = value;
+  if (counterTimer_.isActive()) return;
+  lblBrojac_->setText(QString::number(value));
+  counterTimer_.start();
+}
+
+void ArticleTransfer::flushCounter() {
+  counterTimer_.stop();
+  lblBrojac_->setText(QString::number(counter_));
+}
+
 void ArticleTransfer::finishStep(int n) {
   LinkView& view = engine_.view();
   if (n > kLastArticle - 1) {
+    flushCounter();
     view.setProgress(0);
     view.setCancelVisible(false);
   } else {
@@ -108,6 +124,7 @@ bool ArticleTransfer::BuildArticleFrame(int n, QString* platformError) {
 }
 
 void ArticleTransfer::refuseRow(const QString& platformError) {
+  if (counterTimer_.isActive()) flushCounter();
   engine_.view().setProgress(0);
   engine_.view().setStatus(QString());
   if (!platformError.isEmpty())
@@ -131,7 +148,7 @@ void ArticleTransfer::btnAWriteClick() {
 void ArticleTransfer::onAcknowledge(const QByteArray& payload) {
   engine_.stopRequest();
   const int n = numberOf(payload);
-  lblBrojac_->setText(QString::number(n + 1));
+  showCounter(n + 1);
   // Number 0 would send the header row; it ends the write like a number past
   // the last article.
   if (n == 0 || n > kLastArticle) {

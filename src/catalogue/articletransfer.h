@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 class QLabel;
@@ -31,12 +32,18 @@ class ArticleTransfer : public QObject {
   bool sendReadRequest(int n);
   void refuseRow(const QString& platformError);
   void finishStep(int n);
+  void showCounter(int value);
+  void flushCounter();
 
   LinkEngine& engine_;
   ArticleTable& table_;
   ControlSwitcher& switcher_;
   QLabel* lblBrojac_;
   std::function<void()> readComplete_;
+  // The counter changes on every exchange; painting it that often would
+  // slow the chain down, so it is shown at most every 40 ms and at the end.
+  QTimer counterTimer_;
+  int counter_ = 0;
 };
 
 }  // namespace orvo

@@ -1,7 +1,7 @@
 #include "params/win1251.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
+#include <QHash>
 #include <array>
 
 namespace orvo {
@@ -20,12 +20,35 @@ const std::array<QChar, 256>& table() {
   }();
   return t;
 }
+// Each character that has a Windows-1251 byte, with that byte; built once
+// from the decoding table, so encoding needs no codec per call.
+const QHash<char16_t, char>& reverse() {
+  static const QHash<char16_t, char> r = [] {
+    QHash<char16_t, char> out;
+    for (int i = 0; i < 256; ++i) {
+      const QChar c = table()[i];
+      if (c != QChar::ReplacementCharacter && !out.contains(c.unicode())) out.insert(c.unicode(), char(i));
+    }
+    return out;
+  }();
+  return r;
+}
+
 }  // namespace
 
 std::optional<QByteArray> toWin1251(const QString& text) {
-  QStringEncoder enc("windows-1251");
-  QByteArray out = enc(text);
-  if (enc.hasError() || out.size() != text.size()) return std::nullopt;
+  QByteArray out(text.size(), Qt::Uninitialized);
+  const auto& r = reverse();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text.at(i).unicode();
+    if (u < 0x80) {
+      out[i] = char(u);
+      continue;
+    }
+    const auto it = r.constFind(u);
+    if (it == r.constEnd()) return std::nullopt;
+    out[i] = it.value();
+  }
   return out;
 }
 

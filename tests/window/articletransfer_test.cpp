@@ -166,7 +166,7 @@ TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
   EXPECT_EQ(frames, 3 + 1500);
   EXPECT_FALSE(get("btnOtkaz")->isVisible());
   EXPECT_TRUE(get<QLabel>("Status")->text().isEmpty());
-  EXPECT_EQ(get<QLabel>("lblBrojac")->text(), "1500");
+  EXPECT_TRUE(waitFor([&] { return get<QLabel>("lblBrojac")->text() == "1500"; }, 1000));
   QTest::qWait(50);
   EXPECT_EQ(link.framesReceived(), frames);  // no further request
 
