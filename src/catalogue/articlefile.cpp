@@ -4,14 +4,7 @@
 #include "params/taxletters.h"
 #include "params/win1251.h"
 
-#include <QLocale>
-
 namespace orvo {
-
-QChar decimalSeparator() {
-  const QString d = QLocale().decimalPoint();
-  return d.isEmpty() ? QChar(u'.') : d.front();
-}
 
 QChar listSeparator() { return decimalSeparator() == u',' ? QChar(u';') : QChar(u','); }
 

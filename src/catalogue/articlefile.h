@@ -1,4 +1,5 @@
 #pragma once
+#include "params/decimal.h"
 #include "catalogue/articletable.h"
 
 #include <QByteArray>
@@ -11,8 +12,6 @@ namespace orvo {
 // The locale's list separator: Qt has none, so the semicolon where the
 // decimal separator is the comma and the comma everywhere else.
 QChar listSeparator();
-// The locale's decimal separator (QLocale()).
-QChar decimalSeparator();
 
 // Field n (from 1) of one article-file line, with sep as the field
 // separator. Double quotes flip the quote state wherever they stand; a

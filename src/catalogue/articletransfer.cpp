@@ -4,16 +4,15 @@
 #include "link/linkengine.h"
 #include "link/servicemode.h"
 #include "link/texttable.h"
+#include "params/decimal.h"
 #include "params/articlerecord.h"
 
 #include <QLabel>
-#include <QLocale>
 
 namespace orvo {
 
 namespace {
 constexpr int kLastArticle = 3000;
-QChar decimalSeparator() { return QLocale().decimalPoint().at(0); }
 int numberOf(const QByteArray& payload) {
   const auto hi = payload.size() > 0 ? std::uint8_t(payload[0]) : 0;
   const auto lo = payload.size() > 1 ? std::uint8_t(payload[1]) : 0;

@@ -1,9 +1,16 @@
 #include "params/decimal.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <climits>
 
 namespace orvo {
+
+QChar decimalSeparator() {
+  const QString d = QLocale().decimalPoint();
+  return d.isEmpty() ? QChar(u'.') : d.front();
+}
 
 namespace {
 

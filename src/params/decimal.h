@@ -45,6 +45,9 @@ inline std::optional<DecimalNumber> parseLocaleNumber(QStringView text, QChar se
   return parseDecimal(text, QStringView(marks, 1), true);
 }
 
+// The decimal separator of the current locale (QLocale(), which tests set).
+QChar decimalSeparator();
+
 // The platform's messages for a text that is not a number.
 QString invalidFloatMessage(const QString& text);    // '12,3x' is not a valid floating point value
 QString invalidIntegerMessage(const QString& text);  // '1x' is not a valid integer value

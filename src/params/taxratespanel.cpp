@@ -3,6 +3,7 @@
 #include "link/linkengine.h"
 #include "link/servicemode.h"
 #include "link/texttable.h"
+#include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/taxrates.h"
 
@@ -12,16 +13,11 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimeEdit>
 
 namespace orvo {
-
-namespace {
-QChar decimalSeparator() { return QLocale().decimalPoint().at(0); }
-}  // namespace
 
 TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitcher& switcher)
     : QObject(group), gbTaxGroups(group), engine_(engine), switcher_(switcher) {
