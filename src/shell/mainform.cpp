@@ -363,6 +363,25 @@ void TMainForm::CB_ComPortClick() {
   comPortName_ = CB_ComPort->currentText().trimmed();
 }
 
+// Opens the port that stands for the name and makes it the current one of
+// its role; a port that will not open is reported and changes nothing.
+bool TMainForm::openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
+                         void (TMainForm::*lost)(const QString&)) {
+  SerialPort* port = factory(name);
+  port->setPortName(name);
+  const QString error = port->open();
+  if (!error.isEmpty()) {
+    messenger_->show(text::TitleError, error);
+    return false;
+  }
+  if (current != port) {
+    if (current) disconnect(current, &SerialPort::lost, this, nullptr);
+    current = port;
+    connect(current, &SerialPort::lost, this, lost);
+  }
+  return true;
+}
+
 void TMainForm::btnCOMClick() {
   engine_->resetRx();
   if (comPort_ && comPort_->isOpen()) {
@@ -371,18 +390,7 @@ void TMainForm::btnCOMClick() {
     applyStateColumn(*this, LinkEvent::PortClosed);
     return;
   }
-  SerialPort* port = seams_.registerPort(comPortName_);
-  port->setPortName(comPortName_);
-  const QString error = port->open();
-  if (!error.isEmpty()) {
-    messenger_->show(text::TitleError, error);
-    return;
-  }
-  if (comPort_ != port) {
-    if (comPort_) disconnect(comPort_, &SerialPort::lost, this, nullptr);
-    comPort_ = port;
-    connect(comPort_, &SerialPort::lost, this, &TMainForm::comPortLost);
-  }
+  if (!openPort(seams_.registerPort, comPortName_, comPort_, &TMainForm::comPortLost)) return;
   engine_->setPort(comPort_);
   btnCOM->setText(text::ClosePort);
   applyStateColumn(*this, LinkEvent::PortOpened);
@@ -408,19 +416,8 @@ void TMainForm::btnBCComClick() {
     btnBCCom->setText(text::OpenPort);
     return;
   }
-  SerialPort* port = seams_.barcodePort(bcPortName_);
-  port->setPortName(bcPortName_);
-  const QString error = port->open();
-  if (!error.isEmpty()) {
-    messenger_->show(text::TitleError, error);
-    return;
-  }
-  if (bcPort_ != port) {
-    if (bcPort_) disconnect(bcPort_, &SerialPort::lost, this, nullptr);
-    bcPort_ = port;
-    connect(bcPort_, &SerialPort::lost, this, &TMainForm::barcodePortLost);
-    barcode_->setPort(bcPort_);
-  }
+  if (!openPort(seams_.barcodePort, bcPortName_, bcPort_, &TMainForm::barcodePortLost)) return;
+  barcode_->setPort(bcPort_);
   btnBCCom->setText(text::ClosePort);
 }
 

@@ -36,8 +36,9 @@ struct MainFormSeams {
   FileChooser* files = nullptr;
   // The register port to use for a name picked in the port box; "DEMO" is
   // the simulated register.
-  std::function<SerialPort*(const QString& name)> registerPort;
-  std::function<SerialPort*(const QString& name)> barcodePort;
+  using PortFactory = std::function<SerialPort*(const QString& name)>;
+  PortFactory registerPort;
+  PortFactory barcodePort;
 };
 
 // The tool's one main window: it places the areas, owns the link engine,
@@ -95,6 +96,9 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildPlaceholderGroups();
   void buildAreas();
   void fillPortBox(QComboBox* box, bool withDemo);
+  using PortFactory = MainFormSeams::PortFactory;
+  bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
+                void (TMainForm::*lost)(const QString&));
   void comPortLost(const QString& message);
   void barcodePortLost(const QString& message);
   QPushButton* button(QWidget* parent, const char* name, QRect geometry);
