@@ -6,6 +6,7 @@
 #include "link/texttable.h"
 #include "params/taxratespanel.h"
 #include "recording.h"
+#include "scriptedfiles.h"
 #include "shell/mainform.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,6 @@ namespace orvo {
 namespace {
 
 using testing::RecordingMessenger;
-
-class NoFiles : public FileChooser {
- public:
-  QString saveFileName(const QString&) override { return {}; }
-  QString openFileName(const QString&) override { return {}; }
-  QString pdfFileName(const QString&) override { return {}; }
-};
 
 class ToolOnRegsim : public ::testing::Test {
  public:
@@ -107,7 +101,7 @@ class ToolOnRegsim : public ::testing::Test {
   RecordingMessenger messenger;
   QProcess sim_;
   QString path_;
-  NoFiles files_;
+  testing::ScriptedFiles files_;
   QtSerialPort serial_{57600};
   std::unique_ptr<TMainForm> form_;
 };
@@ -229,6 +223,22 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
     EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
     EXPECT_EQ(grid->item(1, 1)->text(), "20");
   }
+}
+
+// A port already held, here by the register link, cannot be opened a second
+// time: the bar-code reader reports the could-not-open message.
+TEST_F(ToolOnRegsim, HeldPortCannotBeOpenedAgain) {
+  start({});
+  openPort();
+  QtSerialPort second(38400);
+  second.setPortName(path_);
+  const QString error = second.open();
+  EXPECT_TRUE(error.startsWith("Ne mogu da otvorim com port (win error code: ")) << error.toStdString();
+  EXPECT_FALSE(second.isOpen());
+  // And a device that does not exist.
+  QtSerialPort missing(57600);
+  missing.setPortName("/dev/orvo-no-such-port");
+  EXPECT_EQ(missing.open(), "Ne mogu da otvorim com port (win error code: 2)");
 }
 
 }  // namespace
