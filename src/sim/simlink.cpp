@@ -16,10 +16,52 @@ bool frameAt(const QByteArray& in, qsizetype at) {
 }
 }  // namespace
 
+LinePacer::LinePacer(QObject* parent) : QObject(parent) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(1);
+  connect(&timer_, &QTimer::timeout, this, &LinePacer::tick);
+}
+
+void LinePacer::push(const QByteArray& bytes) {
+  if (baud_ <= 0) {
+    emit through(bytes);
+    return;
+  }
+  if (pending_.isEmpty()) {
+    clock_.start();
+    sent_ = 0;
+  }
+  pending_ += bytes;
+  if (!timer_.isActive()) timer_.start();
+  tick();
+}
+
+void LinePacer::clear() {
+  pending_.clear();
+  timer_.stop();
+}
+
+void LinePacer::tick() {
+  const qint64 due = clock_.nsecsElapsed() * baud_ / 10 / 1'000'000'000LL;
+  const qint64 n = std::min<qint64>(due - sent_, pending_.size());
+  if (n > 0) {
+    const QByteArray chunk = pending_.left(n);
+    pending_.remove(0, n);
+    sent_ += n;
+    emit through(chunk);
+  }
+  if (pending_.isEmpty()) timer_.stop();
+}
+
 SimLink::SimLink(SimRegister& reg, QObject* parent) : QObject(parent), reg_(reg) {
-  pacer_.setTimerType(Qt::PreciseTimer);
-  pacer_.setInterval(1);
-  connect(&pacer_, &QTimer::timeout, this, &SimLink::pace);
+  connect(&inPacer_, &LinePacer::through, this, [this](const QByteArray& bytes) {
+    if (closed_) return;
+    input_.append(bytes);
+    takeFrames();
+  });
+  connect(&outPacer_, &LinePacer::through, this, [this](const QByteArray& bytes) {
+    if (!closed_) emit output(bytes);
+  });
 }
 
 void SimLink::resetCounters() {
@@ -28,14 +70,14 @@ void SimLink::resetCounters() {
   junkSent_ = false;
   closed_ = false;
   input_.clear();
-  pending_.clear();
-  pacer_.stop();
+  inPacer_.clear();
+  outPacer_.clear();
 }
 
 void SimLink::receive(QByteArrayView bytes) {
   if (closed_) return;
-  input_.append(bytes);
-  takeFrames();
+  inPacer_.setBaud(options_.baud);
+  inPacer_.push(bytes.toByteArray());
 }
 
 void SimLink::takeFrames() {
@@ -75,8 +117,8 @@ void SimLink::answer(std::uint8_t code, const QByteArray& payload) {
   if (options_.closeAfterFrames > 0 && framesReceived_ >= options_.closeAfterFrames) {
     closed_ = true;
     input_.clear();
-    pending_.clear();
-    pacer_.stop();
+    inPacer_.clear();
+    outPacer_.clear();
     emit lineClosed();
     return;
   }
@@ -97,30 +139,8 @@ void SimLink::answer(std::uint8_t code, const QByteArray& payload) {
 
 void SimLink::send(const QByteArray& bytes) {
   if (closed_) return;
-  if (options_.baud <= 0) {
-    emit output(bytes);
-    return;
-  }
-  if (pending_.isEmpty()) {
-    paceClock_.start();
-    pacedSent_ = 0;
-  }
-  pending_ += bytes;
-  if (!pacer_.isActive()) pacer_.start();
-  pace();
-}
-
-void SimLink::pace() {
-  // Bytes the line could have carried since pacing started, 10 bits each.
-  const qint64 due = paceClock_.nsecsElapsed() * options_.baud / 10 / 1'000'000'000LL;
-  const qint64 n = std::min<qint64>(due - pacedSent_, pending_.size());
-  if (n > 0) {
-    const QByteArray chunk = pending_.left(n);
-    pending_.remove(0, n);
-    pacedSent_ += n;
-    emit output(chunk);
-  }
-  if (pending_.isEmpty()) pacer_.stop();
+  outPacer_.setBaud(options_.baud);
+  outPacer_.push(bytes);
 }
 
 void SimLink::attach(MemoryPort& port) {

@@ -10,13 +10,36 @@ namespace orvo {
 
 class MemoryPort;
 
+// Lets bytes through no faster than a serial line of the given rate would
+// carry them (10 bits a byte), from the moment the line was last idle.
+class LinePacer : public QObject {
+  Q_OBJECT
+ public:
+  explicit LinePacer(QObject* parent = nullptr);
+  void setBaud(int baud) { baud_ = baud; }
+  void push(const QByteArray& bytes);
+  void clear();
+
+ signals:
+  void through(const QByteArray& bytes);
+
+ private:
+  void tick();
+
+  int baud_ = 0;
+  QByteArray pending_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 sent_ = 0;
+};
+
 struct SimLinkOptions {
   int answerDelayMs = 0;        // 0: answer through the event loop at once
   int dropAnswers = 0;          // the first K answer frames are never sent
   QByteArray junk;              // written before an answer frame
   bool junkBeforeEachAnswer = true;  // false: only before the first answer
   int closeAfterFrames = 0;     // >0: the N-th received frame closes the line unanswered
-  int baud = 0;                 // >0: output paced at 10 bits per byte
+  int baud = 0;                 // >0: both directions paced at 10 bits per byte
 };
 
 // The register's end of the line: gathers received bytes into frames,
@@ -50,7 +73,6 @@ class SimLink : public QObject {
   void takeFrames();
   void answer(std::uint8_t code, const QByteArray& payload);
   void send(const QByteArray& bytes);
-  void pace();
 
   SimRegister& reg_;
   SimLinkOptions options_;
@@ -60,10 +82,9 @@ class SimLink : public QObject {
   bool junkSent_ = false;
   bool closed_ = false;
   // Paced output.
-  QByteArray pending_;
-  QTimer pacer_;
-  QElapsedTimer paceClock_;
-  qint64 pacedSent_ = 0;
+  // With a baud rate both directions of the line are paced.
+  LinePacer inPacer_;
+  LinePacer outPacer_;
 };
 
 }  // namespace orvo
