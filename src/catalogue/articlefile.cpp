@@ -107,4 +107,32 @@ ParsedArticles parseArticles(const QByteArray& bytes, QChar sep) {
   return out;
 }
 
+std::optional<QByteArray> readArticleLines(QIODevice& in) {
+  QByteArray out;
+  int lines = 0;
+  bool afterCr = false;
+  while (lines < kArticleCount) {
+    const QByteArray chunk = in.read(64 * 1024);
+    if (chunk.isEmpty()) {
+      if (!in.atEnd()) return std::nullopt;  // nothing read before the end: a read error
+      break;
+    }
+    qsizetype cut = chunk.size();
+    for (qsizetype i = 0; i < chunk.size(); ++i) {
+      const char c = chunk[i];
+      if (c == '\n' && afterCr) {
+        afterCr = false;
+        continue;  // the second half of CR LF
+      }
+      afterCr = c == '\r';
+      if ((c == '\r' || c == '\n') && ++lines == kArticleCount) {
+        cut = i + 1;
+        break;
+      }
+    }
+    out += chunk.left(cut);
+  }
+  return out;
+}
+
 }  // namespace orvo

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QIODevice>
 #include <QVector>
+#include <optional>
 
 namespace orvo {
 
@@ -39,5 +41,9 @@ struct ParsedArticles {
   bool ok() const { return error.isEmpty(); }
 };
 ParsedArticles parseArticles(const QByteArray& bytes, QChar sep);
+
+// Reads a file up to the end of its 3000th line (CR LF, LF or CR), so a huge
+// file picked by mistake is never read whole. No value on a read error.
+std::optional<QByteArray> readArticleLines(QIODevice& in);
 
 }  // namespace orvo

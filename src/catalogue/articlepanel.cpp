@@ -267,12 +267,12 @@ void ArticlePanel::btnAFLoadClick() {
       messenger_.show(text::TitleError, in.errorString());
       return;
     }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> bytes = readArticleLines(in);
+    if (!bytes || in.error() != QFileDevice::NoError) {
       messenger_.show(text::TitleError, in.errorString());
       return;
     }
-    const ParsedArticles parsed = parseArticles(bytes, listSeparator());
+    const ParsedArticles parsed = parseArticles(*bytes, listSeparator());
     if (!parsed.ok()) {
       messenger_.show(text::TitleError, parsed.error);
       return;

@@ -61,6 +61,7 @@ void ArticleTransfer::onArticle(const QByteArray& payload) {
   // article it ends the read without storing or asking for more.
   if (n == 0) {
     finishStep(kLastArticle);
+    switcher_.setControlEnabled(QStringLiteral("btnAWrite"), true);
     return;
   }
   if (n <= kLastArticle) {

@@ -10,6 +10,9 @@ LinkEngine::LinkEngine(LinkView& view, Messenger& messenger, RegisterState& stat
                        QObject* parent)
     : QObject(parent), view_(view), messenger_(messenger), state_(state) {
   for (QTimer* t : {&Timer, &RecTimer, &TransTimer}) t->setTimerType(Qt::PreciseTimer);
+  Timer.setObjectName("Timer");
+  RecTimer.setObjectName("RecTimer");
+  TransTimer.setObjectName("TransTimer");
   Timer.setInterval(5000);
   RecTimer.setInterval(500);
   TransTimer.setInterval(500);

@@ -104,7 +104,11 @@ QString QtSerialPort::write(const QByteArray& bytes) {
     const int code = port_.isOpen() ? (errno != 0 ? errno : EIO) : EBADF;
     return withCode("WriteFile function failed", code);
   }
+  // The bytes are taken when the driver has them; a line that does not take
+  // them in 1000 ms plus 100 ms a byte has failed.
   port_.flush();
+  if (port_.bytesToWrite() > 0 && !port_.waitForBytesWritten(1000 + 100 * int(bytes.size())))
+    return withCode("WriteFile function failed", port_.isOpen() ? ETIMEDOUT : EBADF);
   return {};
 }
 

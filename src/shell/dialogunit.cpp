@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace orvo {
 
@@ -85,19 +86,29 @@ void TDialog::Button2Click() {
   reject();
 }
 
-void DialogMessenger::show(const QString& title, const QString& text) {
-  dialog_.tekst->setPlainText(text);
-  dialog_.Naslov->setText(title);
-  dialog_.exec();
+// Timer and receive events go on while a message is open, so a second
+// message may come before the first is closed. It gets a dialog of its own:
+// reusing the open one would change the text under the user's eyes, and an
+// answer meant for one message would be taken for another.
+quint32 DialogMessenger::run(const QString& title, const QString& text, bool ask) {
+  std::unique_ptr<TDialog> nested;
+  TDialog* dialog = &dialog_;
+  if (dialog_.isVisible()) {
+    nested = std::make_unique<TDialog>(dialog_.parentWidget());
+    dialog = nested.get();
+  }
+  dialog->tekst->setPlainText(text);
+  dialog->Naslov->setText(title);
+  dialog->AskMode = ask;
+  dialog->exec();
+  dialog->AskMode = false;
+  return dialog->Answer;
 }
 
+void DialogMessenger::show(const QString& title, const QString& text) { run(title, text, false); }
+
 bool DialogMessenger::ask(const QString& title, const QString& text) {
-  dialog_.tekst->setPlainText(text);
-  dialog_.Naslov->setText(title);
-  dialog_.AskMode = true;
-  dialog_.exec();
-  dialog_.AskMode = false;
-  return dialog_.Answer == 1;
+  return run(title, text, true) == 1;
 }
 
 }  // namespace orvo

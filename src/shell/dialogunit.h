@@ -41,6 +41,7 @@ class DialogMessenger : public Messenger {
   bool ask(const QString& title, const QString& text) override;
 
  private:
+  quint32 run(const QString& title, const QString& text, bool ask);
   TDialog& dialog_;
 };
 

@@ -198,7 +198,7 @@ void TMainForm::buildBottomArea() {
   ledTrans->setGeometry(125, 493, 14, 14);
   lblTransmit = label(this, "lblTransmit", {142, 492, 100, 16});
 
-  btnOtkaz = button(this, "btnOtkaz", {690, 491, 62, 22});
+  btnOtkaz = button(this, "btnOtkaz", {707, 492, 50, 21});
   btnOtkaz->hide();
   connect(btnOtkaz, &QPushButton::clicked, this, [this] { engine_->btnOtkazClick(); });
   lblBrojac = label(this, "lblBrojac", {758, 493, 38, 16});

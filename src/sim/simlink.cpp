@@ -18,8 +18,9 @@ bool frameAt(const QByteArray& in, qsizetype at) {
 
 LinePacer::LinePacer(QObject* parent) : QObject(parent) {
   timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(1);
-  connect(&timer_, &QTimer::timeout, this, &LinePacer::tick);
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, &LinePacer::release);
+  clock_.start();
 }
 
 void LinePacer::push(const QByteArray& bytes) {
@@ -27,30 +28,29 @@ void LinePacer::push(const QByteArray& bytes) {
     emit through(bytes);
     return;
   }
-  if (pending_.isEmpty()) {
-    clock_.start();
-    sent_ = 0;
-  }
-  pending_ += bytes;
-  if (!timer_.isActive()) timer_.start();
-  tick();
+  const qint64 now = clock_.nsecsElapsed();
+  const qint64 start = std::max(now, lineFreeNs_);
+  lineFreeNs_ = start + qint64(bytes.size()) * 10 * 1'000'000'000LL / baud_;
+  chunks_.append({bytes, lineFreeNs_});
+  schedule();
 }
 
 void LinePacer::clear() {
-  pending_.clear();
+  chunks_.clear();
   timer_.stop();
+  lineFreeNs_ = 0;
 }
 
-void LinePacer::tick() {
-  const qint64 due = clock_.nsecsElapsed() * baud_ / 10 / 1'000'000'000LL;
-  const qint64 n = std::min<qint64>(due - sent_, pending_.size());
-  if (n > 0) {
-    const QByteArray chunk = pending_.left(n);
-    pending_.remove(0, n);
-    sent_ += n;
-    emit through(chunk);
-  }
-  if (pending_.isEmpty()) timer_.stop();
+void LinePacer::schedule() {
+  if (chunks_.isEmpty()) return;
+  const qint64 waitNs = chunks_.front().arrivesNs - clock_.nsecsElapsed();
+  timer_.start(int(std::max<qint64>(0, (waitNs + 500'000) / 1'000'000)));
+}
+
+void LinePacer::release() {
+  const qint64 now = clock_.nsecsElapsed() + 500'000;  // nearest millisecond
+  while (!chunks_.isEmpty() && chunks_.front().arrivesNs <= now) emit through(chunks_.takeFirst().bytes);
+  schedule();
 }
 
 SimLink::SimLink(SimRegister& reg, QObject* parent) : QObject(parent), reg_(reg) {

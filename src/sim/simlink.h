@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -10,8 +11,10 @@ namespace orvo {
 
 class MemoryPort;
 
-// Lets bytes through no faster than a serial line of the given rate would
-// carry them (10 bits a byte), from the moment the line was last idle.
+// Lets bytes through as a serial line of the given rate would carry them
+// (10 bits a byte): each chunk arrives whole when its last byte would, one
+// chunk after another. Timers here tick in milliseconds, so a chunk is let
+// through at the nearest millisecond: no lag builds up over many exchanges.
 class LinePacer : public QObject {
   Q_OBJECT
  public:
@@ -24,13 +27,18 @@ class LinePacer : public QObject {
   void through(const QByteArray& bytes);
 
  private:
-  void tick();
+  void release();
+  void schedule();
 
+  struct Chunk {
+    QByteArray bytes;
+    qint64 arrivesNs;
+  };
   int baud_ = 0;
-  QByteArray pending_;
+  QList<Chunk> chunks_;
+  qint64 lineFreeNs_ = 0;
   QTimer timer_;
   QElapsedTimer clock_;
-  qint64 sent_ = 0;
 };
 
 struct SimLinkOptions {

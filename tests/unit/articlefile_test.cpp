@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QLocale>
 
 using namespace orvo;
@@ -201,3 +202,24 @@ TEST(ArticleFileParse, SeparatorMismatchesSplitWrongly) {
 }
 
 }  // namespace
+
+// Only what the load can use is read: up to the end of the 3000th line.
+TEST(ArticleFileRead, StopsAfterTheLastUsableLine) {
+  QByteArray file;
+  for (int i = 1; i <= 3005; ++i) {
+    const char* end = i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+    file += QByteArray::number(i).leftJustified(40, 'x') + end;  // crosses read-chunk borders
+  }
+  QBuffer in(&file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const auto bytes = orvo::readArticleLines(in);
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->endsWith(QByteArray("3000").leftJustified(40, 'x') + "\r"));  // its end mark ends the read
+  const auto parsed = orvo::parseArticles(*bytes, u';');
+  EXPECT_EQ(parsed.rows.size(), 3000);
+
+  QByteArray shortFile("1;\"A\"\r\n2;\"B\"");
+  QBuffer small(&shortFile);
+  ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+  EXPECT_EQ(orvo::readArticleLines(small), shortFile);
+}

@@ -239,10 +239,10 @@ TEST(SimLink, PacesAtTheBaudRate) {
   line.reg.inServiceMode = true;
   QElapsedTimer t;
   t.start();
-  line.tool.write(hex("5f20000d"));  // 81-byte answer: about 84 ms on the line
+  line.tool.write(hex("5f20000d"));  // 4 + 81 bytes: about 88 ms on the line
   ASSERT_TRUE(line.waitFor(81));
   EXPECT_GE(t.elapsed(), 75);
-  EXPECT_GT(chunks.count(), 5);
+  EXPECT_EQ(chunks.count(), 1);  // the answer arrives whole, when its last byte would
   EXPECT_EQ(line.got.size(), 81);
 }
 

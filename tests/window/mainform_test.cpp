@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QApplication>
 
 using namespace orvo;
 using orvo::testing::WindowTest;
@@ -546,6 +548,34 @@ TEST(DemoWindow, DemoPortRunsAWholeSession) {
   form.findChild<QPushButton*>("btnServiceMode")->click();
   pump();
   EXPECT_FALSE(form.registerState().serviceModeActive);
+}
+
+}  // namespace
+
+namespace {
+
+// A message that comes while another is open gets its own dialog: the open
+// question keeps its text, and its answer stays its own.
+TEST(MessageDialog, NestedMessageDoesNotTakeOverTheOpenQuestion) {
+  TDialog dialog;
+  DialogMessenger messenger(dialog);
+  QString nestedText, questionTextDuringNested;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* nested = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(nested, nullptr);
+      EXPECT_NE(nested, &dialog);
+      nestedText = nested->tekst->toPlainText();
+      questionTextDuringNested = dialog.tekst->toPlainText();
+      nested->Button1->click();
+    });
+    messenger.show(text::TitleError, text::NoResponse);
+    EXPECT_TRUE(dialog.Button2->isVisible());
+    dialog.Button2->click();  // the user declines the question
+  });
+  EXPECT_FALSE(messenger.ask(text::TitleAttention, text::FiscalizeQuestion));
+  EXPECT_EQ(nestedText, text::NoResponse);
+  EXPECT_EQ(questionTextDuringNested, text::FiscalizeQuestion);
 }
 
 }  // namespace
