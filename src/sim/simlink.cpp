@@ -4,6 +4,12 @@
 #include "link/memoryport.h"
 
 #include <QMetaObject>
+#include <QSocketNotifier>
+
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
 
 namespace orvo {
 
@@ -21,6 +27,23 @@ LinePacer::LinePacer(QObject* parent) : QObject(parent) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &LinePacer::release);
   clock_.start();
+#ifdef Q_OS_LINUX
+  timerFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (timerFd_ >= 0) {
+    timerNotifier_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
+    connect(timerNotifier_, &QSocketNotifier::activated, this, [this] {
+      std::uint64_t expirations = 0;
+      if (::read(timerFd_, &expirations, sizeof expirations) < 0) return;
+      release();
+    });
+  }
+#endif
+}
+
+LinePacer::~LinePacer() {
+#ifdef Q_OS_LINUX
+  if (timerFd_ >= 0) ::close(timerFd_);
+#endif
 }
 
 void LinePacer::push(const QByteArray& bytes) {
@@ -39,16 +62,32 @@ void LinePacer::clear() {
   chunks_.clear();
   timer_.stop();
   lineFreeNs_ = 0;
+#ifdef Q_OS_LINUX
+  if (timerFd_ >= 0) {
+    const itimerspec off{};
+    timerfd_settime(timerFd_, 0, &off, nullptr);
+  }
+#endif
 }
 
 void LinePacer::schedule() {
   if (chunks_.isEmpty()) return;
-  const qint64 waitNs = chunks_.front().arrivesNs - clock_.nsecsElapsed();
-  timer_.start(int(std::max<qint64>(0, (waitNs + 500'000) / 1'000'000)));
+  const qint64 waitNs = std::max<qint64>(1000, chunks_.front().arrivesNs - clock_.nsecsElapsed());
+#ifdef Q_OS_LINUX
+  if (timerFd_ >= 0) {
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(waitNs / 1'000'000'000LL);
+    when.it_value.tv_nsec = long(waitNs % 1'000'000'000LL);
+    timerfd_settime(timerFd_, 0, &when, nullptr);
+    return;
+  }
+#endif
+  timer_.start(int((waitNs + 500'000) / 1'000'000));
 }
 
 void LinePacer::release() {
-  const qint64 now = clock_.nsecsElapsed() + 500'000;  // nearest millisecond
+  // With the millisecond timer a chunk may go at the nearest millisecond.
+  const qint64 now = clock_.nsecsElapsed() + (timerFd_ >= 0 ? 0 : 500'000);
   while (!chunks_.isEmpty() && chunks_.front().arrivesNs <= now) emit through(chunks_.takeFirst().bytes);
   schedule();
 }

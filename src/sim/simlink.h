@@ -7,18 +7,22 @@
 #include <QObject>
 #include <QTimer>
 
+class QSocketNotifier;
+
 namespace orvo {
 
 class MemoryPort;
 
 // Lets bytes through as a serial line of the given rate would carry them
 // (10 bits a byte): each chunk arrives whole when its last byte would, one
-// chunk after another. Timers here tick in milliseconds, so a chunk is let
-// through at the nearest millisecond: no lag builds up over many exchanges.
+// chunk after another. On Linux a timerfd wakes it to the microsecond, so
+// no lag builds up over thousands of exchanges; elsewhere a millisecond
+// timer does, rounded to the nearest millisecond.
 class LinePacer : public QObject {
   Q_OBJECT
  public:
   explicit LinePacer(QObject* parent = nullptr);
+  ~LinePacer() override;
   void setBaud(int baud) { baud_ = baud; }
   void push(const QByteArray& bytes);
   void clear();
@@ -39,6 +43,8 @@ class LinePacer : public QObject {
   qint64 lineFreeNs_ = 0;
   QTimer timer_;
   QElapsedTimer clock_;
+  int timerFd_ = -1;
+  QSocketNotifier* timerNotifier_ = nullptr;
 };
 
 struct SimLinkOptions {
