@@ -7,6 +7,8 @@
 #include "link/memoryport.h"
 #include "link/qtserialport.h"
 #include "recording.h"
+#include "regsimprocess.h"
+#include "scriptedfiles.h"
 #include "shell/mainform.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
@@ -40,41 +42,12 @@ inline QString regsimPath() {
   return fromEnv.isEmpty() ? QStringLiteral(ORVO_REGSIM_PATH) : fromEnv;
 }
 
-// File dialogs answered with prepared paths.
-class ScriptedFiles : public FileChooser {
+// regsim from the build tree (or $REGSIM), stopped with the object.
+class Regsim : public orvo::testing::RegsimProcess {
  public:
-  QString saveFileName(const QString&) override { return savePath; }
-  QString openFileName(const QString&) override { return openPath; }
-  QString pdfFileName(const QString&) override { return pdfPath; }
-  QString savePath, openPath, pdfPath;
+  explicit Regsim(const QStringList& args) : RegsimProcess(regsimPath(), args) {}
 };
-
-// regsim started with the given options and stopped with the object.
-class Regsim {
- public:
-  explicit Regsim(const QStringList& args) {
-    proc_.start(regsimPath(), args);
-    if (!proc_.waitForStarted(5000)) return;
-    QElapsedTimer t;
-    t.start();
-    while (!proc_.canReadLine() && t.elapsed() < 5000) proc_.waitForReadyRead(100);
-    path_ = QString::fromLocal8Bit(proc_.readLine()).trimmed();
-  }
-  ~Regsim() {
-    if (proc_.state() != QProcess::NotRunning) {
-      proc_.terminate();
-      if (!proc_.waitForFinished(3000)) {
-        proc_.kill();
-        proc_.waitForFinished(3000);
-      }
-    }
-  }
-  QString path() const { return path_; }
-
- private:
-  QProcess proc_;
-  QString path_;
-};
+using orvo::testing::ScriptedFiles;
 
 // Runs the event loop until pred holds or ms have passed; true if it held.
 inline bool runUntil(const std::function<bool()>& pred, int ms) {

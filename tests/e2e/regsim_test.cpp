@@ -1,3 +1,5 @@
+#include "regsimprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -7,29 +9,9 @@
 
 namespace {
 
-// regsim started with the given options; path() is its terminal.
-class Regsim {
+class Regsim : public orvo::testing::RegsimProcess {
  public:
-  explicit Regsim(const QStringList& args) {
-    proc_.start(qEnvironmentVariable("REGSIM"), args);
-    if (!proc_.waitForStarted(5000)) return;
-    QElapsedTimer t;
-    t.start();
-    while (!proc_.canReadLine() && t.elapsed() < 5000) proc_.waitForReadyRead(100);
-    path_ = QString::fromLocal8Bit(proc_.readLine()).trimmed();
-  }
-  ~Regsim() {
-    if (proc_.state() != QProcess::NotRunning) {
-      proc_.terminate();
-      if (!proc_.waitForFinished(3000)) proc_.kill();
-    }
-  }
-  QString path() const { return path_; }
-  QProcess& process() { return proc_; }
-
- private:
-  QProcess proc_;
-  QString path_;
+  explicit Regsim(const QStringList& args) : RegsimProcess(qEnvironmentVariable("REGSIM"), args) {}
 };
 
 bool openPort(QSerialPort& port, const QString& path) {

@@ -6,7 +6,9 @@
 #include "link/texttable.h"
 #include "params/taxratespanel.h"
 #include "recording.h"
+#include "regsimprocess.h"
 #include "scriptedfiles.h"
+#include "windowdriver.h"
 #include "shell/mainform.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +30,12 @@ namespace {
 
 using testing::RecordingMessenger;
 
-class ToolOnRegsim : public ::testing::Test {
+class ToolOnRegsim : public ::testing::Test, public testing::WindowDriver {
  public:
   void TearDown() override {
-    form_.reset();
+    form.reset();
     serial_.close();
-    if (sim_.state() != QProcess::NotRunning) {
-      sim_.terminate();
-      if (!sim_.waitForFinished(3000)) {
-        sim_.kill();
-        sim_.waitForFinished(3000);
-      }
-    }
+    sim_.reset();
     QLocale::setDefault(QLocale::c());
   }
 
@@ -49,12 +45,8 @@ class ToolOnRegsim : public ::testing::Test {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString program = qEnvironmentVariable("REGSIM");
     ASSERT_FALSE(program.isEmpty());
-    sim_.start(program, args);
-    ASSERT_TRUE(sim_.waitForStarted(5000));
-    QElapsedTimer t;
-    t.start();
-    while (!sim_.canReadLine() && t.elapsed() < 5000) sim_.waitForReadyRead(100);
-    path_ = QString::fromLocal8Bit(sim_.readLine()).trimmed();
+    sim_ = std::make_unique<testing::RegsimProcess>(program, args);
+    path_ = sim_->path();
     ASSERT_TRUE(path_.startsWith("/dev/")) << path_.toStdString();
 
     MainFormSeams seams;
@@ -62,28 +54,13 @@ class ToolOnRegsim : public ::testing::Test {
     seams.files = &files_;
     seams.registerPort = [this](const QString&) -> SerialPort* { return &serial_; };
     seams.barcodePort = [this](const QString&) -> SerialPort* { return &serial_; };
-    form_ = std::make_unique<TMainForm>(seams);
-    form_->show();
+    form = std::make_unique<TMainForm>(seams);
+    form->show();
     auto* box = get<QComboBox>("CB_ComPort");
     box->lineEdit()->setText(path_);
     QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
   }
 
-  template <class T = QWidget>
-  T* get(const char* name) {
-    T* w = form_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void click(const char* name) {
-    auto* b = get<QAbstractButton>(name);
-    ASSERT_NE(b, nullptr);
-    b->click();
-  }
-  bool ownEnabled(const char* name) {
-    QWidget* w = get(name);
-    return w && !w->testAttribute(Qt::WA_ForceDisabled);
-  }
   QString status() { return get<QLabel>("Status")->text(); }
 
   void openPort() {
@@ -95,15 +72,14 @@ class ToolOnRegsim : public ::testing::Test {
   void enterServiceMode() {
     openPort();
     click("btnServiceMode");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->registerState().serviceModeActive; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->registerState().serviceModeActive; }, 3000));
   }
 
   RecordingMessenger messenger;
-  QProcess sim_;
+  std::unique_ptr<testing::RegsimProcess> sim_;
   QString path_;
   testing::ScriptedFiles files_;
   QtSerialPort serial_{57600};
-  std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(ToolOnRegsim, SessionReadsIdentityAndTaxRates) {
@@ -135,9 +111,9 @@ TEST_F(ToolOnRegsim, SessionReadsIdentityAndTaxRates) {
   EXPECT_EQ(status(), text::InServiceMode);
 
   click("btnServiceMode");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form_->registerState().serviceModeActive; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->registerState().serviceModeActive; }, 3000));
   EXPECT_EQ(get<QAbstractButton>("btnServiceMode")->text(), text::EnterServiceMode);
-  EXPECT_FALSE(form_->engine().RequestPending);
+  EXPECT_FALSE(form->engine().RequestPending);
   EXPECT_EQ(messenger.messages.size(), 1);
 
   click("btnCOM");
@@ -165,7 +141,7 @@ TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
   EXPECT_FALSE(ownEnabled("btnServiceMode"));
 
   // The waiting read gives up at its time-out without a resend on the closed port.
-  form_->engine().TimerTimer();
+  form->engine().TimerTimer();
   ASSERT_EQ(messenger.messages.size(), 2);
   EXPECT_EQ(messenger.messages[1].text, text::NoResponse);
 
@@ -174,7 +150,7 @@ TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
   ASSERT_EQ(messenger.messages.size(), 3);
   EXPECT_EQ(messenger.messages[2].title, text::TitleError);
   EXPECT_TRUE(messenger.messages[2].text.startsWith("WriteFile function failed")) << messenger.messages[2].text.toStdString();
-  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
@@ -186,8 +162,8 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
   click("btnServiceMode");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !status().isEmpty(); }, 3000));
   EXPECT_TRUE(status().startsWith("AB")) << status().toStdString();
-  EXPECT_FALSE(form_->registerState().serviceModeActive);
-  form_->engine().TimerTimer();
+  EXPECT_FALSE(form->registerState().serviceModeActive);
+  form->engine().TimerTimer();
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
   messenger.messages.clear();
@@ -195,11 +171,11 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
   // The register did enter service mode; only the tool never saw it
   // granted. Taken as granted, a read is resent at each time-out until it
   // gets through or is given up after three resends.
-  form_->registerState().serviceModeActive = true;
+  form->registerState().serviceModeActive = true;
   auto* grid = get<QTableWidget>("sgTaxGroups");
   const QString before = grid->item(1, 1) ? grid->item(1, 1)->text() : QString();
   get<QLabel>("Status")->clear();
-  form_->taxRates().btnTGReadClick();
+  form->taxRates().btnTGReadClick();
   int transmissions = 1;
   for (;;) {
     ASSERT_TRUE(QTest::qWaitFor(
@@ -208,7 +184,7 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
     if (!messenger.messages.isEmpty()) break;  // the frame came in a read of its own
     EXPECT_TRUE(status().startsWith("AB")) << status().toStdString();
     get<QLabel>("Status")->clear();
-    form_->engine().TimerTimer();
+    form->engine().TimerTimer();
     if (!messenger.messages.isEmpty()) break;
     ++transmissions;
     ASSERT_LE(transmissions, 4);
@@ -218,7 +194,7 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
     EXPECT_EQ(transmissions, 4);
     EXPECT_EQ(messenger.messages[0].title, text::TitleError);
     EXPECT_EQ(grid->item(1, 1) ? grid->item(1, 1)->text() : QString(), before);
-    for (std::uint8_t b : form_->engine().TxBuffer) ASSERT_EQ(b, 0);
+    for (std::uint8_t b : form->engine().TxBuffer) ASSERT_EQ(b, 0);
   } else {
     EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
     EXPECT_EQ(grid->item(1, 1)->text(), "20");

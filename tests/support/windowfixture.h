@@ -4,6 +4,7 @@
 #include "link/memoryport.h"
 #include "recording.h"
 #include "scriptedfiles.h"
+#include "windowdriver.h"
 #include "shell/mainform.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
@@ -18,7 +19,7 @@
 namespace orvo::testing {
 
 // The real main window against the simulated register on an in-memory line.
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, public WindowDriver {
  public:
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -32,38 +33,11 @@ class WindowTest : public ::testing::Test {
     form = std::make_unique<TMainForm>(seams);
     form->show();
   }
-  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+  void TearDown() override {
+    form.reset();  // before the line and the messenger it uses
+    QLocale::setDefault(QLocale::c());
+  }
 
-  template <class T = QWidget>
-  T* get(const char* name) {
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void click(const char* name) {
-    auto* b = get<QAbstractButton>(name);
-    ASSERT_NE(b, nullptr);
-    b->click();
-  }
-  // Runs the event loop until the predicate holds or the time is up.
-  template <class Pred>
-  bool waitFor(Pred pred, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-      if (t.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-  }
-  void settle() {
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-  }
-  // The control's own enabled state, whatever its group's.
-  bool ownEnabled(const char* name) {
-    QWidget* w = get(name);
-    return w && !w->testAttribute(Qt::WA_ForceDisabled);
-  }
   void openPort() {
     click("btnCOM");
     settle();
@@ -85,7 +59,6 @@ class WindowTest : public ::testing::Test {
   SimRegister reg;
   SimLink link{reg};
   MemoryPort tool, regEnd, scanner;
-  std::unique_ptr<TMainForm> form;
 };
 
 }  // namespace orvo::testing
