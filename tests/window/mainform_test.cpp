@@ -579,3 +579,39 @@ TEST(MessageDialog, NestedMessageDoesNotTakeOverTheOpenQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a comma locale the window shows and takes numbers with the comma.
+TEST_F(Window, CommaLocale) {
+  form.reset();
+  QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+  ASSERT_EQ(QLocale().decimalPoint(), ",");
+  MainFormSeams seams;
+  seams.messenger = &messenger;
+  seams.files = &files;
+  seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
+  form = std::make_unique<TMainForm>(seams);
+  form->show();
+  auto* grid = get<QTableWidget>("sgTaxGroups");
+  EXPECT_EQ(grid->item(0, 1)->text(), "%(0,0-99,99)");
+  EXPECT_EQ(form->articles().table().cell(4, 1), "0,00");
+
+  reg.rates = {850, 2000, 0, 0, 0, 0, 0, 0, 10000};
+  enterServiceMode();
+  click("btnTGRead");
+  ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
+  settle();
+  EXPECT_EQ(grid->item(1, 1)->text(), "8,5");
+  EXPECT_EQ(grid->item(9, 1)->text(), "**,**");
+  grid->item(2, 1)->setText("12.25");  // a point is taken too
+  grid->item(3, 1)->setText("0,285");  // half to even: 28
+  sent();
+  click("btnTGWrite");
+  const QByteArray frame = sent();
+  ASSERT_EQ(frame.size(), 47);
+  EXPECT_EQ(frame.mid(3, 6), QByteArray::fromHex("5203" "c904" "1c00"));
+  EXPECT_EQ(frame.mid(3 + 16, 2), QByteArray::fromHex("ffff"));
+}
+
+}  // namespace
