@@ -4,12 +4,6 @@
 
 namespace orvo {
 
-std::optional<int> commandFrameBytes(std::uint8_t code) {
-  for (const auto& e : kCommandCodes)
-    if (e.code == code) return e.frameBytes;
-  return std::nullopt;
-}
-
 int buildFrame(FrameBuffer& buffer, std::uint8_t code, QByteArrayView payload) {
   buffer.fill(0);
   const int len = int(std::min<qsizetype>(payload.size(), 255));

@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace orvo {
 
@@ -45,9 +44,6 @@ inline constexpr std::array<CommandEntry, 22> kCommandCodes = {{
     {0x70, 4},  {0x75, 47}, {0x80, 6},  {0x85, 56},  {0x90, 5},  {0x95, 36},
     {0xA0, 4},  {0xA5, 244}, {0xB0, 4}, {0xB5, 73},
 }};
-
-// Frame length of the command with this code, if the tool sends it.
-std::optional<int> commandFrameBytes(std::uint8_t code);
 
 // Clears the whole buffer, then writes one frame from offset 0. Returns its
 // length (payload size + 4). The payload is cut to 255 bytes.

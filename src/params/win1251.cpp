@@ -61,6 +61,4 @@ QString fromWin1251(QByteArrayView bytes) {
 
 bool fitsWin1251(const QString& text) { return toWin1251(text).has_value(); }
 
-QChar win1251Char(unsigned char byte) { return table()[byte]; }
-
 }  // namespace orvo

@@ -15,7 +15,5 @@ QString fromWin1251(QByteArrayView bytes);
 // True when every character of the text has a Windows-1251 byte.
 bool fitsWin1251(const QString& text);
 
-// One Windows-1251 byte as a character.
-QChar win1251Char(unsigned char byte);
 
 }  // namespace orvo

@@ -56,11 +56,9 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   ArticlePanel& articles() { return *articles_; }
   TfrmTrazi& searchWindow() { return *frmTrazi_; }
   TizvestajForm& reportWindow() { return *izvestaj_; }
-  IdentityPanel& identity() { return *identity_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
   ArticleTransfer& transfer() { return *transfer_; }
   SerialPort* comPort() const { return comPort_; }
-  SerialPort* barcodePort() const { return bcPort_; }
 
   // Handlers of the top area.
   void cbKasaChange(int index);
