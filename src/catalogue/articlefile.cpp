@@ -38,26 +38,27 @@ QString quoted(const QString& cell) {
 
 ArticleFileBytes serialiseArticles(const ArticleTable& table, QChar sep) {
   ArticleFileBytes out;
+  const auto sepByte = toWin1251(QString(sep));
+  if (!sepByte) {  // the separator itself has no Windows-1251 byte
+    out.badRow = 1;
+    return out;
+  }
   out.bytes.reserve(kArticleCount * 24);
   for (int r = 1; r <= kArticleCount; ++r) {
     for (int c = 0; c < kArticleColumns; ++c) {
-      if (!fitsWin1251(table.cell(c, r))) {
+      const QString cell = table.cell(c, r);
+      // Quoted are the fields the file always quotes.
+      const auto bytes = toWin1251(c == ColName || c == ColBarcode || c == ColTax ? quoted(cell) : cell);
+      if (!bytes) {  // no Windows-1251 form, or a control character
         out.bytes.clear();
         out.badRow = r;
         out.badColumn = c;
         return out;
       }
+      if (c > 0) out.bytes += *sepByte;
+      out.bytes += *bytes;
     }
-    const QString line = table.cell(ColNumber, r) + sep + quoted(table.cell(ColName, r)) + sep +
-                         quoted(table.cell(ColBarcode, r)) + sep + table.cell(ColDepartment, r) + sep +
-                         table.cell(ColPrice, r) + sep + quoted(table.cell(ColTax, r)) + QStringLiteral("\r\n");
-    const auto bytes = toWin1251(line);
-    if (!bytes) {  // the separator itself has no Windows-1251 byte
-      out.bytes.clear();
-      out.badRow = r;
-      return out;
-    }
-    out.bytes += *bytes;
+    out.bytes += "\r\n";
   }
   return out;
 }

@@ -25,7 +25,8 @@ inline QString ExtractCsvField(const QString& line, int n) { return ExtractCsvFi
 // Rows 1 to 3000 as article-file bytes: Windows-1251, CR LF after every line.
 struct ArticleFileBytes {
   QByteArray bytes;
-  // When a cell has no Windows-1251 form: its row and column (bytes empty).
+  // When a cell has no Windows-1251 form or holds a control character (a
+  // line end would split its line): its row and column (bytes empty).
   int badRow = 0;
   int badColumn = 0;
   bool ok() const { return badRow == 0; }

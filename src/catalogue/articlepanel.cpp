@@ -186,7 +186,7 @@ void ArticlePanel::startup() {
 void ArticlePanel::LoadArticleEditor(int row) {
   putFieldText(edtArticleName, table_.cell(ColName, row));
   putFieldText(edtBarkod, table_.cell(ColBarcode, row));
-  cbAStand->setEditText(table_.cell(ColDepartment, row));
+  putFieldText(cbAStand, table_.cell(ColDepartment, row));
   putFieldText(edtAPrice, table_.cell(ColPrice, row));
   cbATG->setCurrentIndex(TaxLetterIndex(table_.cell(ColTax, row)));
 }

@@ -82,7 +82,7 @@ ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QCha
     out.valid = false;
   }
 
-  const auto department = parseInteger(row.department);
+  const auto department = hasControlCharacter(row.department) ? std::nullopt : parseInteger(row.department);
   if (department && *department >= 0 && *department <= 9)
     p[kDepartmentAt] = char(*department);
   else

@@ -59,10 +59,13 @@ int TaxLetterIndex(const QString& text) {
   return result;
 }
 
-void putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width) {
+bool putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width) {
   ensureSize(payload, offset + width);
+  for (char c : bytes)
+    if (std::uint8_t(c) < 0x20) return false;
   const qsizetype n = std::min<qsizetype>(bytes.size(), width - 1);
   for (qsizetype i = 0; i < n; ++i) payload[offset + i] = bytes[i];
+  return true;
 }
 
 QString getTextField(QByteArrayView bytes, int count) {

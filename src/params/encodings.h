@@ -35,8 +35,9 @@ int TaxLetterIndex(const QString& text);
 
 // Copies Windows-1251 bytes into a field of `width` bytes at offset: at most
 // width-1 of them, so the field always ends in 0x00. The payload grows with
-// zeros when it is too short for the field.
-void putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width);
+// zeros when it is too short for the field. Bytes below 0x20 are refused:
+// false, and the field stays zero; the caller then sends nothing.
+[[nodiscard]] bool putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width);
 // The first `count` bytes as text, ending before the first 0x00.
 QString getTextField(QByteArrayView bytes, int count);
 

@@ -1,9 +1,12 @@
 #include "params/typedprice.h"
 
+#include "params/win1251.h"
+
 namespace orvo {
 
 TypedPrice readTypedPrice(const QString& text, QChar decimalSep, bool fractions) {
   TypedPrice out;
+  if (hasControlCharacter(text)) return out;  // a data error, not a number message
   const qsizetype sepAt = text.indexOf(decimalSep);
   const bool hasSep = sepAt >= 0;
   if (hasSep) {

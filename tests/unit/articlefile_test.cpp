@@ -107,6 +107,21 @@ TEST_F(ArticleFile, CellWithoutWindows1251FormIsRefused) {
   EXPECT_TRUE(f.bytes.isEmpty());
 }
 
+// A control character in any cell would break its line (a line end) or put a
+// byte into the file that no field rule reads back: the save refuses it.
+TEST_F(ArticleFile, CellWithAControlCharacterIsRefused) {
+  for (int c = 0; c < 6; ++c) {
+    ArticleTable t;
+    t.fillStartup(u',');
+    t.setCell(c, 2999, c % 2 ? "8601\r\n" : "86\t01");
+    const ArticleFileBytes f = serialiseArticles(t, u';');
+    EXPECT_FALSE(f.ok()) << c;
+    EXPECT_EQ(f.badRow, 2999) << c;
+    EXPECT_EQ(f.badColumn, c);
+    EXPECT_TRUE(f.bytes.isEmpty());
+  }
+}
+
 TEST_F(ArticleFile, RoundTripUnderBothSeparators) {
   const QString names[] = {"A;B", "A,B", "\"Q\"", "x\"\"y", "; \" ,", "КАФА љ", " ", "\"", ""};
   for (QChar sep : {QChar(u';'), QChar(u',')}) {

@@ -72,7 +72,10 @@ TEST(ArticlePayload, Prices) {
       {u"abc", true, u',', false, 0, false},      {u"12 ", true, u'.', false, 0, false},
       {u"12,50", false, u',', false, 0, false},   {u"12.50", false, u'.', false, 0, false},
       {u"12,5x", true, u',', false, 0, true},     {u"1,2,3", true, u',', false, 0, true},
-      {u"12.5x", true, u'.', false, 0, true},     {u"12,5", true, u'.', false, 0, false}};
+      {u"12.5x", true, u'.', false, 0, true},     {u"12,5", true, u'.', false, 0, false},
+      // A control character is a data error, never a number message.
+      {u"12\n", true, u'.', false, 0, false},     {u"1,5\t", true, u',', false, 0, false},
+      {u"\t12", true, u',', false, 0, false}};
   for (const auto& c : cases) {
     const QString price = QString::fromUtf16(c.price);
     const auto r = articlePayload(1, row(price), c.fractions, c.sep);
@@ -105,7 +108,10 @@ TEST(ArticlePayload, DepartmentTaxLetterAndTextChecks) {
       {{"", "", "1", "1", ""}, false},
       {{QStringLiteral("a✓"), "", "1", "1", a}, false},   // no Windows-1251 byte
       {{"", QStringLiteral("1✓"), "1", "1", a}, false},
-      {{"", "12a-", "1", "1", a}, true}};                  // bar code is not validated
+      {{"", "12a-", "1", "1", a}, true},                   // bar code is not validated
+      {{"KAFA\r\n", "", "1", "1", a}, false},              // but no field carries a control byte
+      {{"", "86\r\n01", "1", "1", a}, false},
+      {{"", "", "1\t", "1", a}, false}};
   for (const auto& c : cases)
     EXPECT_EQ(articlePayload(1, c.row, true, u'.').valid, c.valid)
         << c.row.name.toStdString() << "|" << c.row.barcode.toStdString() << "|"

@@ -53,11 +53,23 @@ TEST(Encodings, TaxLetterIndex) {
 
 TEST(Encodings, TextFieldPutKeepsLastByteZero) {
   QByteArray payload(3, '\x11');
-  putTextField(payload, 2, "ABCDEF", 5);
+  EXPECT_TRUE(putTextField(payload, 2, "ABCDEF", 5));
   EXPECT_EQ(payload, hex("1111414243440000").left(7));
   QByteArray empty;
-  putTextField(empty, 0, "", 19);
+  EXPECT_TRUE(putTextField(empty, 0, "", 19));
   EXPECT_EQ(empty, QByteArray(19, '\0'));
+  EXPECT_TRUE(putTextField(empty, 0, "\x20\x7F\xAD\x98", 19));  // the lowest printable byte and up
+}
+
+// A byte below 0x20 in a text field is refused and the field stays zero,
+// so the caller reports a data error instead of sending a broken field.
+TEST(Encodings, TextFieldPutRefusesControlBytes) {
+  for (QByteArray bad : {QByteArray("101234567\r\n"), QByteArray("A\tB"), QByteArray("\x1F"),
+                         QByteArray("AB\0C", 4)}) {
+    QByteArray payload;
+    EXPECT_FALSE(putTextField(payload, 1, bad, 19)) << bad.toHex().toStdString();
+    EXPECT_EQ(payload, QByteArray(20, '\0')) << bad.toHex().toStdString();
+  }
 }
 
 TEST(Encodings, TextFieldGet) {
