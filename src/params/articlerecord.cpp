@@ -34,7 +34,7 @@ PriceCheck checkPrice(const QString& s, bool fractions, QChar d) {
   if (typed.value) {
     // Exact decimal count, cut toward zero; one that does not fit the 32-bit
     // field is an error rather than its low bits.
-    const auto count = typed.value->magnitudeUnits(fractions ? 2 : 0, RoundMode::TowardZero);
+    const auto count = typedPriceCount(*typed.value, fractions);
     if (count && *count <= 0xFFFFFFFFu)
       out.count = std::uint32_t(*count);
     else
