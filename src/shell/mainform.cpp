@@ -7,6 +7,8 @@
 #include "catalogue/izvestaj.h"
 #include "catalogue/pretraga.h"
 #include "link/qtserialport.h"
+#include "params/clockpanel.h"
+#include "params/departmentspanel.h"
 #include "params/identitypanel.h"
 #include "params/taxratespanel.h"
 #include "sim/demoport.h"
@@ -220,6 +222,12 @@ void TMainForm::buildAreas() {
   identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
                                               *engine_, switcher());
+  QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
+  stands->setEnabled(false);
+  departments_ = std::make_unique<DepartmentsPanel>(stands, *engine_);
+  QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
+  clock->setEnabled(false);
+  clock_ = std::make_unique<ClockPanel>(clock, *engine_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
@@ -268,9 +276,6 @@ void TMainForm::buildPlaceholderGroups() {
   };
   withButtons(group(TabCompany, "GBCompany", {0, 0, 267, 311}), {"btnCompanyRead", "btnCompanyWrite"});
   withButtons(group(TabCompany, "GBKlishe", {298, 0, 267, 312}), {"btnReadCliche", "btnWriteCliche"});
-  QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
-  withButtons(stands, {"btnSTRead", "btnSTWrite"});
-  stands->setEnabled(false);
   QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
   withButtons(operators, {"btnORead", "btnOWrite"});
   operators->setEnabled(false);
@@ -278,9 +283,6 @@ void TMainForm::buildPlaceholderGroups() {
   withButtons(logo, {"btnLogoRead", "btnLogoWrite"});
   button(logo, "btnLogoOpen", {8, logo->height() - 87, logo->width() - 16, 25});
   logo->setEnabled(false);
-  QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
-  withButtons(clock, {"btnReadDateTime", "btnWriteDateTime"});
-  clock->setEnabled(false);
   QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   withButtons(currencies, {"btnVRead", "btnVWrite"});
   currencies->setEnabled(false);
@@ -312,27 +314,29 @@ void TMainForm::FormActivate() {
     if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
     else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
   };
-  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnLogoRead", "btnReadDateTime",
-                        "btnSTRead", "btnORead", "btnVRead"})
+  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnLogoRead", "btnORead", "btnVRead"})
     setText(n, c::ReadButton);
-  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnWriteDateTime", "btnLogoWrite",
-                        "btnVWrite", "btnSTWrite", "btnOWrite"})
+  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnLogoWrite", "btnVWrite", "btnOWrite"})
     setText(n, c::WriteButton);
   setText("GBCompany", c::Page1);
   setText("GBKlishe", c::Messages);
-  setText("gbStands", c::Departments);
   setText("gbOperators", c::Cashiers);
   setText("GB_Valuti", c::Currencies);
   setText("GBLogo", c::Logo);
   setText("btnLogoOpen", c::LoadLogo);
-  setText("GBTimeDate", c::ClockGroup);
   identity_->setCaptions();
   taxRates_->setCaptions();
+  departments_->setCaptions();
+  clock_->setCaptions();
   btnCOM->setText(text::OpenPort);
   btnBCCom->setText(text::OpenPort);
   btnServiceMode->setText(text::EnterServiceMode);
   // 3, 4. Pickers, grids, lists and the article rows.
   taxRates_->startup();
+  // 3. The clock pickers to the current date and time.
+  clock_->startup();
+  // 4. The departments' tax lists.
+  departments_->startup();
   articles_->startup();
   // 5, 6.
   state_.serviceModeActive = false;

@@ -22,6 +22,8 @@ class Led;
 class TDialog;
 class IdentityPanel;
 class TaxRatesPanel;
+class DepartmentsPanel;
+class ClockPanel;
 class ArticlePanel;
 class ArticleTransfer;
 class BarcodeReader;
@@ -57,6 +59,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TfrmTrazi& searchWindow() { return *frmTrazi_; }
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
+  DepartmentsPanel& departments() { return *departments_; }
+  ClockPanel& clock() { return *clock_; }
   ArticleTransfer& transfer() { return *transfer_; }
   SerialPort* comPort() const { return comPort_; }
 
@@ -149,6 +153,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
  private:
   std::unique_ptr<IdentityPanel> identity_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<DepartmentsPanel> departments_;
+  std::unique_ptr<ClockPanel> clock_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;

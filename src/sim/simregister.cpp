@@ -67,6 +67,12 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     }
     case 0x85:
       return {frameBytes(0x85, storeArticle(payload))};
+    case 0x60:
+    case 0x65:
+      return clock.handle(code, payload);
+    case 0xA0:
+    case 0xA5:
+      return departments.handle(code, payload);
     default:
       return {};
   }

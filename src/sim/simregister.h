@@ -2,6 +2,8 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simclock.h"
+#include "sim/simdepartments.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -36,6 +38,8 @@ struct SimRegister {
   std::uint8_t rateChanges = kNoRateChangeYet;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
+  SimDepartments departments;
+  SimClock clock;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 
