@@ -15,30 +15,32 @@ namespace orvo {
 
 ClockPanel::ClockPanel(QGroupBox* group, LinkEngine& engine)
     : QObject(group), GBTimeDate(group), engine_(engine) {
+  // Date and time side by side with their captions above them, the two
+  // buttons full width below, so every caption fits the narrow group.
   Label19 = new QLabel(group);
   Label19->setObjectName("Label19");
-  Label19->setGeometry(6, 22, 50, 16);
+  Label19->setGeometry(6, 17, 100, 14);
   dtpSetDate = new QDateEdit(group);
   dtpSetDate->setObjectName("dtpSetDate");
-  dtpSetDate->setGeometry(58, 19, 119, 22);
+  dtpSetDate->setGeometry(6, 31, 104, 22);
   dtpSetDate->setCalendarPopup(true);
   dtpSetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   Label23 = new QLabel(group);
   Label23->setObjectName("Label23");
-  Label23->setGeometry(6, 47, 50, 16);
+  Label23->setGeometry(113, 17, 66, 14);
   dtpSetTime = new QTimeEdit(group);
   dtpSetTime->setObjectName("dtpSetTime");
-  dtpSetTime->setGeometry(58, 44, 119, 22);
+  dtpSetTime->setGeometry(113, 31, 66, 22);
   // The seconds take part in the check against the bound, so they are shown.
   dtpSetTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+  dtpSetTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
 
-  const int buttonWidth = (group->width() - 20) / 2;
   btnReadDateTime = new QPushButton(group);
   btnReadDateTime->setObjectName("btnReadDateTime");
-  btnReadDateTime->setGeometry(6, 74, buttonWidth, 25);
+  btnReadDateTime->setGeometry(6, 57, 173, 23);
   btnWriteDateTime = new QPushButton(group);
   btnWriteDateTime->setObjectName("btnWriteDateTime");
-  btnWriteDateTime->setGeometry(14 + buttonWidth, 74, buttonWidth, 25);
+  btnWriteDateTime->setGeometry(6, 81, 173, 23);
   connect(btnReadDateTime, &QPushButton::clicked, this, &ClockPanel::btnReadDateTimeClick);
   connect(btnWriteDateTime, &QPushButton::clicked, this, &ClockPanel::btnWriteDateTimeClick);
 
