@@ -4,6 +4,7 @@
 #include "params/clockpanel.h"
 #include "windowfixture.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -293,6 +294,42 @@ TEST_F(Clock, LimitedServiceModeReadsAndWritesTheClockAfterTheIdentity) {
   choose(at(2030, 6, 7, 8, 9));
   click("btnWriteDateTime");
   EXPECT_EQ(sent(), hex("5f6505" "0706300809" "0d"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a test's port the "DEMO" entry serves the clock.
+TEST(DemoWindow, ClockReadSetAndReadBack) {
+  orvo::testing::RecordingMessenger messenger;
+  MainFormSeams seams;
+  seams.messenger = &messenger;
+  TMainForm form(seams);
+  form.show();
+  auto pump = [] { for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(); };
+  auto* box = form.findChild<QComboBox*>("CB_ComPort");
+  box->setCurrentIndex(box->findText("DEMO"));
+  form.CB_ComPortClick();
+  form.btnCOMClick();
+  form.findChild<QPushButton*>("btnServiceMode")->click();
+  pump();
+  form.findChild<QPushButton*>("btnRead")->click();
+  pump();
+  ClockPanel& panel = form.clock();
+  panel.btnReadDateTime->click();
+  pump();
+  ASSERT_TRUE(panel.btnWriteDateTime->isEnabled());
+  panel.dtpSetDate->setDate(QDate(2040, 2, 29));
+  panel.dtpSetTime->setTime(QTime(23, 58, 10));
+  panel.btnWriteDateTime->click();
+  pump();
+  panel.dtpSetDate->setDate(QDate(2001, 1, 1));
+  panel.btnReadDateTime->click();
+  pump();
+  EXPECT_EQ(panel.dtpSetDate->date(), QDate(2040, 2, 29));
+  EXPECT_EQ(panel.dtpSetTime->time(), QTime(23, 58));
+  EXPECT_TRUE(messenger.messages.isEmpty());
 }
 
 }  // namespace

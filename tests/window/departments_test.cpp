@@ -364,3 +364,43 @@ TEST_F(Departments, CablePulledDuringTheReadLeavesTheFieldsAndTheWindowWorking) 
 }
 
 }  // namespace
+
+namespace {
+
+// Without a test's port the "DEMO" entry serves the departments.
+TEST(DemoWindow, DepartmentsReadWrittenAndReadBack) {
+  orvo::testing::RecordingMessenger messenger;
+  MainFormSeams seams;
+  seams.messenger = &messenger;
+  TMainForm form(seams);
+  form.show();
+  auto pump = [] { for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(); };
+  auto* box = form.findChild<QComboBox*>("CB_ComPort");
+  box->setCurrentIndex(box->findText("DEMO"));
+  form.CB_ComPortClick();
+  form.btnCOMClick();
+  form.findChild<QPushButton*>("btnServiceMode")->click();
+  pump();
+  form.findChild<QPushButton*>("btnRead")->click();
+  pump();
+  ASSERT_TRUE(form.findChild<QWidget*>("gbStands")->isEnabled());
+  DepartmentsPanel& panel = form.departments();
+  panel.btnSTRead->click();
+  pump();
+  EXPECT_EQ(panel.names[3]->text(), QString::fromUtf8("ОДЕЉЕЊЕ 3"));
+  panel.names[3]->setText("KAFA");
+  panel.prices[3]->setText("150.5");
+  panel.taxLists[3]->setCurrentIndex(4);
+  panel.btnSTWrite->click();
+  pump();
+  panel.names[3]->clear();
+  panel.prices[3]->clear();
+  panel.btnSTRead->click();
+  pump();
+  EXPECT_EQ(panel.names[3]->text(), "KAFA");
+  EXPECT_EQ(panel.prices[3]->text(), "150.5");
+  EXPECT_EQ(panel.taxLists[3]->currentIndex(), 4);
+  EXPECT_TRUE(messenger.messages.isEmpty());
+}
+
+}  // namespace
