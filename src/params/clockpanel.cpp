@@ -19,18 +19,18 @@ ClockPanel::ClockPanel(QGroupBox* group, LinkEngine& engine)
   // buttons full width below, so every caption fits the narrow group.
   Label19 = new QLabel(group);
   Label19->setObjectName("Label19");
-  Label19->setGeometry(6, 17, 100, 14);
+  Label19->setGeometry(6, 17, 98, 14);
   dtpSetDate = new QDateEdit(group);
   dtpSetDate->setObjectName("dtpSetDate");
-  dtpSetDate->setGeometry(6, 31, 104, 22);
+  dtpSetDate->setGeometry(5, 31, 100, 22);
   dtpSetDate->setCalendarPopup(true);
   dtpSetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   Label23 = new QLabel(group);
   Label23->setObjectName("Label23");
-  Label23->setGeometry(113, 17, 66, 14);
+  Label23->setGeometry(108, 17, 72, 14);
   dtpSetTime = new QTimeEdit(group);
   dtpSetTime->setObjectName("dtpSetTime");
-  dtpSetTime->setGeometry(113, 31, 66, 22);
+  dtpSetTime->setGeometry(107, 31, 74, 22);
   // The seconds take part in the check against the bound, so they are shown.
   dtpSetTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   dtpSetTime->setButtonSymbols(QAbstractSpinBox::NoButtons);

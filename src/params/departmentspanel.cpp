@@ -43,16 +43,16 @@ QLineEdit* field(QWidget* parent, const QString& name, QRect geometry) {
 
 DepartmentsPanel::DepartmentsPanel(QGroupBox* group, LinkEngine& engine)
     : QObject(group), gbStands(group), engine_(engine) {
-  Label4 = label(group, QStringLiteral("Label4"), {6, 16, 22, 14});
-  Label5 = label(group, QStringLiteral("Label5"), {32, 16, 128, 14});
+  Label4 = label(group, QStringLiteral("Label4"), {4, 16, 20, 14});
+  Label5 = label(group, QStringLiteral("Label5"), {24, 16, 136, 14});
   for (int d = 0; d < kRows; ++d) {
     const int top = kFirstRowTop + kRowStep * d;
-    rowLabels[d] = label(group, rowName("lblS", d, ""), {4, top + 3, 26, 16});
-    names[d] = field(group, rowName("edtS", d, "Name"), {30, top, 128, 21});
-    prices[d] = field(group, rowName("edtS", d, "Price"), {161, top, 54, 21});
+    rowLabels[d] = label(group, rowName("lblS", d, ""), {2, top + 3, 22, 16});
+    names[d] = field(group, rowName("edtS", d, "Name"), {24, top, 136, 21});
+    prices[d] = field(group, rowName("edtS", d, "Price"), {162, top, 55, 21});
     auto* list = new QComboBox(group);
     list->setObjectName(rowName("cbS", d, "TG"));
-    list->setGeometry(218, top, 36, 21);
+    list->setGeometry(219, top, 37, 21);
     taxLists[d] = list;
   }
 
