@@ -305,6 +305,25 @@ TEST_F(Departments, TaxIndexWithoutALetterSelectsNothingAndRefusesTheWrite) {
   EXPECT_EQ(frame.at(3 + 236), 2);
 }
 
+// The answer's length is not checked: what the register did not send reads
+// as zero.
+TEST_F(Departments, ShortAnswerFillsTheRestWithZero) {
+  ready();
+  for (int d = 0; d < 10; ++d) price(d)->setText("9");
+  regEnd.write(frameBytes(0xA0, QByteArray("AB\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0CD", 21)));
+  ASSERT_TRUE(waitFor([&] { return ownEnabled("btnSTWrite"); }));
+  settle();
+  EXPECT_EQ(name(0)->text(), "AB");
+  EXPECT_EQ(name(1)->text(), "CD");
+  EXPECT_EQ(name(2)->text(), "");
+  for (int d = 0; d < 10; ++d) {
+    EXPECT_EQ(price(d)->text(), "0") << d;
+    EXPECT_EQ(tax(d)->currentIndex(), 0) << d;
+  }
+  EXPECT_EQ(status(), text::InServiceMode);
+  EXPECT_EQ(form->engine().RxCount, 0);
+}
+
 TEST_F(Departments, OutsideServiceModeReadSaysSoAndWriteDoesNothing) {
   openPort();
   sent();
