@@ -8,6 +8,7 @@
 #include "catalogue/pretraga.h"
 #include "link/qtserialport.h"
 #include "params/identitypanel.h"
+#include "params/logopanel.h"
 #include "params/taxratespanel.h"
 #include "sim/demoport.h"
 #include "link/texttable.h"
@@ -232,6 +233,9 @@ void TMainForm::buildAreas() {
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
+  QGroupBox* gbLogo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
+  gbLogo->setEnabled(false);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, *engine_);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.
@@ -274,10 +278,6 @@ void TMainForm::buildPlaceholderGroups() {
   QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
   withButtons(operators, {"btnORead", "btnOWrite"});
   operators->setEnabled(false);
-  QGroupBox* logo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
-  withButtons(logo, {"btnLogoRead", "btnLogoWrite"});
-  button(logo, "btnLogoOpen", {8, logo->height() - 87, logo->width() - 16, 25});
-  logo->setEnabled(false);
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   withButtons(clock, {"btnReadDateTime", "btnWriteDateTime"});
   clock->setEnabled(false);
@@ -312,10 +312,10 @@ void TMainForm::FormActivate() {
     if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
     else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
   };
-  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnLogoRead", "btnReadDateTime",
+  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnReadDateTime",
                         "btnSTRead", "btnORead", "btnVRead"})
     setText(n, c::ReadButton);
-  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnWriteDateTime", "btnLogoWrite",
+  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnWriteDateTime",
                         "btnVWrite", "btnSTWrite", "btnOWrite"})
     setText(n, c::WriteButton);
   setText("GBCompany", c::Page1);
@@ -323,11 +323,10 @@ void TMainForm::FormActivate() {
   setText("gbStands", c::Departments);
   setText("gbOperators", c::Cashiers);
   setText("GB_Valuti", c::Currencies);
-  setText("GBLogo", c::Logo);
-  setText("btnLogoOpen", c::LoadLogo);
   setText("GBTimeDate", c::ClockGroup);
   identity_->setCaptions();
   taxRates_->setCaptions();
+  logo_->setCaptions();
   btnCOM->setText(text::OpenPort);
   btnBCCom->setText(text::OpenPort);
   btnServiceMode->setText(text::EnterServiceMode);

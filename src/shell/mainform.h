@@ -22,6 +22,7 @@ class Led;
 class TDialog;
 class IdentityPanel;
 class TaxRatesPanel;
+class LogoPanel;
 class ArticlePanel;
 class ArticleTransfer;
 class BarcodeReader;
@@ -58,6 +59,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
   ArticleTransfer& transfer() { return *transfer_; }
+  LogoPanel& logo() { return *logo_; }
   SerialPort* comPort() const { return comPort_; }
 
   // Handlers of the top area.
@@ -149,6 +151,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
  private:
   std::unique_ptr<IdentityPanel> identity_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<LogoPanel> logo_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;

@@ -54,6 +54,10 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     case 0x25:
       fiscalize(payload);
       return {};
+    case 0x50:
+      return logo.read(payload);
+    case 0x55:
+      return logo.write(payload);
     case 0x70:
       return {frameBytes(0x70, encodeTaxRateResponse(rates, fractions, rateChangeDate, rateChangeTime,
                                                      rateChanges))};

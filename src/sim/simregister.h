@@ -2,6 +2,7 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simlogo.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -36,6 +37,8 @@ struct SimRegister {
   std::uint8_t rateChanges = kNoRateChangeYet;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
+
+  SimLogo logo;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 
