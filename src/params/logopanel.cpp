@@ -121,11 +121,7 @@ void LogoPanel::onBlock(const QByteArray& payload) {
   engine_.view().setProgress(blockProgress(block.block));
   btnLogoWrite->setEnabled(true);
   // A block past the last names rows outside the logo: nothing is drawn.
-  QImage picture = imgGraphLogo->picture();
-  if (drawLogoBlock(picture, block)) {
-    imgGraphLogo->setPicture(picture);
-    imgGraphLogo->repaint();
-  }
+  imgGraphLogo->paintBlock(block);
   chbLogo->setChecked(block.print);
   engine_.resetRx();
   if (block.block >= kLogoBlocks - 1) {

@@ -102,6 +102,7 @@ TEST_F(Logo, ReadChainAsksForThreeBlocksAndDrawsThem) {
   EXPECT_EQ(progress, (QList<int>{5, 10, 15, 0}));
   EXPECT_EQ(picture().size(), QSize(96, 48));
   EXPECT_EQ(sampleLogo(picture()), reg.logo.bitmap);
+  EXPECT_EQ(sampleLogo(get("imgGraphLogo")->grab().toImage()), reg.logo.bitmap);  // and the box shows it
   EXPECT_TRUE(chbLogo()->isChecked());
   EXPECT_TRUE(ownEnabled("btnLogoWrite"));
   EXPECT_TRUE(ownEnabled("btnLogoOpen"));  // ticking by the answer enables the load
@@ -407,6 +408,15 @@ TEST_F(Logo, LoadsEveryRasterPictureTheReaderKnows) {
   // A lossy picture is loaded at its size all the same.
   load(white(120, 60), "JPG");
   EXPECT_EQ(picture().size(), QSize(120, 60));
+
+  // Any picture is shown stretched over the 96 by 48 box.
+  QImage wide = white(192, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 96; x < 192; ++x) wide.setPixel(x, y, qRgb(0, 0, 0));
+  load(wide);
+  const QImage shown = get("imgGraphLogo")->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(96, 48));
+  EXPECT_EQ(sampleLogo(shown), bitmapOf([](int x, int) { return x >= 48; }));
 
   // Transparent parts are paper: white.
   QImage clear(96, 48, QImage::Format_ARGB32);
