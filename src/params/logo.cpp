@@ -27,10 +27,12 @@ void LogoBitmap::setDot(int x, int y, bool black) {
 }
 
 QByteArray LogoBitmap::block(int b) const {
+  if (b < 0 || b >= kLogoBlocks) return QByteArray(kLogoBlockBytes, '\0');
   return QByteArray(reinterpret_cast<const char*>(bytes_.data()) + b * kLogoBlockBytes, kLogoBlockBytes);
 }
 
 void LogoBitmap::setBlock(int b, QByteArrayView rows) {
+  if (b < 0 || b >= kLogoBlocks) return;
   for (int i = 0; i < kLogoBlockBytes; ++i) bytes_[size_t(b * kLogoBlockBytes + i)] = byteAt(rows, i);
 }
 

@@ -23,9 +23,10 @@ class LogoBitmap {
   bool dot(int x, int y) const;
   // Dots outside 96 by 48 are ignored.
   void setDot(int x, int y, bool black);
-  // Rows 16b to 16b + 15 (192 bytes); b must be 0 to 2.
+  // Rows 16b to 16b + 15 (192 bytes); all zero for a b outside 0 to 2.
   QByteArray block(int b) const;
-  // Stores rows 16b to 16b + 15 from `rows`; bytes it lacks read as zero.
+  // Stores rows 16b to 16b + 15 from `rows`, bytes it lacks read as zero;
+  // a b outside 0 to 2 stores nothing.
   void setBlock(int b, QByteArrayView rows);
   const std::array<std::uint8_t, kLogoHeight * kLogoRowBytes>& bytes() const { return bytes_; }
   friend bool operator==(const LogoBitmap&, const LogoBitmap&) = default;

@@ -112,6 +112,23 @@ TEST(Logo, DrawingPaintsOnlyItsOwnRowsInsideThePicture) {
   }
 }
 
+// Blocks outside the logo are never read or written past its 576 bytes.
+TEST(Logo, BlocksOutsideTheLogoTouchNothing) {
+  LogoBitmap bitmap;
+  bitmap.setDot(0, 0, true);
+  const LogoBitmap before = bitmap;
+  for (int b : {-1, 3, 255}) {
+    bitmap.setBlock(b, QByteArray(kLogoBlockBytes, char(0xFF)));
+    EXPECT_EQ(bitmap, before) << b;
+    EXPECT_EQ(bitmap.block(b), QByteArray(kLogoBlockBytes, '\0')) << b;
+  }
+  bitmap.setDot(96, 0, true);
+  bitmap.setDot(0, 48, true);
+  bitmap.setDot(-1, 5, true);
+  EXPECT_EQ(bitmap, before);
+  EXPECT_FALSE(bitmap.dot(96, 0));
+}
+
 TEST(Logo, ShortAnswerReadsMissingBytesAsZero) {
   const LogoBlock block = decodeLogoRecord(QByteArray::fromHex("01ff"));
   EXPECT_EQ(block.block, 1);
