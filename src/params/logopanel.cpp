@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace orvo {
 
 namespace {
