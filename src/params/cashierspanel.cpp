@@ -48,8 +48,8 @@ CashiersPanel::CashiersPanel(QGroupBox* group, LinkEngine& engine)
   Label24 = caption(group, "Label24", {6, 30, 24, 14});
   Label25 = caption(group, "Label25", {32, 30, 170, 14});
   Label26 = caption(group, "Label26", {206, 30, 84, 14});
-  Label37 = caption(group, "Label37", {296, 30, 86, 14});
-  Label38 = caption(group, "Label38", {384, 30, 77, 14});
+  Label37 = caption(group, "Label37", {296, 30, 90, 14});
+  Label38 = caption(group, "Label38", {388, 30, 73, 14});
   for (int k = 1; k <= kCashierCount; ++k) {
     const int top = kRowsTop + (k - 1) * kRowHeight;
     const QString n = QString::number(k);
@@ -58,7 +58,7 @@ CashiersPanel::CashiersPanel(QGroupBox* group, LinkEngine& engine)
     edtOPass[k - 1] = passwordEdit(group, "edtOPass" + n, {206, top, 84, kRowHeight});
   }
   edtAdminPass = passwordEdit(group, "edtAdminPass", {296, kRowsTop, 84, 20});
-  edtServicePass = passwordEdit(group, "edtServicePass", {384, kRowsTop, 77, 20});
+  edtServicePass = passwordEdit(group, "edtServicePass", {388, kRowsTop, 73, 20});
 
   chbShowPasswords = new QCheckBox(group);
   chbShowPasswords->setObjectName("chbShowPasswords");
