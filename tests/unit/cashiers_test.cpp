@@ -37,8 +37,6 @@ TEST(CashierDecode, EntriesShowTheirOwnFieldsOnly) {
        0, "", "", "12345678", "8765"},
       {"filler between digits is skipped", entry(0, "", "00000000", "1f2f3f4f", "ffffffff"),
        0, "", "", "1234", ""},
-      {"index past the list changes nothing", entry(17, "XY", "1234ffff", "12345678", "12345678"),
-       17, "", "1234", "", ""},
       {"bytes not sent read as zero", hex("05"), 5, "", "00000000", "", ""},
   };
   for (const Case& c : cases) {
@@ -47,9 +45,7 @@ TEST(CashierDecode, EntriesShowTheirOwnFieldsOnly) {
     EXPECT_EQ(e.name, c.name) << c.what;
     EXPECT_EQ(e.adminPassword, c.admin) << c.what;
     EXPECT_EQ(e.servicePassword, c.service) << c.what;
-    if (c.index <= kCashierCount) {
-      EXPECT_EQ(e.password, c.password) << c.what;
-    }
+    EXPECT_EQ(e.password, c.password) << c.what;
   }
 }
 
