@@ -17,6 +17,7 @@ inline constexpr int kCurrencyNameBytes = 18;
 struct CurrencyText {
   QString name;
   QString rate;
+  friend bool operator==(const CurrencyText&, const CurrencyText&) = default;
 };
 using CurrencyTexts = std::array<CurrencyText, kCurrencyCount>;
 
