@@ -9,6 +9,8 @@
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +369,40 @@ TEST_F(Cashiers, GroupPlacementAndCaptions) {
   EXPECT_EQ(get<QLineEdit>("edtServicePass")->maxLength(), 8);
   EXPECT_EQ(get<QAbstractButton>("btnORead")->text(), text::caption::ReadButton);
   EXPECT_EQ(get<QAbstractButton>("btnOWrite")->text(), text::caption::WriteButton);
+}
+
+// Without a test's port the "DEMO" entry serves the cashiers too.
+TEST(CashiersDemo, ReadWriteAndReadBack) {
+  orvo::testing::RecordingMessenger messenger;
+  MainFormSeams seams;
+  seams.messenger = &messenger;
+  TMainForm form(seams);
+  form.show();
+  auto* box = form.findChild<QComboBox*>("CB_ComPort");
+  box->setCurrentIndex(box->findText("DEMO"));
+  form.CB_ComPortClick();
+  form.btnCOMClick();
+  auto pump = [] { for (int i = 0; i < 200; ++i) QCoreApplication::processEvents(); };
+  form.findChild<QPushButton*>("btnServiceMode")->click();
+  pump();
+  form.findChild<QPushButton*>("btnRead")->click();
+  pump();
+  CashiersPanel& panel = form.cashiers();
+  form.findChild<QPushButton*>("btnORead")->click();
+  pump();
+  EXPECT_EQ(panel.edtOp[15]->text(), QStringLiteral("Касир 16"));
+  EXPECT_EQ(panel.edtOPass[15]->text(), "1016");
+  panel.edtOp[7]->setText(QStringLiteral("Осми"));
+  panel.edtOPass[7]->setText("8888");
+  form.findChild<QPushButton*>("btnOWrite")->click();
+  pump();
+  panel.startup();
+  form.findChild<QPushButton*>("btnORead")->click();
+  pump();
+  EXPECT_EQ(panel.edtOp[7]->text(), QStringLiteral("Осми"));
+  EXPECT_EQ(panel.edtOPass[7]->text(), "8888");
+  EXPECT_EQ(panel.edtOp[0]->text(), QStringLiteral("Касир 1"));
+  EXPECT_TRUE(messenger.messages.isEmpty());
 }
 
 }  // namespace
