@@ -3,6 +3,8 @@
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
 #include "sim/simlogo.h"
+#include "sim/simcashiers.h"
+#include "sim/simcurrencies.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -39,6 +41,8 @@ struct SimRegister {
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
 
   SimLogo logo;
+  SimCashiers cashiers;
+  SimCurrencies currencies;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 
