@@ -4,6 +4,9 @@
 #include "params/taxrates.h"
 #include "sim/simclock.h"
 #include "sim/simdepartments.h"
+#include "sim/simlogo.h"
+#include "sim/simcashiers.h"
+#include "sim/simcurrencies.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -40,6 +43,10 @@ struct SimRegister {
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
   SimDepartments departments;
   SimClock clock;
+
+  SimLogo logo;
+  SimCashiers cashiers;
+  SimCurrencies currencies;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 
