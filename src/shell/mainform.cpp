@@ -8,6 +8,8 @@
 #include "catalogue/pretraga.h"
 #include "link/qtserialport.h"
 #include "params/identitypanel.h"
+#include "params/merchantpanel.h"
+#include "params/receiptmessagespanel.h"
 #include "params/taxratespanel.h"
 #include "sim/demoport.h"
 #include "link/texttable.h"
@@ -218,6 +220,9 @@ void TMainForm::buildBottomArea() {
 
 void TMainForm::buildAreas() {
   identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
+  merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}), *engine_);
+  messages_ = std::make_unique<ReceiptMessagesPanel>(group(TabCompany, "GBKlishe", {298, 0, 267, 312}),
+                                                     *engine_);
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
                                               *engine_, switcher());
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
@@ -266,8 +271,6 @@ void TMainForm::buildPlaceholderGroups() {
     button(g, b.read, {8, top, w, 25});
     button(g, b.write, {16 + w, top, w, 25});
   };
-  withButtons(group(TabCompany, "GBCompany", {0, 0, 267, 311}), {"btnCompanyRead", "btnCompanyWrite"});
-  withButtons(group(TabCompany, "GBKlishe", {298, 0, 267, 312}), {"btnReadCliche", "btnWriteCliche"});
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   withButtons(stands, {"btnSTRead", "btnSTWrite"});
   stands->setEnabled(false);
@@ -312,14 +315,10 @@ void TMainForm::FormActivate() {
     if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
     else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
   };
-  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnLogoRead", "btnReadDateTime",
-                        "btnSTRead", "btnORead", "btnVRead"})
+  for (const char* n : {"btnLogoRead", "btnReadDateTime", "btnSTRead", "btnORead", "btnVRead"})
     setText(n, c::ReadButton);
-  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnWriteDateTime", "btnLogoWrite",
-                        "btnVWrite", "btnSTWrite", "btnOWrite"})
+  for (const char* n : {"btnWriteDateTime", "btnLogoWrite", "btnVWrite", "btnSTWrite", "btnOWrite"})
     setText(n, c::WriteButton);
-  setText("GBCompany", c::Page1);
-  setText("GBKlishe", c::Messages);
   setText("gbStands", c::Departments);
   setText("gbOperators", c::Cashiers);
   setText("GB_Valuti", c::Currencies);
@@ -327,6 +326,8 @@ void TMainForm::FormActivate() {
   setText("btnLogoOpen", c::LoadLogo);
   setText("GBTimeDate", c::ClockGroup);
   identity_->setCaptions();
+  merchant_->setCaptions();
+  messages_->setCaptions();
   taxRates_->setCaptions();
   btnCOM->setText(text::OpenPort);
   btnBCCom->setText(text::OpenPort);
@@ -339,6 +340,8 @@ void TMainForm::FormActivate() {
   identity_->startup();
   // 7, 11. Everything that talks to the register starts off.
   applyStateColumn(*this, LinkEvent::AtStart);
+  // 8. The four message lines unchecked, their boxes disabled.
+  messages_->startup();
   // 9.
   engine_->RequestPending = false;
   engine_->resetRx();

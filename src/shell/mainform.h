@@ -21,6 +21,8 @@ namespace orvo {
 class Led;
 class TDialog;
 class IdentityPanel;
+class MerchantPanel;
+class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class ArticlePanel;
 class ArticleTransfer;
@@ -148,6 +150,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
  private:
   std::unique_ptr<IdentityPanel> identity_;
+  std::unique_ptr<MerchantPanel> merchant_;
+  std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;

@@ -2,6 +2,7 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simrecords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,6 +35,9 @@ struct SimRegister {
   QDate rateChangeDate = QDate(2000, 1, 1);
   QTime rateChangeTime = QTime(0, 0);
   std::uint8_t rateChanges = kNoRateChangeYet;
+
+  SimMerchant merchant;
+  SimMessages messages;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
 
