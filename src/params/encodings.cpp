@@ -78,7 +78,8 @@ bool encodeTextField(QByteArray& payload, int offset, const QString& text, int w
   if (!bytes) return false;
   for (const char c : *bytes)
     if (std::uint8_t(c) < 0x20) return false;
-  putTextField(payload, offset, *bytes, width);
+  ensureSize(payload, offset + width);
+  payload.replace(offset, width, bytes->leftJustified(width, '\0'));
   return true;
 }
 
