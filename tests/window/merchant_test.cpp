@@ -141,6 +141,23 @@ TEST_F(Merchant, AnswerFieldsShowEighteenBytes) {
   EXPECT_TRUE(ownEnabled("btnCompanyWrite"));
 }
 
+// A line end stored in the register is shown as it came, and a write of it
+// is refused instead of sending it on.
+TEST_F(Merchant, ControlByteFromTheRegisterIsNotWrittenBack) {
+  enterServiceMode();
+  QByteArray record(95, '\0');
+  record.replace(76, 4, "12\n3");
+  regEnd.write(frameBytes(0x30, record));
+  settle();
+  EXPECT_EQ(box("edtDZL_Bulstat")->text(), "12\n3");
+  sent();
+  click("btnCompanyWrite");
+  settle();
+  EXPECT_TRUE(sent().isEmpty());
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].text, text::DataError);
+}
+
 TEST_F(Merchant, ReadOutsideServiceModeSendsNothing) {
   openPort();
   get<QPushButton>("btnCompanyRead")->setEnabled(true);
