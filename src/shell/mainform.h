@@ -24,6 +24,8 @@ class IdentityPanel;
 class MerchantPanel;
 class ReceiptMessagesPanel;
 class TaxRatesPanel;
+class CashiersPanel;
+class CurrenciesPanel;
 class ArticlePanel;
 class ArticleTransfer;
 class BarcodeReader;
@@ -59,6 +61,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TfrmTrazi& searchWindow() { return *frmTrazi_; }
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
+  CashiersPanel& cashiers() { return *cashiers_; }
+  CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
   SerialPort* comPort() const { return comPort_; }
 
@@ -153,6 +157,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<CashiersPanel> cashiers_;
+  std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;

@@ -2,6 +2,8 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simcashiers.h"
+#include "sim/simcurrencies.h"
 #include "sim/simrecords.h"
 
 #include <QByteArray>
@@ -40,6 +42,9 @@ struct SimRegister {
   SimMessages messages;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
+
+  SimCashiers cashiers;
+  SimCurrencies currencies;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 
