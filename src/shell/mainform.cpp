@@ -10,6 +10,7 @@
 #include "params/cashierspanel.h"
 #include "params/currenciespanel.h"
 #include "params/identitypanel.h"
+#include "params/logopanel.h"
 #include "params/merchantpanel.h"
 #include "params/receiptmessagespanel.h"
 #include "params/taxratespanel.h"
@@ -247,6 +248,9 @@ void TMainForm::buildAreas() {
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
+  QGroupBox* gbLogo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
+  gbLogo->setEnabled(false);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, *engine_);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.
@@ -284,10 +288,6 @@ void TMainForm::buildPlaceholderGroups() {
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   withButtons(stands, {"btnSTRead", "btnSTWrite"});
   stands->setEnabled(false);
-  QGroupBox* logo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
-  withButtons(logo, {"btnLogoRead", "btnLogoWrite"});
-  button(logo, "btnLogoOpen", {8, logo->height() - 87, logo->width() - 16, 25});
-  logo->setEnabled(false);
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   withButtons(clock, {"btnReadDateTime", "btnWriteDateTime"});
   clock->setEnabled(false);
@@ -318,20 +318,19 @@ void TMainForm::FormActivate() {
     if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
     else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
   };
-  for (const char* n : {"btnLogoRead", "btnReadDateTime", "btnSTRead", "btnORead", "btnVRead"})
+  for (const char* n : {"btnReadDateTime", "btnSTRead", "btnORead", "btnVRead"})
     setText(n, c::ReadButton);
-  for (const char* n : {"btnWriteDateTime", "btnLogoWrite", "btnVWrite", "btnSTWrite", "btnOWrite"})
+  for (const char* n : {"btnWriteDateTime", "btnVWrite", "btnSTWrite", "btnOWrite"})
     setText(n, c::WriteButton);
   setText("gbStands", c::Departments);
   setText("gbOperators", c::Cashiers);
   setText("GB_Valuti", c::Currencies);
-  setText("GBLogo", c::Logo);
-  setText("btnLogoOpen", c::LoadLogo);
   setText("GBTimeDate", c::ClockGroup);
   identity_->setCaptions();
   merchant_->setCaptions();
   messages_->setCaptions();
   taxRates_->setCaptions();
+  logo_->setCaptions();
   cashiers_->setCaptions();
   currencies_->setCaptions();
   btnCOM->setText(text::OpenPort);

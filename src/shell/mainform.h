@@ -24,6 +24,7 @@ class IdentityPanel;
 class MerchantPanel;
 class ReceiptMessagesPanel;
 class TaxRatesPanel;
+class LogoPanel;
 class CashiersPanel;
 class CurrenciesPanel;
 class ArticlePanel;
@@ -64,6 +65,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   CashiersPanel& cashiers() { return *cashiers_; }
   CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
+  LogoPanel& logo() { return *logo_; }
   SerialPort* comPort() const { return comPort_; }
 
   // Handlers of the top area.
@@ -157,6 +159,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<LogoPanel> logo_;
   std::unique_ptr<CashiersPanel> cashiers_;
   std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;

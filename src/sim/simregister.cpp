@@ -60,6 +60,10 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     case 0x40:
     case 0x45:
       return messages.handle(code, payload);
+    case 0x50:
+      return logo.read(payload);
+    case 0x55:
+      return logo.write(payload);
     case 0x70:
       return {frameBytes(0x70, encodeTaxRateResponse(rates, fractions, rateChangeDate, rateChangeTime,
                                                      rateChanges))};

@@ -2,6 +2,7 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simlogo.h"
 #include "sim/simcashiers.h"
 #include "sim/simcurrencies.h"
 #include "sim/simrecords.h"
@@ -43,6 +44,7 @@ struct SimRegister {
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
 
+  SimLogo logo;
   SimCashiers cashiers;
   SimCurrencies currencies;
 

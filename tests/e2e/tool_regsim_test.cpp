@@ -4,7 +4,11 @@
 #include "catalogue/filechooser.h"
 #include "link/qtserialport.h"
 #include "link/texttable.h"
+#include "params/logo.h"
+#include "params/logopanel.h"
+#include "params/logoview.h"
 #include "params/taxratespanel.h"
+#include "sim/simlogo.h"
 #include "recording.h"
 #include "regsimprocess.h"
 #include "scriptedfiles.h"
@@ -21,7 +25,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -119,6 +125,50 @@ TEST_F(ToolOnRegsim, SessionReadsIdentityAndTaxRates) {
   click("btnCOM");
   EXPECT_FALSE(serial_.isOpen());
   EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
+}
+
+// The logo half of a service session: read the register's logo, write a
+// picture loaded from a file, and read it back equal.
+TEST_F(ToolOnRegsim, SessionReadsWritesAndReadsBackTheLogo) {
+  start({});
+  enterServiceMode();
+  click("btnRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return get("GBLogo")->isEnabled(); }, 3000));
+  LogoPanel& logo = form->logo();
+  auto readLogo = [&] {
+    click("btnLogoRead");
+    EXPECT_EQ(status(), text::Reading);
+    return QTest::qWaitFor([&] { return status() == text::InServiceMode && !form->engine().RequestPending; }, 3000);
+  };
+  ASSERT_TRUE(readLogo());
+  EXPECT_EQ(sampleLogo(logo.imgGraphLogo->picture()), SimLogo().bitmap);
+  EXPECT_FALSE(logo.chbLogo->isChecked());
+  EXPECT_TRUE(ownEnabled("btnLogoWrite"));
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath("logo.png");
+  QImage mine(96, 48, QImage::Format_RGB32);
+  mine.fill(Qt::white);
+  for (int x = 0; x < 96; ++x) mine.setPixel(x, (x * 5) % 48, qRgb(0, 0, 0));
+  mine.setPixel(95, 47, qRgb(0, 0, 0));
+  ASSERT_TRUE(mine.save(file));
+  logo.setPictureChooser([&] { return file; });
+  logo.chbLogo->setChecked(true);
+  click("btnLogoOpen");
+  click("btnLogoWrite");
+  EXPECT_EQ(status(), text::Writing);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status() == text::InServiceMode; }, 3000));
+  EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
+
+  logo.imgGraphLogo->setPicture(builtInLogo());
+  logo.chbLogo->setChecked(false);
+  ASSERT_TRUE(readLogo());
+  EXPECT_EQ(sampleLogo(logo.imgGraphLogo->picture()), sampleLogo(mine));
+  EXPECT_TRUE(logo.chbLogo->isChecked());
+
+  click("btnServiceMode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->registerState().serviceModeActive; }, 3000));
+  EXPECT_TRUE(messenger.messages.isEmpty());
 }
 
 TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
