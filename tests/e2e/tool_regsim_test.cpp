@@ -269,7 +269,6 @@ TEST_F(ToolOnRegsim, HeldPortCannotBeOpenedAgain) {
   EXPECT_EQ(missing.open(), "Ne mogu da otvorim com port (win error code: 2)");
 }
 
-
 // Departments and the clock read, written and read back in one service
 // session on the real serial port.
 TEST_F(ToolOnRegsim, DepartmentsAndClockWrittenAndReadBack) {
@@ -326,6 +325,9 @@ TEST_F(ToolOnRegsim, DepartmentsAndClockWrittenAndReadBack) {
   EXPECT_EQ(date->date(), QDate(2031, 7, 8));
   EXPECT_EQ(time->time(), QTime(9, 10));
   EXPECT_EQ(status(), text::InServiceMode);
+  EXPECT_TRUE(messenger.messages.isEmpty());
+}
+
 // Merchant data and receipt messages in one service session: read the
 // register's values, write changed ones, read them back.
 TEST_F(ToolOnRegsim, SessionWritesAndReadsBackMerchantAndMessages) {
