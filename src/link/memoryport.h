@@ -7,7 +7,8 @@ namespace orvo {
 
 // One end of an in-memory serial line. Bytes written on one end wait in the
 // other end's input and are announced there through the event loop, so a
-// chain of exchanges never recurses inside write().
+// chain of exchanges never recurses inside write(). It keeps the announcing
+// rule of SerialPort exactly as QSerialPort does, so that tests run under it.
 class MemoryPort : public SerialPort {
   Q_OBJECT
  public:
@@ -43,6 +44,7 @@ class MemoryPort : public SerialPort {
   QString openFailure_;
   bool open_ = false;
   bool announcePending_ = false;
+  bool announcing_ = false;
   QByteArray input_;
   QByteArray written_;
   QPointer<MemoryPort> peer_;

@@ -4,6 +4,7 @@
 #include "catalogue/filechooser.h"
 #include "link/qtserialport.h"
 #include "link/texttable.h"
+#include "modalmessenger.h"
 #include "params/taxratespanel.h"
 #include "recording.h"
 #include "regsimprocess.h"
@@ -50,11 +51,12 @@ class ToolOnRegsim : public ::testing::Test, public testing::WindowDriver {
     ASSERT_TRUE(path_.startsWith("/dev/")) << path_.toStdString();
 
     MainFormSeams seams;
-    seams.messenger = &messenger;
+    seams.messenger = realDialogs ? static_cast<Messenger*>(&modal) : &messenger;
     seams.files = &files_;
     seams.registerPort = [this](const QString&) -> SerialPort* { return &serial_; };
     seams.barcodePort = [this](const QString&) -> SerialPort* { return &serial_; };
     form = std::make_unique<TMainForm>(seams);
+    if (realDialogs) modal.attach(*form->Dialog);
     form->show();
     auto* box = get<QComboBox>("CB_ComPort");
     box->lineEdit()->setText(path_);
@@ -76,6 +78,10 @@ class ToolOnRegsim : public ::testing::Test, public testing::WindowDriver {
   }
 
   RecordingMessenger messenger;
+  // With realDialogs set before start(), messages go through the window's
+  // real modal dialog instead.
+  bool realDialogs = false;
+  testing::ModalMessenger modal;
   std::unique_ptr<testing::RegsimProcess> sim_;
   QString path_;
   testing::ScriptedFiles files_;
@@ -199,6 +205,49 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
     EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
     EXPECT_EQ(grid->item(1, 1)->text(), "20");
   }
+}
+
+// On the real QSerialPort an answer that comes while a response handler's
+// dialog is open is not announced again; it is read once the handler has
+// returned. The tax-rate read pressed twice with a slow register.
+TEST_F(ToolOnRegsim, AnswerBehindAHandlersDialogIsRead) {
+  realDialogs = true;
+  start({"--delay", "300"});
+  enterServiceMode();
+  modal.openMs = 500;
+  click("btnTGRead");
+  QTest::qWait(100);  // a second press, as a hand makes it
+  click("btnTGRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return modal.messages.size() == 2 && modal.openDialogs() == 0; }, 3000))
+      << modal.messages.size() << " of 2 answers handled";
+  EXPECT_EQ(modal.messages[1].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
+  EXPECT_EQ(serial_.bytesWaiting(), 0);
+
+  // The identity read is answered on its first transmission.
+  const qint64 start = modal.elapsed();
+  click("btnRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !get<QLineEdit>("edtFP_Ser_No")->text().isEmpty(); }, 2000));
+  EXPECT_LT(modal.elapsed() - start, 1500);
+  EXPECT_EQ(modal.messages.size(), 2);
+}
+
+// Entering service mode pressed twice while the register refuses, then once
+// more when it grants: service mode is entered at once.
+TEST_F(ToolOnRegsim, ServiceModePressedTwiceAfterARefusal) {
+  realDialogs = true;
+  start({"--delay", "300", "--refuse-first", "2"});
+  openPort();
+  modal.openMs = 500;
+  click("btnServiceMode");
+  QTest::qWait(100);  // a second press, as a hand makes it
+  click("btnServiceMode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return modal.messages.size() == 2 && modal.openDialogs() == 0; }, 3000))
+      << modal.messages.size() << " of 2 refusals shown";
+  EXPECT_EQ(modal.messages[0].text, text::TryAgain);
+  EXPECT_EQ(modal.messages[1].text, text::TryAgain);
+  click("btnServiceMode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->registerState().serviceModeActive; }, 2000));
+  EXPECT_EQ(modal.messages.size(), 2);
 }
 
 // A port already held, here by the register link, cannot be opened a second

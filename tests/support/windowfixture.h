@@ -26,7 +26,7 @@ class WindowTest : public ::testing::Test, public WindowDriver {
     MemoryPort::connectPair(tool, regEnd);
     link.attach(regEnd);
     MainFormSeams seams;
-    seams.messenger = &messenger;
+    seams.messenger = messengerSeam;
     seams.files = &files;
     seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
     seams.barcodePort = [this](const QString&) -> SerialPort* { return &scanner; };
@@ -55,6 +55,9 @@ class WindowTest : public ::testing::Test, public WindowDriver {
   }
 
   RecordingMessenger messenger;
+  // What the window shows its messages through; a fixture may put a real
+  // dialog here before SetUp.
+  Messenger* messengerSeam = &messenger;
   ScriptedFiles files;
   SimRegister reg;
   SimLink link{reg};

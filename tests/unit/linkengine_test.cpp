@@ -2,6 +2,10 @@
 #include "link/memoryport.h"
 #include "link/texttable.h"
 #include "recording.h"
+#include "shell/dialogunit.h"
+
+#include <QPushButton>
+#include <QTimer>
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -265,29 +269,32 @@ TEST_F(Link, ArmingARunningTimerKeepsItsPeriod) {
   EXPECT_FALSE(engine.TransTimer.isActive());
 }
 
-TEST_F(Link, BytesArrivingWhileAHandlerWaitsAreTakenAfterIt) {
-  // A response handler with a modal dialog runs a nested event loop; the
-  // next answer must wait for it, not run inside it.
+TEST_F(Link, BytesArrivingWhileAHandlersDialogIsOpenAreTakenAfterIt) {
+  // A response handler shows a real modal dialog, whose event loop runs
+  // while the next answer arrives; that answer waits for the handler to
+  // return, and is then read although the port does not announce it again.
+  TDialog dialog;
+  DialogMessenger dialogs(dialog);
   int depth = 0, maxDepth = 0;
   engine.setHandler(0x70, [&](const QByteArray& payload) {
-    ++depth;
-    maxDepth = std::max(maxDepth, depth);
+    maxDepth = std::max(maxDepth, ++depth);
     engine.beginResponse();
     payloads.append(payload);
     if (payloads.size() == 1) {
-      far.write(frameBytes(0x70, "second"));
-      QCoreApplication::processEvents();
-      QCoreApplication::processEvents();
+      QTimer::singleShot(50, [&] { far.write(frameBytes(0x70, "second")); });
+      QTimer::singleShot(150, [&] { dialog.Button1->click(); });
+      dialogs.show(text::TitleAttention, QString::fromLatin1(payload));
+      EXPECT_EQ(payloads.size(), 1);  // not dispatched inside the dialog
     }
     engine.endResponse();
     --depth;
   });
   deliver(frameBytes(0x70, "first"));
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return payloads.size() == 2; }, 1000));
   ASSERT_EQ(payloads.size(), 2);
   EXPECT_EQ(payloads[1], "second");
   EXPECT_EQ(maxDepth, 1);
+  EXPECT_EQ(tool.bytesWaiting(), 0);
 }
 
 }  // namespace
