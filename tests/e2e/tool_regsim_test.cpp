@@ -24,12 +24,18 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace orvo {
 namespace {
 
 using testing::RecordingMessenger;
+
+// What the platform says about a line that hung up under an open port: any
+// further I/O on it fails with EIO.
+QString hangUpText() { return QString::fromLocal8Bit(std::strerror(EIO)); }
 
 class ToolOnRegsim : public ::testing::Test, public testing::WindowDriver {
  public:
@@ -140,8 +146,7 @@ TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
   QTest::qWait(100);
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);
-  EXPECT_FALSE(messenger.messages[0].text.isEmpty());
-  EXPECT_NE(messenger.messages[0].text, text::NoResponse);
+  EXPECT_EQ(messenger.messages[0].text.toStdString(), hangUpText().toStdString());
   EXPECT_FALSE(serial_.isOpen());
   EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
   EXPECT_FALSE(ownEnabled("btnServiceMode"));
@@ -157,6 +162,29 @@ TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
   EXPECT_EQ(messenger.messages[2].title, text::TitleError);
   EXPECT_TRUE(messenger.messages[2].text.startsWith("WriteFile function failed")) << messenger.messages[2].text.toStdString();
   EXPECT_TRUE(form->isVisible());
+}
+
+// The register's process killed under an open port, several times over: the
+// message names the hang-up that ended the line, the same every time, not
+// whatever an earlier call left behind.
+TEST_F(ToolOnRegsim, KilledRegisterReportsTheHangUpEveryTime) {
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    messenger.messages.clear();
+    start({});
+    enterServiceMode();
+    sim_->process().kill();
+    ASSERT_TRUE(sim_->process().waitForFinished(3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messenger.messages.isEmpty(); }, 3000));
+    QTest::qWait(50);
+    ASSERT_EQ(messenger.messages.size(), 1);
+    EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+    EXPECT_EQ(messenger.messages[0].text.toStdString(), hangUpText().toStdString());
+    EXPECT_FALSE(serial_.isOpen());
+    EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
+    form.reset();
+    sim_.reset();
+  }
 }
 
 TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
