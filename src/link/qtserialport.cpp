@@ -3,6 +3,11 @@
 #include <QSerialPortInfo>
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#include <termios.h>
+#endif
+
 namespace orvo {
 
 namespace {
@@ -22,6 +27,26 @@ int openErrorNumber(int savedErrno, QSerialPort::SerialPortError error) {
     case QSerialPort::PermissionError: return EBUSY;
     default: return EIO;
   }
+}
+
+// The message for the error that ended the line. Qt's own text for a read
+// or resource error keeps whatever errno an earlier call left (a read that
+// met the end of the line sets none), so the device itself is asked: a line
+// that hung up or went away fails every further call with the system error
+// that ended it.
+QString lineEndMessage(const QSerialPort& port) {
+#ifdef Q_OS_UNIX
+  const int fd = int(port.handle());
+  termios settings{};
+  errno = 0;
+  if (::tcgetattr(fd, &settings) != 0 && errno != 0) return qt_error_string(errno);
+  pollfd p{fd, POLLIN, 0};
+  if (::poll(&p, 1, 0) > 0 && (p.revents & POLLNVAL)) return qt_error_string(EBADF);
+  // Still answering, but reads end: the far end hung up.
+  return qt_error_string(EIO);
+#else
+  return port.errorString();
+#endif
 }
 
 }  // namespace
@@ -119,7 +144,7 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
       error != QSerialPort::WriteError)
     return;
   if (!port_.isOpen()) return;
-  const QString message = port_.errorString();
+  const QString message = lineEndMessage(port_);
   port_.close();
   port_.clearError();
   emit lost(message);
