@@ -516,6 +516,21 @@ TEST_F(Window, InvalidMomentsInAnswersLeaveThePickers) {
   EXPECT_EQ(messenger.messages.last().text, text::TaxChangesPrefix + "27" + text::TimesSuffix);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
   EXPECT_TRUE(ownEnabled("btnTGWrite"));
+
+  // Date and time of change go together: a valid time beside an invalid
+  // date (or the other way round) changes neither picker, so a later write
+  // never sends the old date with the new time.
+  auto* changedAt = get<QTimeEdit>("dtpTGTime");
+  const QTime timeBefore = changedAt->time();
+  for (auto [day, hour] : {std::pair{32, 10}, std::pair{8, 24}}) {
+    rates = encodeTaxRateResponse({2000, 0, 0, 0, 0, 0, 0, 0, 0}, true, QDate(2005, 6, 7), QTime(14, 30), 3);
+    rates[19] = char(day);
+    rates[32] = char(hour);
+    regEnd.write(frameBytes(0x70, rates));
+    settle();
+    EXPECT_EQ(changed->date(), before) << day << " " << hour;
+    EXPECT_EQ(changedAt->time(), timeBefore) << day << " " << hour;
+  }
 }
 
 }  // namespace
