@@ -92,8 +92,7 @@ TEST(SimRegister, TaxRateWritesCountUpToThirty) {
   EXPECT_EQ(info.rateTexts[1], QStringLiteral("8.5"));
   EXPECT_EQ(info.counts[2], kRateNotSet);
   EXPECT_FALSE(info.fractions);
-  EXPECT_EQ(info.changeDate, QDate(2005, 6, 7));
-  EXPECT_EQ(info.changeTime, QTime(14, 30));
+  EXPECT_EQ(info.changedAt, QDateTime(QDate(2005, 6, 7), QTime(14, 30)));
 
   reg.rateChanges = 29;
   reg.handle(0x75, write.payload);
