@@ -265,4 +265,18 @@ TEST_F(Transfer, OddArticleAnswersStayInBounds) {
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
 }
 
+// An answer numbered past the last article, or 0, that comes before any
+// chain leaves the counter as it is: empty at start.
+TEST_F(Transfer, StrayArticleAnswerBeforeAnyChainLeavesTheCounter) {
+  ready();
+  ASSERT_EQ(get<QLabel>("lblBrojac")->text(), "");
+  for (int n : {3001, 0xFFFF, 0}) {
+    regEnd.write(frameBytes(0x80, encodeArticleRecord(n, stored("FAR", 1, 1, 0, ""))));
+    settle();
+    QTest::qWait(60);  // past the counter's paint interval
+    EXPECT_EQ(get<QLabel>("lblBrojac")->text(), "") << n;
+  }
+  EXPECT_TRUE(sent().isEmpty());
+}
+
 }  // namespace
