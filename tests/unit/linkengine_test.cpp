@@ -216,6 +216,7 @@ TEST_F(Link, CancelDiscardsTheNextAnswer) {
 }
 
 TEST_F(Link, RequestAfterCancelLosesItsFirstAnswerAndIsResent) {
+  engine.readCommand(0x70);
   engine.btnOtkazClick();
   engine.readCommand(0x70);
   sentAndClear();
@@ -226,6 +227,24 @@ TEST_F(Link, RequestAfterCancelLosesItsFirstAnswerAndIsResent) {
   deliver(frameBytes(0x70, "2"));
   ASSERT_EQ(payloads.size(), 1);
   EXPECT_EQ(payloads[0], "2");
+}
+
+// A cancel with nothing to cancel (no request waits, no chain shows the
+// cancel button), such as a press landing just after a chain ended, is
+// dropped: it must not swallow the next command's first answer.
+TEST_F(Link, CancelWithNothingRunningIsDropped) {
+  engine.btnOtkazClick();
+  EXPECT_FALSE(engine.CancelRequested);
+  engine.readCommand(0x70);
+  deliver(frameBytes(0x70, "1"));
+  ASSERT_EQ(payloads.size(), 1);
+  // A chain step sent once (no request waits) still takes the cancel while
+  // the chain shows its button.
+  view.cancelVisible = true;
+  engine.btnOtkazClick();
+  EXPECT_TRUE(engine.CancelRequested);
+  deliver(frameBytes(0x70, "2"));
+  EXPECT_EQ(payloads.size(), 1);
 }
 
 TEST_F(Link, TimeOutAfterCancelGivesUpAtOnce) {

@@ -195,6 +195,22 @@ TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
   EXPECT_FALSE(get("btnOtkaz")->isVisible());
 }
 
+// "Прекини" pressed as the chain ends lands after the last answer has hidden
+// it: nothing is running, so the press is dropped and the next read's first
+// answer is taken.
+TEST_F(Transfer, CancelLandingAfterTheChainEndedIsDropped) {
+  ready();
+  click("btnARead");
+  ASSERT_TRUE(waitFor([&] { return chainIdle() && get<QLabel>("lblBrojac")->text() == "3001"; }, 60000));
+  settle();
+  click("btnOtkaz");
+  EXPECT_FALSE(form->engine().CancelRequested);
+  click("btnTGRead");
+  EXPECT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }, 1000));
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleAttention);
+}
+
 TEST_F(Transfer, PulledCableMidReadKeepsTheRowsRead) {
   for (auto& a : reg.articles) a = stored("A", 1, 100, 0, "1");
   ready();
