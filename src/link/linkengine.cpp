@@ -166,6 +166,10 @@ void LinkEngine::TransTimerTimer() {
 }
 
 void LinkEngine::btnOtkazClick() {
+  // Nothing to cancel: no request waits and no chain shows the button (a
+  // press that lands just after a chain ended). Kept, it would swallow the
+  // first answer of whatever command comes next.
+  if (!RequestPending && !view_.cancelShown()) return;
   Timer.stop();
   RequestPending = false;
   CancelRequested = true;

@@ -440,6 +440,7 @@ void TMainForm::setProgress(int value) {
 void TMainForm::setReceiveLed(bool lit) { ledRec->setLit(lit); }
 void TMainForm::setTransmitLed(bool lit) { ledTrans->setLit(lit); }
 void TMainForm::setCancelVisible(bool visible) { btnOtkaz->setVisible(visible); }
+bool TMainForm::cancelShown() const { return !btnOtkaz->isHidden(); }
 
 // The article chains switch a button on every exchange: look each name up once.
 void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {

@@ -82,6 +82,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void setReceiveLed(bool lit) override;
   void setTransmitLed(bool lit) override;
   void setCancelVisible(bool visible) override;
+  bool cancelShown() const override;
   // ControlSwitcher
   void setControlEnabled(const QString& objectName, bool enabled) override;
   void setServiceModeCaption(const QString& caption) override;
