@@ -29,7 +29,7 @@ void MemoryPort::close() {
 
 QString MemoryPort::write(const QByteArray& bytes) {
   if (!open_) return QStringLiteral("WriteFile function failed (win error code: 9)");
-  written_.append(bytes);
+  if (recordWrites_) written_.append(bytes);
   if (peer_) peer_->deliver(bytes);
   return {};
 }

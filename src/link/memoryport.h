@@ -32,7 +32,10 @@ class MemoryPort : public SerialPort {
   void pullCable();
   // Failure text returned by the next open(), empty for success.
   void setOpenFailure(const QString& message) { openFailure_ = message; }
-  // Every byte this end has written, for tests.
+  // What this end has written, kept for tests only once they ask for it: a
+  // line that runs for a whole session (the demo port) keeps nothing it has
+  // already handed over.
+  void setRecordWrites(bool on) { recordWrites_ = on; }
   const QByteArray& written() const { return written_; }
   void clearWritten() { written_.clear(); }
 
@@ -45,6 +48,7 @@ class MemoryPort : public SerialPort {
   bool open_ = false;
   bool announcePending_ = false;
   bool announcing_ = false;
+  bool recordWrites_ = false;
   QByteArray input_;
   QByteArray written_;
   QPointer<MemoryPort> peer_;

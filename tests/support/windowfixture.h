@@ -24,6 +24,7 @@ class WindowTest : public ::testing::Test, public WindowDriver {
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     MemoryPort::connectPair(tool, regEnd);
+    tool.setRecordWrites(true);
     link.attach(regEnd);
     MainFormSeams seams;
     seams.messenger = messengerSeam;

@@ -22,6 +22,7 @@ class Link : public ::testing::Test {
  protected:
   void SetUp() override {
     MemoryPort::connectPair(tool, far);
+    tool.setRecordWrites(true);
     tool.open();
     far.open();
     engine.setPort(&tool);

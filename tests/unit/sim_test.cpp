@@ -245,6 +245,24 @@ TEST(SimLink, PacesAtTheBaudRate) {
   EXPECT_EQ(line.got.size(), 81);
 }
 
+// The demo line holds only bytes not yet taken by either side: a long
+// session does not grow it.
+TEST(DemoPort, HoldsOnlyWhatIsNotYetConsumed) {
+  DemoPort port;
+  ASSERT_TRUE(port.open().isEmpty());
+  qint64 got = 0;
+  QObject::connect(&port, &SerialPort::rxChar, [&] { got += port.read(port.bytesWaiting()).size(); });
+  port.write(kEnter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return got == 6; }, 1000));
+  for (int i = 1; i <= 20; ++i) {
+    port.write(hex("5f20000d"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got == 6 + 81 * i; }, 1000)) << i;
+  }
+  EXPECT_EQ(port.heldBytes(), 0);
+  port.write(hex("5f20000d"));
+  EXPECT_EQ(port.heldBytes(), 4);  // written, not yet taken by the register
+}
+
 TEST(DemoPort, ServesTheRegisterAndSurvivesReopen) {
   DemoPort port;
   EXPECT_EQ(port.portName(), QStringLiteral("DEMO"));
