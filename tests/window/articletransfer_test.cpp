@@ -52,12 +52,13 @@ TEST_F(Transfer, ReadOfAllArticlesFillsTheTable) {
   for (int n = 4; n <= 3000; n += 997) reg.articles[size_t(n - 1)] = stored("X", 2, 500, 2, "9");
   table().setCell(ColName, 10, "stale");
   ready();
-  // Every exchange starts from the event loop: the stack does not grow with the chain.
-  quintptr lowest = ~quintptr(0), highest = 0;
+  // Every exchange starts from the event loop: each request reaches the
+  // register after the handler that sent it has returned, so the stack does
+  // not grow with the chain.
+  int deepest = -1, requests = 0;
   QObject::connect(&link, &SimLink::frameReceived, form.get(), [&] {
-    const char here = 0;
-    lowest = std::min(lowest, quintptr(&here));
-    highest = std::max(highest, quintptr(&here));
+    ++requests;
+    deepest = std::max(deepest, form->engine().dispatchDepth());
   });
   click("btnARead");
   EXPECT_EQ(sent(), QByteArray::fromHex("5f800200010d"));
@@ -77,7 +78,8 @@ TEST_F(Transfer, ReadOfAllArticlesFillsTheTable) {
   EXPECT_EQ(table().cell(ColPrice, 3000), "0.99");
   EXPECT_EQ(table().cell(ColNumber, 3000), "3000");
   EXPECT_EQ(link.framesReceived(), 3 + 3000);  // enter, identity, rates, then one per article
-  EXPECT_LT(highest - lowest, 64u * 1024u);
+  EXPECT_EQ(requests, 3000);
+  EXPECT_EQ(deepest, 0);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
   EXPECT_TRUE(ownEnabled("btnAWrite"));
   EXPECT_EQ(get<QLineEdit>("edtArticleName")->text(), "KAFA");
