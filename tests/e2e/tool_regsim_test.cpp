@@ -279,14 +279,17 @@ TEST_F(ToolOnRegsim, ServiceModePressedTwiceAfterARefusal) {
 }
 
 // A port already held, here by the register link, cannot be opened a second
-// time: the bar-code reader reports the could-not-open message.
+// time: the could-not-open message carries EBUSY (16), the system's number
+// for a device in use. The holder's lock file is how the refusal is found,
+// but its EEXIST (17) says nothing to a technician, and a holder that takes
+// the device exclusively without a lock file gives EBUSY itself.
 TEST_F(ToolOnRegsim, HeldPortCannotBeOpenedAgain) {
   start({});
   openPort();
   QtSerialPort second(38400);
   second.setPortName(path_);
   const QString error = second.open();
-  EXPECT_TRUE(error.startsWith("Ne mogu da otvorim com port (win error code: ")) << error.toStdString();
+  EXPECT_EQ(error.toStdString(), "Ne mogu da otvorim com port (win error code: 16)");
   EXPECT_FALSE(second.isOpen());
   // And a device that does not exist.
   QtSerialPort missing(57600);
