@@ -18,14 +18,16 @@ QString withCode(const char* text, int code) {
   return QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(text)).arg(code);
 }
 
-// The system error number behind a failed open. Qt keeps errno from the
-// failing call; a refused lock leaves none, and that means the device is busy.
+// The system error number behind a failed open. A device held by another
+// program is refused either through its lock file, where Qt leaves whatever
+// errno the lock check met last (2 or 17, say), or by an exclusive open
+// (EBUSY): both are reported as EBUSY, 16, the system's number for a device
+// in use. Only a real lack of rights keeps EACCES.
 int openErrorNumber(int savedErrno, QSerialPort::SerialPortError error) {
-  if (savedErrno != 0) return savedErrno;
   switch (error) {
     case QSerialPort::DeviceNotFoundError: return ENOENT;
-    case QSerialPort::PermissionError: return EBUSY;
-    default: return EIO;
+    case QSerialPort::PermissionError: return savedErrno == EACCES ? EACCES : EBUSY;
+    default: return savedErrno != 0 ? savedErrno : EIO;
   }
 }
 
