@@ -94,6 +94,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildBottomArea();
   void buildPlaceholderGroups();
   void buildAreas();
+  void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
   using PortFactory = MainFormSeams::PortFactory;
   bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
