@@ -94,6 +94,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void setReceiveLed(bool lit) override;
   void setTransmitLed(bool lit) override;
   void setCancelVisible(bool visible) override;
+  bool cancelShown() const override;
   // ControlSwitcher
   void setControlEnabled(const QString& objectName, bool enabled) override;
   void setServiceModeCaption(const QString& caption) override;
@@ -104,6 +105,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildPages();
   void buildBottomArea();
   void buildAreas();
+  void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
   using PortFactory = MainFormSeams::PortFactory;
   bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
