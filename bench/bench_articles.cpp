@@ -1,7 +1,9 @@
 // A full 3000-article write and read through the real window: on the
-// in-memory line, on regsim's pseudo-terminal beside a bare QSerialPort loop
-// doing the same exchanges, and on regsim paced at 57600 baud beside the
-// line time of those exchanges.
+// in-memory line, and on regsim's pseudo-terminal, unpaced and paced at
+// 57600 baud, each beside a bare QSerialPort loop and a plain C loop doing
+// the same exchanges on the same line. Paced, regsim carries both
+// directions at the line rate, so the line time of a whole exchange
+// (request and answer, 62 bytes) is the floor.
 
 #include "benchsupport.h"
 #include "catalogue/articlepanel.h"
@@ -167,53 +169,55 @@ int main(int argc, char** argv) {
   }
   std::printf("\n");
 
-  // (b) regsim on a pseudo-terminal, unpaced, beside the bare loop.
-  if (wanted("pty")) {
-    Times tool, bare;
+  // (b) regsim on a pseudo-terminal, unpaced, and (c) paced at 57600 baud:
+  // the tool, the bare QSerialPort loop and the C loop, each on a fresh
+  // regsim with the same options.
+  struct Line {
+    const char* part;
+    const char* name;
+    QStringList options;
+    int limitMs;
+  };
+  const Line lines[] = {{"pty", "regsim pty", {}, 60000},
+                        {"baud", "regsim --baud 57600", {"--baud", "57600"}, 120000}};
+  for (const Line& l : lines) {
+    if (!wanted(l.part)) continue;
+    Times tool, bare, plain;
     {
-      Regsim sim({});
+      Regsim sim(l.options);
       Rig rig(sim.path());
-      tool = writeThenRead(rig, 60000);
+      tool = writeThenRead(rig, l.limitMs);
     }
     {
-      Regsim sim({});
+      Regsim sim(l.options);
       bare.write = bareLoop(sim.path(), bareWriteFrames());
       bare.read = bareLoop(sim.path(), bareReadFrames());
     }
-    if (tool.ok() && bare.ok())
-      report("window, regsim pty", tool, bare, "bare QSerialPort loop", "target ratio <= 1.5");
-    else
-      ++failures;
-  }
-  std::printf("\n");
-
-  // (c) regsim paced at 57600 baud. regsim paces only its own answers; the
-  // requests cross the terminal at once. So besides the line time of both
-  // directions, the figures are set beside the answers' own line time and
-  // the bare loop on the same paced line.
-  if (wanted("baud")) {
-    Times tool, bare;
     {
-      Regsim sim({"--baud", "57600"});
-      Rig rig(sim.path());
-      tool = writeThenRead(rig, 120000);
+      Regsim sim(l.options);
+      plain.write = cLoop(sim.path(), bareWriteFrames());
+      plain.read = cLoop(sim.path(), bareReadFrames());
     }
-    {
-      Regsim sim({"--baud", "57600"});
-      bare.write = bareLoop(sim.path(), bareWriteFrames());
-      bare.read = bareLoop(sim.path(), bareReadFrames());
-    }
-    const double both = kArticles * 62 * 10 / 57600.0;
-    const Times line{both, both};
-    const Times answers{kArticles * 6 * 10 / 57600.0, kArticles * 56 * 10 / 57600.0};
-    if (tool.ok() && bare.ok()) {
-      report("window, regsim --baud 57600", tool, line, "line time 3000x62 B", "target ratio <= 1.01");
-      report("window, regsim --baud 57600", tool, answers, "line time of answers", "what regsim paces");
-      report("window, regsim --baud 57600", tool, bare, "bare loop, same line", "tool overhead");
-      report("bare loop, regsim --baud 57600", bare, answers, "line time of answers", "regsim pacing");
-    } else {
+    if (!tool.ok() || !bare.ok() || !plain.ok()) {
       ++failures;
+      continue;
     }
+    char what[64], bareWhat[64];
+    std::snprintf(what, sizeof what, "window, %s", l.name);
+    std::snprintf(bareWhat, sizeof bareWhat, "bare QSerialPort, %s", l.name);
+    report(what, tool, bare, "bare QSerialPort loop", "same line");
+    report(what, tool, plain, "plain C loop", "same line");
+    report(bareWhat, bare, plain, "plain C loop", "same line");
+    if (!l.options.isEmpty()) {
+      // Every exchange crosses the paced line twice, one after the other.
+      const double both = kArticles * 62 * 10 / 57600.0;
+      const Times line{both, both};
+      report(what, tool, line, "line time 3000x62 B", "target ratio <= 1.01");
+      report(bareWhat, bare, line, "line time 3000x62 B", "floor");
+      std::snprintf(what, sizeof what, "plain C loop, %s", l.name);
+      report(what, plain, line, "line time 3000x62 B", "floor");
+    }
+    std::printf("\n");
   }
   return failures ? 1 : 0;
 }

@@ -7,12 +7,15 @@
 //
 // app: QApplication constructed; show: the first top-level window gets its
 // show event; loop: the event loop has started; paint: that window's first
-// paint event begins; painted: the paint pass that drew it has returned.
+// paint event begins; painted: the expose or update event whose handling
+// painted it (the window, its children and the flush to the display) has
+// returned.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
@@ -33,14 +36,21 @@ class FirstPaintProbe : public QObject {
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
     const QEvent::Type type = event->type();
+    // The paint pass runs inside the native window's expose or update event:
+    // deliver that event here and stamp the moment its handling returns.
+    if ((type == QEvent::Expose || type == QEvent::UpdateRequest) && target->isWindowType() && paint == 0) {
+      target->event(event);
+      if (paint != 0) report();
+      return true;
+    }
     if (type != QEvent::Show && type != QEvent::Paint) return false;
     auto* widget = qobject_cast<QWidget*>(target);
     if (!widget || !widget->isWindow()) return false;
     if (type == QEvent::Show && show == 0) show = nowNs();
     if (type == QEvent::Paint && paint == 0) {
       paint = nowNs();
-      // Runs once the paint pass (the window and all its children, then the
-      // flush to the display) has returned to the event loop.
+      // A paint outside an expose or update event: stamp it once the event
+      // loop is reached again.
       QMetaObject::invokeMethod(this, [this] { report(); }, Qt::QueuedConnection);
     }
     return false;
