@@ -166,8 +166,8 @@ int main(int argc, char** argv) {
     } else {
       ++failures;
     }
+    std::printf("\n");
   }
-  std::printf("\n");
 
   // (b) regsim on a pseudo-terminal, unpaced, and (c) paced at 57600 baud:
   // the tool, the bare QSerialPort loop and the C loop, each on a fresh
