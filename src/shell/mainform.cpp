@@ -7,6 +7,8 @@
 #include "catalogue/izvestaj.h"
 #include "catalogue/pretraga.h"
 #include "link/qtserialport.h"
+#include "params/cashierspanel.h"
+#include "params/currenciespanel.h"
 #include "params/identitypanel.h"
 #include "params/taxratespanel.h"
 #include "sim/demoport.h"
@@ -237,6 +239,14 @@ void TMainForm::buildAreas() {
   identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
                                               *engine_, switcher());
+  QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
+  operators->setEnabled(false);
+  cashiers_ = std::make_unique<CashiersPanel>(operators, *engine_);
+  // The currency group is part of the window but never shown.
+  QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
+  currencies->setEnabled(false);
+  currencies->setVisible(false);
+  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *engine_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
@@ -288,9 +298,6 @@ void TMainForm::buildPlaceholderGroups() {
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   withButtons(stands, {"btnSTRead", "btnSTWrite"});
   stands->setEnabled(false);
-  QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
-  withButtons(operators, {"btnORead", "btnOWrite"});
-  operators->setEnabled(false);
   QGroupBox* logo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
   withButtons(logo, {"btnLogoRead", "btnLogoWrite"});
   button(logo, "btnLogoOpen", {8, logo->height() - 87, logo->width() - 16, 25});
@@ -298,10 +305,6 @@ void TMainForm::buildPlaceholderGroups() {
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   withButtons(clock, {"btnReadDateTime", "btnWriteDateTime"});
   clock->setEnabled(false);
-  QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
-  withButtons(currencies, {"btnVRead", "btnVWrite"});
-  currencies->setEnabled(false);
-  currencies->setVisible(false);
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {
@@ -352,6 +355,8 @@ void TMainForm::FormActivate() {
   setText("GBTimeDate", c::ClockGroup);
   identity_->setCaptions();
   taxRates_->setCaptions();
+  cashiers_->setCaptions();
+  currencies_->setCaptions();
   btnCOM->setText(text::OpenPort);
   btnBCCom->setText(text::OpenPort);
   btnServiceMode->setText(text::EnterServiceMode);
@@ -363,6 +368,10 @@ void TMainForm::FormActivate() {
   identity_->startup();
   // 7, 11. Everything that talks to the register starts off.
   applyStateColumn(*this, LinkEvent::AtStart);
+  // 7. The currency fields start empty.
+  currencies_->startup();
+  // 11. The cashier fields start empty, their passwords hidden.
+  cashiers_->startup();
   // 9.
   engine_->RequestPending = false;
   engine_->resetRx();

@@ -22,6 +22,8 @@ class Led;
 class TDialog;
 class IdentityPanel;
 class TaxRatesPanel;
+class CashiersPanel;
+class CurrenciesPanel;
 class ArticlePanel;
 class ArticleTransfer;
 class BarcodeReader;
@@ -57,6 +59,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TfrmTrazi& searchWindow() { return *frmTrazi_; }
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
+  CashiersPanel& cashiers() { return *cashiers_; }
+  CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
   SerialPort* comPort() const { return comPort_; }
 
@@ -152,6 +156,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
  private:
   std::unique_ptr<IdentityPanel> identity_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<CashiersPanel> cashiers_;
+  std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;

@@ -67,6 +67,15 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     }
     case 0x85:
       return {frameBytes(0x85, storeArticle(payload))};
+    case 0x90:
+      return {cashiers.readAnswer(payload)};
+    case 0x95:
+      return cashiers.store(payload);
+    case 0xB0:
+      return {frameBytes(0xB0, currencies.record)};
+    case 0xB5:
+      currencies.store(payload);
+      return {};
     default:
       return {};
   }

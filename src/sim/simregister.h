@@ -2,6 +2,8 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simcashiers.h"
+#include "sim/simcurrencies.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -36,6 +38,9 @@ struct SimRegister {
   std::uint8_t rateChanges = kNoRateChangeYet;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
+
+  SimCashiers cashiers;
+  SimCurrencies currencies;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 
