@@ -177,31 +177,44 @@ int main(int argc, char** argv) {
     const char* name;
     QStringList options;
     int limitMs;
+    int rounds;  // the medians of this many interleaved runs
   };
-  const Line lines[] = {{"pty", "regsim pty", {}, 60000},
-                        {"baud", "regsim --baud 57600", {"--baud", "57600"}, 120000}};
+  const Line lines[] = {{"pty", "regsim pty", {}, 60000, 5},
+                        {"baud", "regsim --baud 57600", {"--baud", "57600"}, 120000, 1}};
   for (const Line& l : lines) {
     if (!wanted(l.part)) continue;
-    Times tool, bare, plain;
-    {
-      Regsim sim(l.options);
-      Rig rig(sim.path());
-      tool = writeThenRead(rig, l.limitMs);
+    std::vector<Times> tools, bares, plains;
+    bool failed = false;
+    for (int r = 0; r < l.rounds && !failed; ++r) {
+      {
+        Regsim sim(l.options);
+        Rig rig(sim.path());
+        tools.push_back(writeThenRead(rig, l.limitMs));
+      }
+      {
+        Regsim sim(l.options);
+        bares.push_back({bareLoop(sim.path(), bareWriteFrames()), bareLoop(sim.path(), bareReadFrames())});
+      }
+      {
+        Regsim sim(l.options);
+        plains.push_back({cLoop(sim.path(), bareWriteFrames()), cLoop(sim.path(), bareReadFrames())});
+      }
+      failed = !tools.back().ok() || !bares.back().ok() || !plains.back().ok();
     }
-    {
-      Regsim sim(l.options);
-      bare.write = bareLoop(sim.path(), bareWriteFrames());
-      bare.read = bareLoop(sim.path(), bareReadFrames());
-    }
-    {
-      Regsim sim(l.options);
-      plain.write = cLoop(sim.path(), bareWriteFrames());
-      plain.read = cLoop(sim.path(), bareReadFrames());
-    }
-    if (!tool.ok() || !bare.ok() || !plain.ok()) {
+    if (failed) {
       ++failures;
       continue;
     }
+    auto medians = [](const std::vector<Times>& runs) {
+      std::vector<double> w, r;
+      for (const Times& t : runs) {
+        w.push_back(t.write);
+        r.push_back(t.read);
+      }
+      return Times{median(w), median(r)};
+    };
+    const Times tool = medians(tools), bare = medians(bares), plain = medians(plains);
+    if (l.rounds > 1) std::printf("median of %d interleaved runs\n", l.rounds);
     char what[64], bareWhat[64];
     std::snprintf(what, sizeof what, "window, %s", l.name);
     std::snprintf(bareWhat, sizeof bareWhat, "bare QSerialPort, %s", l.name);

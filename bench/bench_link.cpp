@@ -85,17 +85,31 @@ int main(int argc, char** argv) {
   useOffscreenPlatform();
   QApplication app(argc, argv);
 
-  const double hidden = toolRun(true, Shown::No);
+  // The short runs, interleaved and repeated; the shown runs, which take
+  // seconds each, once.
+  constexpr int kRounds = 5;
+  std::vector<double> hiddenRuns, bareRuns, plainRuns, memoryRuns;
+  for (int r = 0; r < kRounds; ++r) {
+    hiddenRuns.push_back(toolRun(true, Shown::No));
+    bareRuns.push_back(loopRun(&bareLoop));
+    plainRuns.push_back(loopRun(&cLoop));
+    memoryRuns.push_back(toolRun(false, Shown::No));
+  }
+  for (const auto* runs : {&hiddenRuns, &bareRuns, &plainRuns, &memoryRuns})
+    if (*std::min_element(runs->begin(), runs->end()) < 0) {
+      std::fprintf(stderr, "bench_link: a run failed\n");
+      return 1;
+    }
+  const double hidden = median(hiddenRuns), bare = median(bareRuns), plain = median(plainRuns),
+               memoryHidden = median(memoryRuns);
   const double shown = toolRun(true, Shown::Yes);
-  const double memoryHidden = toolRun(false, Shown::No);
   const double memoryShown = toolRun(false, Shown::Yes);
-  const double bare = loopRun(&bareLoop);
-  const double plain = loopRun(&cLoop);
-  if (hidden < 0 || shown < 0 || memoryHidden < 0 || memoryShown < 0 || bare < 0 || plain < 0) {
+  if (shown < 0 || memoryShown < 0) {
     std::fprintf(stderr, "bench_link: a run failed\n");
     return 1;
   }
-  std::printf("Tax-rate read, %d exchanges (4-byte request, the register's 0x70 answer)\n\n", kExchanges);
+  std::printf("Tax-rate read, %d exchanges (4-byte request, the register's 0x70 answer)\n", kExchanges);
+  std::printf("window hidden and both loops: median of %d interleaved runs; window shown: one run\n\n", kRounds);
   std::printf("Like for like: the window hidden, on regsim's terminal\n");
   printRatio("window hidden, regsim pty, QtSerialPort", hidden, kExchanges, "bare QSerialPort loop", bare,
              "same terminal");

@@ -27,6 +27,7 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -35,6 +36,7 @@
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace orvo::bench {
 
@@ -281,6 +283,13 @@ inline double cLoop(const QString& path, const QList<QByteArray>& frames) {
   if (seconds < 0) std::fprintf(stderr, "C loop stopped after %lld of %lld frames\n",
                                 static_cast<long long>(done), static_cast<long long>(frames.size()));
   return seconds;
+}
+
+// The middle value; runs on a busy machine scatter, so short runs are
+// repeated, interleaved, and their medians compared.
+inline double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
 }
 
 inline void printRatio(const char* what, double seconds, int exchanges, const char* refName, double refSeconds,
