@@ -69,6 +69,11 @@ inline const QString TaxRateShort = QStringLiteral("П. Ст.");
 inline const QString Departments = QStringLiteral(" Одељења : ");
 inline const QString DepartmentName = QStringLiteral("Назив одељења :");
 inline const QString NumberShort = QStringLiteral("Бр");
+// Row labels of departments 0 to 9.
+inline const QString DepartmentRow[10] = {
+    QStringLiteral(" 0. "), QStringLiteral(" 1."), QStringLiteral(" 2."), QStringLiteral(" 3."),
+    QStringLiteral(" 4."),  QStringLiteral(" 5."), QStringLiteral(" 6."), QStringLiteral(" 7."),
+    QStringLiteral(" 8."),  QStringLiteral(" 9.")};
 inline const QString Articles = QStringLiteral(" Артикли : ");
 inline const QString ArticleName = QStringLiteral("Назив артикла :");
 inline const QString Barcode = QStringLiteral("Бар-код :");

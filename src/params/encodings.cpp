@@ -72,6 +72,17 @@ QString getTextField(QByteArrayView bytes, int count) {
   return fromWin1251(field);
 }
 
+bool encodeTextField(QByteArray& payload, int offset, const QString& text, int width) {
+  if (text.size() > width - 1) return false;
+  const auto bytes = toWin1251(text);
+  if (!bytes) return false;
+  for (const char c : *bytes)
+    if (std::uint8_t(c) < 0x20) return false;
+  ensureSize(payload, offset + width);
+  payload.replace(offset, width, bytes->leftJustified(width, '\0'));
+  return true;
+}
+
 std::uint8_t yearByte(int year) { return std::uint8_t((year & 0xFF) + 48); }
 
 void putBinDate(QByteArray& payload, int offset, QDate date) {

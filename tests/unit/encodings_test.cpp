@@ -97,3 +97,36 @@ TEST(Encodings, Amounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shown text into a 19-byte field: what may go out, and what is refused
+// without touching the payload.
+TEST(Encodings, EncodeTextField) {
+  struct Case {
+    QString text;
+    const char* bytes;  // the 19 bytes, or nullptr when refused
+  };
+  const std::vector<Case> cases = {
+      {"", "00000000000000000000000000000000000000"},
+      {"AB", "41420000000000000000000000000000000000"},
+      {QString::fromUtf8("ЂЖJ"), "80c64a00000000000000000000000000000000"},  // Ђ, Ж and the Latin J
+      {QString(18, 'X'), "58585858585858585858585858585858585800"},
+      {QString(19, 'X'), nullptr},
+      {QString::fromUtf8("€"), "88000000000000000000000000000000000000"},
+      {QString::fromUtf8("Ω"), nullptr},       // no Windows-1251 byte
+      {"A\r\nB", nullptr},                     // a line end
+      {"A\tB", nullptr},
+      {QString(QChar(0x1F)), nullptr},
+      {QString(QChar(0)), nullptr},
+  };
+  for (const auto& c : cases) {
+    QByteArray payload(21, '\x77');
+    const bool ok = encodeTextField(payload, 1, c.text, 19);
+    EXPECT_EQ(ok, c.bytes != nullptr) << c.text.toStdString();
+    const QByteArray expected = c.bytes ? '\x77' + hex(c.bytes) + '\x77' : QByteArray(21, '\x77');
+    EXPECT_EQ(payload.toHex().toStdString(), expected.toHex().toStdString()) << c.text.toStdString();
+  }
+}
+
+}  // namespace
