@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace orvo {
 
@@ -107,20 +108,36 @@ QGroupBox* TMainForm::group(QWidget* parent, const char* name, QRect geometry) {
   return g;
 }
 
+// The four fixed names (and DEMO) at once; the ports the system reports
+// join them after the window's first paint (addSystemPorts), because asking
+// the system for them takes about as long as building the whole window.
 void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  for (const PortChoice& choice : availablePortChoices()) {
-    box->addItem(choice.name);
-    if (!choice.description.isEmpty())
-      box->setItemData(box->count() - 1, choice.description, Qt::ToolTipRole);
-  }
+  box->addItems({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
   if (withDemo) {
     box->addItem(kDemo);
     box->setItemData(box->count() - 1, QStringLiteral("Simulated register, for trying the tool"),
                      Qt::ToolTipRole);
   }
   box->setCurrentText(QStringLiteral("COM1"));
+}
+
+// Adds the ports the system reports to both port boxes, after the four fixed
+// names and before DEMO, with their description as a tool tip. One look-up
+// serves both boxes.
+void TMainForm::addSystemPorts() {
+  const QList<PortChoice> choices = availablePortChoices();
+  for (QComboBox* box : {cbBCCom, CB_ComPort}) {
+    int at = box->findText(kDemo);
+    if (at < 0) at = box->count();
+    for (const PortChoice& choice : choices) {
+      if (box->findText(choice.name) >= 0) continue;
+      box->insertItem(at, choice.name);
+      if (!choice.description.isEmpty()) box->setItemData(at, choice.description, Qt::ToolTipRole);
+      ++at;
+    }
+  }
 }
 
 void TMainForm::buildTopArea() {
@@ -292,6 +309,13 @@ void TMainForm::styleInputFields() {
       w->setPalette(p);
     }
   }
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!systemPortsPending_) return;
+  systemPortsPending_ = false;
+  QTimer::singleShot(0, this, &TMainForm::addSystemPorts);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

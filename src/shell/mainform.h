@@ -85,6 +85,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // LinkView
@@ -107,6 +108,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildAreas();
   void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
+  void addSystemPorts();
   using PortFactory = MainFormSeams::PortFactory;
   bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
                 void (TMainForm::*lost)(const QString&));
@@ -124,6 +126,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<LinkEngine> engine_;
   std::unique_ptr<ServiceMode> serviceMode_;
   bool activated_ = false;
+  bool systemPortsPending_ = true;
 
   QString comPortName_ = QStringLiteral("COM1");
   QString bcPortName_ = QStringLiteral("COM1");

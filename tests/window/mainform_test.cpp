@@ -1,3 +1,4 @@
+#include "link/qtserialport.h"
 #include "link/texttable.h"
 #include "params/identity.h"
 #include "params/taxrates.h"
@@ -90,6 +91,24 @@ TEST_F(Window, StartUpCaptionsAndDefaults) {
   EXPECT_EQ(get<QDateEdit>("dtpTaxGroups")->date(), QDate::currentDate());
 }
 
+
+// The ports the system reports join the four fixed names after the first
+// paint: each name once, in the system's order, DEMO last, COM1 still chosen.
+TEST_F(Window, PortBoxesListTheSystemPortsOnceAfterTheFirstPaint) {
+  QStringList expected;
+  for (const PortChoice& choice : availablePortChoices()) expected << choice.name;
+  auto items = [](QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+  };
+  form->repaint();
+  settle();
+  EXPECT_EQ(items(get<QComboBox>("cbBCCom")), expected);
+  EXPECT_EQ(items(get<QComboBox>("CB_ComPort")), expected + QStringList{QStringLiteral("DEMO")});
+  EXPECT_EQ(get<QComboBox>("CB_ComPort")->currentText(), "COM1");
+  EXPECT_EQ(get<QComboBox>("cbBCCom")->currentText(), "COM1");
+}
 TEST_F(Window, PagesAndModel) {
   auto* page = get<QTabWidget>("Page");
   click("btPage1");
