@@ -2,6 +2,11 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simclock.h"
+#include "sim/simdepartments.h"
+#include "sim/simlogo.h"
+#include "sim/simcashiers.h"
+#include "sim/simcurrencies.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -36,6 +41,12 @@ struct SimRegister {
   std::uint8_t rateChanges = kNoRateChangeYet;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
+  SimDepartments departments;
+  SimClock clock;
+
+  SimLogo logo;
+  SimCashiers cashiers;
+  SimCurrencies currencies;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 
