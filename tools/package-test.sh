@@ -32,7 +32,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 rm -f "$deb"
-if ! cmake --build build --target package >"$scratch/package.log" 2>&1; then
+# CPack checks the build once more before it installs; let that check run
+# in parallel too.
+jobs=$(nproc)
+if [ "$jobs" -gt 8 ]; then jobs=8; fi
+if ! CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --build build --target package >"$scratch/package.log" 2>&1; then
   cat "$scratch/package.log"
   failed=1
   finish
