@@ -26,6 +26,11 @@ finish() {
 }
 
 version=$(sed -n 's/^project(Orvo VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)
+if [ -z "$version" ]; then
+  echo "no version in project(Orvo VERSION ...) of CMakeLists.txt"
+  failed=1
+  finish
+fi
 arch=$(dpkg --print-architecture)
 deb=build/orvo_${version}_${arch}.deb
 scratch=$(mktemp -d)
