@@ -73,12 +73,6 @@ void CurrenciesPanel::setCaptions() {
   btnVWrite->setText(c::WriteButton);
 }
 
-void CurrenciesPanel::startup() {
-  for (int k = 0; k < kCurrencyCount; ++k) {
-    edtValuta[k]->clear();
-    edtRate[k]->clear();
-  }
-}
 
 void CurrenciesPanel::btnVReadClick() { engine_.readCommand(0xB0); }
 
