@@ -1,7 +1,7 @@
 #include "params/cashiers.h"
 
 #include "params/encodings.h"
-#include "params/win1251.h"
+#include "params/registername.h"
 
 #include <algorithm>
 
@@ -13,16 +13,6 @@ constexpr int kNameField = 19;
 constexpr int kPasswordAt = 20;
 constexpr int kAdminAt = 24;
 constexpr int kServiceAt = 28;
-
-std::optional<QByteArray> nameBytes(const QString& text) {
-  if (text.size() < 2) return std::nullopt;
-  const auto bytes = toWin1251(text);
-  if (!bytes || bytes->size() > kCashierNameBytes) return std::nullopt;
-  // A line end or other control byte would end up in the register's name.
-  if (std::any_of(bytes->begin(), bytes->end(), [](char c) { return std::uint8_t(c) < 0x20; }))
-    return std::nullopt;
-  return bytes;
-}
 
 void putPassword(QByteArray& payload, int offset, const QString& password) {
   payload.replace(offset, kPasswordBytes, PackDigits(password.toLatin1(), kPasswordBytes));
@@ -40,7 +30,9 @@ bool validPassword(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool validCashierName(const QString& text) { return nameBytes(text).has_value(); }
+bool validCashierName(const QString& text) {
+  return registerNameBytes(text, kCashierNameBytes).has_value();
+}
 
 CashierEntry decodeCashierEntry(QByteArrayView payload) {
   CashierEntry out;
@@ -68,7 +60,7 @@ std::optional<QByteArray> encodeAdminEntry(const QString& adminPassword,
 
 std::optional<QByteArray> encodeCashierEntry(int k, const QString& name, const QString& password) {
   if (k < 1 || k > kCashierCount) return std::nullopt;
-  const auto bytes = nameBytes(name);
+  const auto bytes = registerNameBytes(name, kCashierNameBytes);
   if (!bytes || !validPassword(password)) return std::nullopt;
   QByteArray p(kCashierRecordSize, '\0');
   p[0] = char(k);

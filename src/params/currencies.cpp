@@ -2,9 +2,7 @@
 
 #include "params/decimal.h"
 #include "params/encodings.h"
-#include "params/win1251.h"
-
-#include <algorithm>
+#include "params/registername.h"
 
 namespace orvo {
 
@@ -13,14 +11,6 @@ constexpr int kStride = 23;
 constexpr int kNameField = 19;
 constexpr int kRateAt = 19;
 
-std::optional<QByteArray> nameBytes(const QString& text) {
-  if (text.size() < 2) return std::nullopt;
-  const auto bytes = toWin1251(text);
-  if (!bytes || bytes->size() > kCurrencyNameBytes) return std::nullopt;
-  if (std::any_of(bytes->begin(), bytes->end(), [](char c) { return std::uint8_t(c) < 0x20; }))
-    return std::nullopt;
-  return bytes;
-}
 }  // namespace
 
 CurrencyTexts decodeCurrencies(QByteArrayView payload, QChar sep) {
@@ -61,7 +51,7 @@ std::optional<QByteArray> encodeCurrencies(const CurrencyTexts& typed, QChar sep
   bool ok = true;
   for (int c = 0; c < kCurrencyCount; ++c) {
     const int at = kStride * c;
-    if (const auto bytes = nameBytes(typed[c].name))
+    if (const auto bytes = registerNameBytes(typed[c].name, kCurrencyNameBytes))
       putTextField(p, at, *bytes, kNameField);
     else
       ok = false;
