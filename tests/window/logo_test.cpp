@@ -470,10 +470,11 @@ TEST_F(LogoOpenDialog, IsTheNamedPictureDialog) {
   QString shownName;
   QStringList filters;
   int polls = 0;
+  QObject guard;  // pending polls end with the test
   std::function<void()> answer = [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal && ++polls < 200) {
-      QTimer::singleShot(10, answer);
+      QTimer::singleShot(10, &guard, answer);
       return;
     }
     ASSERT_NE(modal, nullptr);
@@ -485,7 +486,7 @@ TEST_F(LogoOpenDialog, IsTheNamedPictureDialog) {
       modal->close();
     }
   };
-  QTimer::singleShot(0, answer);
+  QTimer::singleShot(0, &guard, answer);
   logo.btnLogoOpenClick();
   EXPECT_EQ(shownName, "OPD");
   ASSERT_FALSE(filters.isEmpty());
