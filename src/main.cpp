@@ -6,9 +6,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(orvo::text::ApplicationTitle);
-  QFont base(QStringLiteral("Arial"));
-  base.setPointSize(8);
-  app.setFont(base);
+  // The windows carry their own fonts, so the program lays out exactly as the
+  // window tests do.
 
   orvo::TMainForm form;
   form.show();

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
+  xvfb x11-utils
 )
 
 missing=()

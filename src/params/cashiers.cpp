@@ -1,7 +1,6 @@
 #include "params/cashiers.h"
 
 #include "params/encodings.h"
-#include "params/registername.h"
 
 #include <algorithm>
 
@@ -13,6 +12,12 @@ constexpr int kNameField = 19;
 constexpr int kPasswordAt = 20;
 constexpr int kAdminAt = 24;
 constexpr int kServiceAt = 28;
+
+// The name rule: at least two characters, then as any text field takes them
+// (at most 18 Windows-1251 characters, none below 0x20).
+bool putName(QByteArray& payload, const QString& name) {
+  return name.size() >= 2 && encodeTextField(payload, kNameAt, name, kNameField);
+}
 
 void putPassword(QByteArray& payload, int offset, const QString& password) {
   payload.replace(offset, kPasswordBytes, PackDigits(password.toLatin1(), kPasswordBytes));
@@ -31,7 +36,8 @@ bool validPassword(const QString& text) {
 }
 
 bool validCashierName(const QString& text) {
-  return registerNameBytes(text, kCashierNameBytes).has_value();
+  QByteArray scratch;
+  return putName(scratch, text);
 }
 
 CashierEntry decodeCashierEntry(QByteArrayView payload) {
@@ -60,11 +66,10 @@ std::optional<QByteArray> encodeAdminEntry(const QString& adminPassword,
 
 std::optional<QByteArray> encodeCashierEntry(int k, const QString& name, const QString& password) {
   if (k < 1 || k > kCashierCount) return std::nullopt;
-  const auto bytes = registerNameBytes(name, kCashierNameBytes);
-  if (!bytes || !validPassword(password)) return std::nullopt;
+  if (!validPassword(password)) return std::nullopt;
   QByteArray p(kCashierRecordSize, '\0');
   p[0] = char(k);
-  putTextField(p, kNameAt, *bytes, kNameField);
+  if (!putName(p, name)) return std::nullopt;
   putPassword(p, kPasswordAt, password);
   return p;
 }

@@ -2,7 +2,6 @@
 
 #include "params/decimal.h"
 #include "params/encodings.h"
-#include "params/registername.h"
 
 namespace orvo {
 
@@ -10,7 +9,6 @@ namespace {
 constexpr int kStride = 23;
 constexpr int kNameField = 19;
 constexpr int kRateAt = 19;
-
 }  // namespace
 
 CurrencyTexts decodeCurrencies(QByteArrayView payload, QChar sep) {
@@ -51,10 +49,8 @@ std::optional<QByteArray> encodeCurrencies(const CurrencyTexts& typed, QChar sep
   bool ok = true;
   for (int c = 0; c < kCurrencyCount; ++c) {
     const int at = kStride * c;
-    if (const auto bytes = registerNameBytes(typed[c].name, kCurrencyNameBytes))
-      putTextField(p, at, *bytes, kNameField);
-    else
-      ok = false;
+    // A name needs two characters at least; the field takes at most 18.
+    if (typed[c].name.size() < 2 || !encodeTextField(p, at, typed[c].name, kNameField)) ok = false;
     if (const auto rate = parseCurrencyRate(typed[c].rate, sep))
       putAmount(p, at + kRateAt, *rate);
     else
@@ -68,7 +64,7 @@ QByteArray encodeCurrencyRecord(const std::array<QByteArray, kCurrencyCount>& na
                                 const std::array<std::uint32_t, kCurrencyCount>& counts) {
   QByteArray p(kCurrencyRecordSize, '\0');
   for (int c = 0; c < kCurrencyCount; ++c) {
-    putTextField(p, kStride * c, names[c], kNameField);
+    (void)putTextField(p, kStride * c, names[c], kNameField);  // the register's side stores what it holds
     putAmount(p, kStride * c + kRateAt, counts[c]);
   }
   return p;

@@ -3,6 +3,7 @@
 #include "params/decimal.h"
 #include "params/encodings.h"
 #include "params/taxletters.h"
+#include "params/win1251.h"
 
 namespace orvo {
 
@@ -38,8 +39,7 @@ TaxRateInfo decodeTaxRates(QByteArrayView payload, QChar sep) {
   if (out.counter != kNoRateChangeYet) {
     const QDate date(2000 + byteAt(payload, kDateAt + 2), byteAt(payload, kDateAt + 1), byteAt(payload, kDateAt));
     const QTime time(byteAt(payload, kResponseTimeAt), byteAt(payload, kResponseTimeAt + 1));
-    if (date.isValid()) out.changeDate = date;
-    if (time.isValid()) out.changeTime = time;
+    if (date.isValid() && time.isValid()) out.changedAt = QDateTime(date, time);
   }
   return out;
 }
@@ -53,6 +53,8 @@ QString remainingChangesMessage(std::uint8_t counter) {
 bool rateWriteAllowed(std::uint8_t counter) { return counter != kRateChangesAllowed; }
 
 RateCell parseRateCell(const QString& text, QChar sep) {
+  // "20" followed by a line end is no rate left unset: it is refused.
+  if (hasControlCharacter(text)) return {RateCellKind::Invalid, 0};
   const QChar marks[2] = {sep, u'.'};
   const auto number = parseDecimal(text, QStringView(marks, 2));
   if (!number) return {RateCellKind::NotSet, 0};

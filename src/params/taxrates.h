@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <array>
@@ -24,11 +25,11 @@ struct TaxRateInfo {
   std::array<QString, kTaxGroups> rateTexts;       // "**,**" for 10000 and above
   bool fractions = false;
   std::uint8_t counter = kNoRateChangeYet;         // changes made so far
-  // Date and time of the last change. No value when the counter says no
-  // change yet, or when the bytes are not a valid date or time; the caller
-  // then keeps what its pickers show.
-  std::optional<QDate> changeDate;
-  std::optional<QTime> changeTime;
+  // The moment of the last change, date and time together. No value when the
+  // counter says no change yet, or when either the date or the time bytes are
+  // not valid; the caller then keeps both pickers as they are, so that a
+  // later write never pairs an old date with a new time.
+  std::optional<QDateTime> changedAt;
 };
 
 // Decodes a 0x70 response payload; missing bytes read as zero. sep is the
@@ -50,7 +51,8 @@ struct RateCell {
 // Reads a typed rate cell: the display separator or a point as the mark,
 // leading blanks, sign and exponent allowed, the whole text read. Not a
 // number -> NotSet; 0-99.99 % -> its count in hundredths (half to even);
-// a negative rate or 100 % and more -> Invalid.
+// a negative rate, 100 % and more, or a text holding a control character
+// -> Invalid.
 RateCell parseRateCell(const QString& text, QChar sep);
 
 struct TaxRatePayload {

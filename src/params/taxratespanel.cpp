@@ -6,6 +6,7 @@
 #include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/taxrates.h"
+#include "params/win1251validator.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,6 +24,7 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitch
     : QObject(group), gbTaxGroups(group), engine_(engine), switcher_(switcher) {
   sgTaxGroups = new QTableWidget(10, 2, group);
   sgTaxGroups->setObjectName("sgTaxGroups");
+  sgTaxGroups->setItemDelegate(new TextCellDelegate(sgTaxGroups));
   sgTaxGroups->setGeometry(8, 18, 106, 176);
   sgTaxGroups->setTextElideMode(Qt::ElideNone);
   sgTaxGroups->setWordWrap(false);
@@ -123,10 +125,12 @@ void TaxRatesPanel::onTaxRates(const QByteArray& payload) {
   engine_.beginResponse();
   const TaxRateInfo info = decodeTaxRates(payload, decimalSeparator());
   for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 1, info.rateTexts[k]);
-  // A date or time that is not valid leaves the pickers as they are; the
+  // A date or time that is not valid leaves both pickers as they are; the
   // rest of the answer is still taken.
-  if (info.changeDate) dtpTaxGroups->setDate(*info.changeDate);
-  if (info.changeTime) dtpTGTime->setTime(*info.changeTime);
+  if (info.changedAt) {
+    dtpTaxGroups->setDate(info.changedAt->date());
+    dtpTGTime->setTime(info.changedAt->time());
+  }
   chbRealNumbers->setChecked(info.fractions);
   btnTGWrite->setEnabled(rateWriteAllowed(info.counter));
   engine_.messenger().show(text::TitleAttention, remainingChangesMessage(info.counter));

@@ -13,12 +13,17 @@
 #include "params/currenciespanel.h"
 #include "params/identitypanel.h"
 #include "params/logopanel.h"
+#include "params/merchantpanel.h"
+#include "params/receiptmessagespanel.h"
 #include "params/taxratespanel.h"
 #include "sim/demoport.h"
 #include "link/texttable.h"
 #include "shell/dialogunit.h"
+#include "params/win1251validator.h"
 #include "shell/led.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,6 +34,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace orvo {
 
@@ -46,16 +52,14 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   base.setPointSize(8);
   setFont(base);
   setFixedSize(801, 534);
-  // Input fields: light-yellow background, blue bold text.
-  setStyleSheet(QStringLiteral(
-      "QLineEdit, QComboBox, QDateEdit, QTimeEdit, QTableView, QTableWidget {"
-      " background-color: #FFFFE1; color: blue; }"
-      "QLineEdit, QComboBox, QDateEdit, QTimeEdit { font-weight: bold; }"));
 
   // The other windows, created hidden in this order, live as long as this one.
+  // A window does not take its parent's font, so each is given the base font.
   Dialog = new TDialog(this);
   frmTrazi_ = new TfrmTrazi(this);
+  frmTrazi_->setFont(base);
   izvestaj_ = new TizvestajForm(this);
+  izvestaj_->setFont(base);
   izvestaj_->hide();
 
   if (seams_.messenger) {
@@ -70,8 +74,8 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   buildTopArea();
   buildPages();
   buildBottomArea();
-  buildPlaceholderGroups();
   buildAreas();
+  styleInputFields();
 
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -104,20 +108,36 @@ QGroupBox* TMainForm::group(QWidget* parent, const char* name, QRect geometry) {
   return g;
 }
 
+// The four fixed names (and DEMO) at once; the ports the system reports
+// join them after the window's first paint (addSystemPorts), because asking
+// the system for them takes about as long as building the whole window.
 void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  for (const PortChoice& choice : availablePortChoices()) {
-    box->addItem(choice.name);
-    if (!choice.description.isEmpty())
-      box->setItemData(box->count() - 1, choice.description, Qt::ToolTipRole);
-  }
+  box->addItems({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
   if (withDemo) {
     box->addItem(kDemo);
     box->setItemData(box->count() - 1, QStringLiteral("Simulated register, for trying the tool"),
                      Qt::ToolTipRole);
   }
   box->setCurrentText(QStringLiteral("COM1"));
+}
+
+// Adds the ports the system reports to both port boxes, after the four fixed
+// names and before DEMO, with their description as a tool tip. One look-up
+// serves both boxes.
+void TMainForm::addSystemPorts() {
+  const QList<PortChoice> choices = availablePortChoices();
+  for (QComboBox* box : {cbBCCom, CB_ComPort}) {
+    int at = box->findText(kDemo);
+    if (at < 0) at = box->count();
+    for (const PortChoice& choice : choices) {
+      if (box->findText(choice.name) >= 0) continue;
+      box->insertItem(at, choice.name);
+      if (!choice.description.isEmpty()) box->setItemData(at, choice.description, Qt::ToolTipRole);
+      ++at;
+    }
+  }
 }
 
 void TMainForm::buildTopArea() {
@@ -223,6 +243,9 @@ void TMainForm::buildBottomArea() {
 
 void TMainForm::buildAreas() {
   identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
+  merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}), *engine_);
+  messages_ = std::make_unique<ReceiptMessagesPanel>(group(TabCompany, "GBKlishe", {298, 0, 267, 312}),
+                                                     *engine_);
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
                                               *engine_, switcher());
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
@@ -270,26 +293,29 @@ void TMainForm::buildAreas() {
   }
 }
 
-void TMainForm::buildPlaceholderGroups() {
-  // Areas whose fields come with later work: their frames and buttons exist
-  // so that every state of the window is complete.
-  struct Buttons {
-    const char* read;
-    const char* write;
-  };
-  auto withButtons = [this](QGroupBox* g, Buttons b) {
-    const int top = g->height() - 32;
-    if (g->width() < 250) {  // narrow groups stack their buttons
-      button(g, b.read, {8, top - 27, g->width() - 16, 25});
-      button(g, b.write, {8, top, g->width() - 16, 25});
-      return;
+// Input fields: light-yellow background, blue bold text; grids blue text on
+// the same background. Done through palettes, not a style sheet on the
+// window: under a window's style sheet the window's font no longer reaches
+// the controls inside group boxes and pages.
+void TMainForm::styleInputFields() {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->window() != this) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+      styleInputField(w);
+    } else if (qobject_cast<QAbstractItemView*>(w)) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+      p.setColor(QPalette::Text, Qt::blue);
+      w->setPalette(p);
     }
-    const int w = (g->width() - 24) / 2;
-    button(g, b.read, {8, top, w, 25});
-    button(g, b.write, {16 + w, top, w, 25});
-  };
-  withButtons(group(TabCompany, "GBCompany", {0, 0, 267, 311}), {"btnCompanyRead", "btnCompanyWrite"});
-  withButtons(group(TabCompany, "GBKlishe", {298, 0, 267, 312}), {"btnReadCliche", "btnWriteCliche"});
+  }
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!systemPortsPending_) return;
+  systemPortsPending_ = false;
+  QTimer::singleShot(0, this, &TMainForm::addSystemPorts);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -313,19 +339,9 @@ void TMainForm::FormActivate() {
   btPage2->setText(c::Page2);
   btPage3->setText(c::Page3);
   btnClose->setText(c::Exit);
-  auto setText = [this](const char* name, const QString& value) {
-    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
-    else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
-  };
-  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnORead", "btnVRead"})
-    setText(n, c::ReadButton);
-  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnVWrite", "btnOWrite"})
-    setText(n, c::WriteButton);
-  setText("GBCompany", c::Page1);
-  setText("GBKlishe", c::Messages);
-  setText("gbOperators", c::Cashiers);
-  setText("GB_Valuti", c::Currencies);
   identity_->setCaptions();
+  merchant_->setCaptions();
+  messages_->setCaptions();
   taxRates_->setCaptions();
   departments_->setCaptions();
   clock_->setCaptions();
@@ -349,6 +365,8 @@ void TMainForm::FormActivate() {
   applyStateColumn(*this, LinkEvent::AtStart);
   // 7. The currency fields start empty.
   currencies_->startup();
+  // 8. The four message lines unchecked, their boxes disabled.
+  messages_->startup();
   // 11. The cashier fields start empty, their passwords hidden.
   cashiers_->startup();
   // 9.
@@ -452,6 +470,7 @@ void TMainForm::setProgress(int value) {
 void TMainForm::setReceiveLed(bool lit) { ledRec->setLit(lit); }
 void TMainForm::setTransmitLed(bool lit) { ledTrans->setLit(lit); }
 void TMainForm::setCancelVisible(bool visible) { btnOtkaz->setVisible(visible); }
+bool TMainForm::cancelShown() const { return !btnOtkaz->isHidden(); }
 
 // The article chains switch a button on every exchange: look each name up once.
 void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {

@@ -21,6 +21,8 @@ namespace orvo {
 class Led;
 class TDialog;
 class IdentityPanel;
+class MerchantPanel;
+class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class DepartmentsPanel;
 class ClockPanel;
@@ -83,6 +85,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // LinkView
@@ -92,6 +95,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void setReceiveLed(bool lit) override;
   void setTransmitLed(bool lit) override;
   void setCancelVisible(bool visible) override;
+  bool cancelShown() const override;
   // ControlSwitcher
   void setControlEnabled(const QString& objectName, bool enabled) override;
   void setServiceModeCaption(const QString& caption) override;
@@ -101,9 +105,10 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildTopArea();
   void buildPages();
   void buildBottomArea();
-  void buildPlaceholderGroups();
   void buildAreas();
+  void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
+  void addSystemPorts();
   using PortFactory = MainFormSeams::PortFactory;
   bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
                 void (TMainForm::*lost)(const QString&));
@@ -121,6 +126,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<LinkEngine> engine_;
   std::unique_ptr<ServiceMode> serviceMode_;
   bool activated_ = false;
+  bool systemPortsPending_ = true;
 
   QString comPortName_ = QStringLiteral("COM1");
   QString bcPortName_ = QStringLiteral("COM1");
@@ -158,6 +164,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
  private:
   std::unique_ptr<IdentityPanel> identity_;
+  std::unique_ptr<MerchantPanel> merchant_;
+  std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
   std::unique_ptr<DepartmentsPanel> departments_;
   std::unique_ptr<ClockPanel> clock_;

@@ -36,7 +36,10 @@ QByteArray SimRegister::modelFrame(std::uint8_t code) const {
 
 QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload) {
   if (code == 0x00) {
-    if (refuse) return {modelFrame(0xF5)};
+    if (refuse || refusals > 0) {
+      if (refusals > 0) --refusals;
+      return {modelFrame(0xF5)};
+    }
     inServiceMode = true;
     return {modelFrame(notZeroed ? 0xFD : 0x00)};
   }
@@ -54,6 +57,12 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     case 0x25:
       fiscalize(payload);
       return {};
+    case 0x30:
+    case 0x35:
+      return merchant.handle(code, payload);
+    case 0x40:
+    case 0x45:
+      return messages.handle(code, payload);
     case 0x50:
       return logo.read(payload);
     case 0x55:

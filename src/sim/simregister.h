@@ -7,6 +7,7 @@
 #include "sim/simlogo.h"
 #include "sim/simcashiers.h"
 #include "sim/simcurrencies.h"
+#include "sim/simrecords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -26,6 +27,7 @@ struct SimRegister {
   bool fiscalized = false;
   bool notZeroed = false;  // service mode is granted with limited functions (0xFD)
   bool refuse = false;     // service mode is refused (0xF5)
+  int refusals = 0;        // the next this many enter commands are refused, later ones granted
   bool inServiceMode = false;
 
   QString registerSerial = QStringLiteral("AB123456");
@@ -39,6 +41,9 @@ struct SimRegister {
   QDate rateChangeDate = QDate(2000, 1, 1);
   QTime rateChangeTime = QTime(0, 0);
   std::uint8_t rateChanges = kNoRateChangeYet;
+
+  SimMerchant merchant;
+  SimMessages messages;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
   SimDepartments departments;
