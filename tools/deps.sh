@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
   xvfb x11-utils
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
