@@ -147,7 +147,9 @@ void IdentityPanel::btnWriteClick() {
     dtpDate->setEnabled(false);
     dtpTime->setEnabled(false);
     edtDZL_DanNo->setEnabled(false);
-    engine_.state().clockLowerBound = QDateTime(date, time);
+    // A reading of the register's clock, kept in UTC like the clock's own
+    // bound: a moment the PC's zone skips would otherwise be no bound at all.
+    engine_.state().clockLowerBound = QDateTime(date, time, Qt::UTC);
   } else {
     return;  // the port refused the bytes; its message has been shown
   }

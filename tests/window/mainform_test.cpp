@@ -357,7 +357,9 @@ TEST_F(Window, IdentityReadNotFiscalizedThenFiscalization) {
   EXPECT_EQ(frame.mid(3 + 40, 17), QByteArray("05.03.2004 09:07") + '\0');
   EXPECT_EQ(frame.at(79), '\x0d');
   for (const char* n : {"btnWrite", "dtpDate", "dtpTime", "edtDZL_DanNo"}) EXPECT_FALSE(ownEnabled(n)) << n;
-  EXPECT_EQ(form->registerState().clockLowerBound, QDateTime(QDate(2004, 3, 5), QTime(9, 7, 45)));
+  // The bound is the moment as read on the pickers, whatever the PC's zone.
+  EXPECT_EQ(form->registerState().clockLowerBound.date(), QDate(2004, 3, 5));
+  EXPECT_EQ(form->registerState().clockLowerBound.time(), QTime(9, 7, 45));
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
 
   // The register now reports itself fiscalized with the stored moment.
