@@ -1,5 +1,7 @@
 #include "catalogue/scanbuffer.h"
 
+#include <cstdint>
+
 namespace orvo {
 
 void ScanBuffer::clear() {
@@ -35,9 +37,11 @@ std::optional<QByteArray> ScanBuffer::feed(QByteArrayView in) {
   }
   if (fill_ < 2 || bytes_[fill_ - 2] != 0x0D || bytes_[fill_ - 1] != 0x0A) return std::nullopt;
   QByteArray code(reinterpret_cast<const char*>(bytes_.data()), fill_ - 2);
-  const bool twoCodes = code.contains("\r\n");
   clear();
-  if (twoCodes) return std::nullopt;
+  // A control byte inside means a damaged read: two codes at once, or a
+  // code whose LF was lost run into the next one ("8601\r8602").
+  for (char c : code)
+    if (std::uint8_t(c) < 0x20) return std::nullopt;
   return code;
 }
 

@@ -72,7 +72,7 @@ std::optional<QByteArray> encodeCashierEntry(int k, const QString& name, const Q
   if (!bytes || !validPassword(password)) return std::nullopt;
   QByteArray p(kCashierRecordSize, '\0');
   p[0] = char(k);
-  putTextField(p, kNameAt, *bytes, kNameField);
+  if (!putTextField(p, kNameAt, *bytes, kNameField)) return std::nullopt;
   putPassword(p, kPasswordAt, password);
   return p;
 }

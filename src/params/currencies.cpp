@@ -61,10 +61,8 @@ std::optional<QByteArray> encodeCurrencies(const CurrencyTexts& typed, QChar sep
   bool ok = true;
   for (int c = 0; c < kCurrencyCount; ++c) {
     const int at = kStride * c;
-    if (const auto bytes = nameBytes(typed[c].name))
-      putTextField(p, at, *bytes, kNameField);
-    else
-      ok = false;
+    const auto bytes = nameBytes(typed[c].name);
+    if (!bytes || !putTextField(p, at, *bytes, kNameField)) ok = false;
     if (const auto rate = parseCurrencyRate(typed[c].rate, sep))
       putAmount(p, at + kRateAt, *rate);
     else
@@ -78,7 +76,7 @@ QByteArray encodeCurrencyRecord(const std::array<QByteArray, kCurrencyCount>& na
                                 const std::array<std::uint32_t, kCurrencyCount>& counts) {
   QByteArray p(kCurrencyRecordSize, '\0');
   for (int c = 0; c < kCurrencyCount; ++c) {
-    putTextField(p, kStride * c, names[c], kNameField);
+    (void)putTextField(p, kStride * c, names[c], kNameField);  // the register's side stores what it holds
     putAmount(p, kStride * c + kRateAt, counts[c]);
   }
   return p;

@@ -76,10 +76,8 @@ DepartmentPayload encodeDepartments(const DepartmentRows& rows, bool fractions, 
   p = QByteArray(kDepartmentRecordSize, '\0');
   for (int d = 0; d < kDepartments; ++d) {
     const DepartmentRow& row = rows[d];
-    if (const auto name = nameBytes(row.name))
-      putTextField(p, nameAt(d), *name, kNameWidth);
-    else
-      out.valid = false;
+    const auto name = nameBytes(row.name);
+    if (!name || !putTextField(p, nameAt(d), *name, kNameWidth)) out.valid = false;
 
     const PriceCount price = priceCount(row.price, fractions, sep);
     if (!price.valid) out.valid = false;

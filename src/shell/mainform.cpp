@@ -13,6 +13,8 @@
 #include "params/currenciespanel.h"
 #include "params/identitypanel.h"
 #include "params/logopanel.h"
+#include "params/merchantpanel.h"
+#include "params/receiptmessagespanel.h"
 #include "params/taxratespanel.h"
 #include "sim/demoport.h"
 #include "link/texttable.h"
@@ -70,7 +72,6 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   buildTopArea();
   buildPages();
   buildBottomArea();
-  buildPlaceholderGroups();
   buildAreas();
 
   if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -223,6 +224,9 @@ void TMainForm::buildBottomArea() {
 
 void TMainForm::buildAreas() {
   identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
+  merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}), *engine_);
+  messages_ = std::make_unique<ReceiptMessagesPanel>(group(TabCompany, "GBKlishe", {298, 0, 267, 312}),
+                                                     *engine_);
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
                                               *engine_, switcher());
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
@@ -270,28 +274,6 @@ void TMainForm::buildAreas() {
   }
 }
 
-void TMainForm::buildPlaceholderGroups() {
-  // Areas whose fields come with later work: their frames and buttons exist
-  // so that every state of the window is complete.
-  struct Buttons {
-    const char* read;
-    const char* write;
-  };
-  auto withButtons = [this](QGroupBox* g, Buttons b) {
-    const int top = g->height() - 32;
-    if (g->width() < 250) {  // narrow groups stack their buttons
-      button(g, b.read, {8, top - 27, g->width() - 16, 25});
-      button(g, b.write, {8, top, g->width() - 16, 25});
-      return;
-    }
-    const int w = (g->width() - 24) / 2;
-    button(g, b.read, {8, top, w, 25});
-    button(g, b.write, {16 + w, top, w, 25});
-  };
-  withButtons(group(TabCompany, "GBCompany", {0, 0, 267, 311}), {"btnCompanyRead", "btnCompanyWrite"});
-  withButtons(group(TabCompany, "GBKlishe", {298, 0, 267, 312}), {"btnReadCliche", "btnWriteCliche"});
-}
-
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!activated_) FormActivate();
@@ -313,19 +295,9 @@ void TMainForm::FormActivate() {
   btPage2->setText(c::Page2);
   btPage3->setText(c::Page3);
   btnClose->setText(c::Exit);
-  auto setText = [this](const char* name, const QString& value) {
-    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
-    else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
-  };
-  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnORead", "btnVRead"})
-    setText(n, c::ReadButton);
-  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnVWrite", "btnOWrite"})
-    setText(n, c::WriteButton);
-  setText("GBCompany", c::Page1);
-  setText("GBKlishe", c::Messages);
-  setText("gbOperators", c::Cashiers);
-  setText("GB_Valuti", c::Currencies);
   identity_->setCaptions();
+  merchant_->setCaptions();
+  messages_->setCaptions();
   taxRates_->setCaptions();
   departments_->setCaptions();
   clock_->setCaptions();
@@ -349,6 +321,8 @@ void TMainForm::FormActivate() {
   applyStateColumn(*this, LinkEvent::AtStart);
   // 7. The currency fields start empty.
   currencies_->startup();
+  // 8. The four message lines unchecked, their boxes disabled.
+  messages_->startup();
   // 11. The cashier fields start empty, their passwords hidden.
   cashiers_->startup();
   // 9.

@@ -21,6 +21,8 @@ namespace orvo {
 class Led;
 class TDialog;
 class IdentityPanel;
+class MerchantPanel;
+class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class DepartmentsPanel;
 class ClockPanel;
@@ -101,7 +103,6 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildTopArea();
   void buildPages();
   void buildBottomArea();
-  void buildPlaceholderGroups();
   void buildAreas();
   void fillPortBox(QComboBox* box, bool withDemo);
   using PortFactory = MainFormSeams::PortFactory;
@@ -158,6 +159,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
  private:
   std::unique_ptr<IdentityPanel> identity_;
+  std::unique_ptr<MerchantPanel> merchant_;
+  std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
   std::unique_ptr<DepartmentsPanel> departments_;
   std::unique_ptr<ClockPanel> clock_;

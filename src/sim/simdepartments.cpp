@@ -10,7 +10,7 @@ namespace orvo {
 SimDepartments::SimDepartments() : record(kDepartmentRecordSize, '\0') {
   // A fresh register names its departments by number, at price 0 in group А.
   for (int d = 0; d < kDepartments; ++d)
-    putTextField(record, 19 * d, *toWin1251(QStringLiteral("ОДЕЉЕЊЕ %1").arg(d)), 19);
+    (void)putTextField(record, 19 * d, *toWin1251(QStringLiteral("ОДЕЉЕЊЕ %1").arg(d)), 19);
 }
 
 QList<QByteArray> SimDepartments::handle(std::uint8_t code, QByteArrayView payload) {

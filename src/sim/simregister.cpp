@@ -54,6 +54,12 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     case 0x25:
       fiscalize(payload);
       return {};
+    case 0x30:
+    case 0x35:
+      return merchant.handle(code, payload);
+    case 0x40:
+    case 0x45:
+      return messages.handle(code, payload);
     case 0x50:
       return logo.read(payload);
     case 0x55:

@@ -7,6 +7,7 @@
 #include "sim/simlogo.h"
 #include "sim/simcashiers.h"
 #include "sim/simcurrencies.h"
+#include "sim/simrecords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -39,6 +40,9 @@ struct SimRegister {
   QDate rateChangeDate = QDate(2000, 1, 1);
   QTime rateChangeTime = QTime(0, 0);
   std::uint8_t rateChanges = kNoRateChangeYet;
+
+  SimMerchant merchant;
+  SimMessages messages;
 
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
   SimDepartments departments;

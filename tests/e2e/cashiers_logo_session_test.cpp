@@ -106,8 +106,9 @@ TEST_F(SessionOnRegsim, ReadsAndWritesCashiersAndLogoInOneSession) {
   const QStringList written = cashierFields();
   click("btnOWrite");
   // The register drives the chain and does not acknowledge the last entry:
-  // 17 exchanges take a few milliseconds, so a quiet line ends it.
-  QTest::qWait(300);
+  // the chain is over once the tool has sent entry 16.
+  const auto& tx = form->engine().TxBuffer;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tx[1] == 0x95 && tx[3] == kCashierCount; }, 5000));
   EXPECT_TRUE(messenger.messages.isEmpty());
   EXPECT_EQ(status(), text::InServiceMode);
   for (int k = 0; k < kCashierCount; ++k) {

@@ -269,7 +269,6 @@ TEST_F(ToolOnRegsim, HeldPortCannotBeOpenedAgain) {
   EXPECT_EQ(missing.open(), "Ne mogu da otvorim com port (win error code: 2)");
 }
 
-
 // Departments and the clock read, written and read back in one service
 // session on the real serial port.
 TEST_F(ToolOnRegsim, DepartmentsAndClockWrittenAndReadBack) {
@@ -326,6 +325,51 @@ TEST_F(ToolOnRegsim, DepartmentsAndClockWrittenAndReadBack) {
   EXPECT_EQ(date->date(), QDate(2031, 7, 8));
   EXPECT_EQ(time->time(), QTime(9, 10));
   EXPECT_EQ(status(), text::InServiceMode);
+  EXPECT_TRUE(messenger.messages.isEmpty());
+}
+
+// Merchant data and receipt messages in one service session: read the
+// register's values, write changed ones, read them back.
+TEST_F(ToolOnRegsim, SessionWritesAndReadsBackMerchantAndMessages) {
+  start({});
+  enterServiceMode();
+  auto* number = get<QLineEdit>("edtDZL_Bulstat");
+  auto* name = get<QLineEdit>("edtDZL_Name");
+  click("btnCompanyRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ownEnabled("btnCompanyWrite"); }, 3000));
+  EXPECT_EQ(number->text(), "12345678");
+  EXPECT_EQ(name->text(), QString::fromUtf8("ДЕМО ТРГОВИНА"));
+
+  auto* line4 = get<QLineEdit>("edtSBottom");
+  auto* flag4 = get<QCheckBox>("chbSBottom");
+  click("btnReadCliche");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ownEnabled("btnWriteCliche"); }, 3000));
+  EXPECT_EQ(get<QLineEdit>("edtFTop")->text(), QString::fromUtf8("ДОБРО ДОШЛИ"));
+  EXPECT_TRUE(get<QCheckBox>("chbFTop")->isChecked());
+  EXPECT_EQ(line4->text(), QString::fromUtf8("ДОЂИТЕ ПОНОВО"));
+  EXPECT_FALSE(flag4->isChecked());
+  EXPECT_FALSE(line4->isEnabled());
+
+  number->setText("99887766");
+  name->setText(QString::fromUtf8("НОВИ ТРГОВАЦ J"));
+  click("btnCompanyWrite");
+  flag4->click();
+  line4->setText(QString::fromUtf8("ЋЕВАПИ"));
+  click("btnWriteCliche");
+  EXPECT_EQ(status(), text::InServiceMode);
+
+  number->clear();
+  name->clear();
+  line4->clear();
+  flag4->setChecked(false);
+  click("btnCompanyRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !number->text().isEmpty(); }, 3000));
+  EXPECT_EQ(number->text(), "99887766");
+  EXPECT_EQ(name->text(), QString::fromUtf8("НОВИ ТРГОВАЦ J"));
+  click("btnReadCliche");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flag4->isChecked(); }, 3000));
+  EXPECT_EQ(line4->text(), QString::fromUtf8("ЋЕВАПИ"));
+  EXPECT_TRUE(line4->isEnabled());
   EXPECT_TRUE(messenger.messages.isEmpty());
 }
 
