@@ -134,14 +134,18 @@ TEST_F(Window, EnableStatesFollowPortAndServiceMode) {
   const QStringList enteredOff = {"btnWrite", "btnCompanyWrite", "btnWriteCliche", "btnTGWrite",
                                   "btnSTWrite", "btnARead", "btnAWrite", "btnOWrite", "btnVWrite",
                                   "btnLogoWrite", "btnWriteDateTime", "btnLogoOpen"};
-  expectColumn(*this, {"entered", enteredOn, enteredOff});
+  const QStringList registerGroups = {"gbStands", "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"};
+  expectColumn(*this, {"entered", enteredOn, enteredOff + registerGroups});
   EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), text::LeaveServiceMode);
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
 
   click("btnRead");
   ASSERT_TRUE(waitFor([&] { return ownEnabled("btnARead"); }));
-  expectColumn(*this, {"identity read", {"btnARead", "btnAWrite", "btnWrite", "gbStands", "gbArticles",
-                                         "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"}, {}});
+  // The rest keep what entering service mode gave them.
+  QStringList stillOff = enteredOff;
+  for (const char* n : {"btnWrite", "btnARead", "btnAWrite"}) stillOff.removeAll(n);
+  expectColumn(*this, {"identity read", QStringList{"btnARead", "btnAWrite", "btnWrite", "gbArticles"} +
+                                            registerGroups + enteredOn, stillOff});
   EXPECT_FALSE(get("GB_Valuti")->isVisible());
 
   // Closing the port leaves service mode and every parameter button alone.
@@ -174,7 +178,15 @@ TEST_F(Window, LimitedServiceModeWhenNotZeroed) {
   expectColumn(*this, {"limited", {"btnRead", "btnORead", "btnOWrite", "btnReadDateTime", "btnWriteDateTime"},
                        {"btnWrite", "btnCompanyRead", "btnCompanyWrite", "btnReadCliche", "btnWriteCliche",
                         "btnTGRead", "btnTGWrite", "btnSTRead", "btnSTWrite", "btnARead", "btnAWrite",
-                        "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite"}});
+                        "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite",
+                        "gbStands", "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"}});
+  // The identity read then opens the groups; the buttons keep the limited column.
+  click("btnRead");
+  ASSERT_TRUE(waitFor([&] { return ownEnabled("gbStands"); }));
+  expectColumn(*this, {"limited, identity read",
+                       {"btnARead", "btnAWrite", "btnORead", "btnOWrite", "btnReadDateTime", "btnWriteDateTime",
+                        "gbOperators", "GBTimeDate", "GBLogo"},
+                       {"btnSTRead", "btnSTWrite", "btnLogoRead", "btnVRead", "btnTGRead", "btnCompanyRead"}});
 }
 
 struct AnswerCase {
