@@ -125,10 +125,12 @@ void TaxRatesPanel::onTaxRates(const QByteArray& payload) {
   engine_.beginResponse();
   const TaxRateInfo info = decodeTaxRates(payload, decimalSeparator());
   for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 1, info.rateTexts[k]);
-  // A date or time that is not valid leaves the pickers as they are; the
+  // A date or time that is not valid leaves both pickers as they are; the
   // rest of the answer is still taken.
-  if (info.changeDate) dtpTaxGroups->setDate(*info.changeDate);
-  if (info.changeTime) dtpTGTime->setTime(*info.changeTime);
+  if (info.changedAt) {
+    dtpTaxGroups->setDate(info.changedAt->date());
+    dtpTGTime->setTime(info.changedAt->time());
+  }
   chbRealNumbers->setChecked(info.fractions);
   btnTGWrite->setEnabled(rateWriteAllowed(info.counter));
   engine_.messenger().show(text::TitleAttention, remainingChangesMessage(info.counter));

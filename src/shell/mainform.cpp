@@ -19,8 +19,11 @@
 #include "sim/demoport.h"
 #include "link/texttable.h"
 #include "shell/dialogunit.h"
+#include "params/win1251validator.h"
 #include "shell/led.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,6 +34,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace orvo {
 
@@ -48,16 +52,14 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   base.setPointSize(8);
   setFont(base);
   setFixedSize(801, 534);
-  // Input fields: light-yellow background, blue bold text.
-  setStyleSheet(QStringLiteral(
-      "QLineEdit, QComboBox, QDateEdit, QTimeEdit, QTableView, QTableWidget {"
-      " background-color: #FFFFE1; color: blue; }"
-      "QLineEdit, QComboBox, QDateEdit, QTimeEdit { font-weight: bold; }"));
 
   // The other windows, created hidden in this order, live as long as this one.
+  // A window does not take its parent's font, so each is given the base font.
   Dialog = new TDialog(this);
   frmTrazi_ = new TfrmTrazi(this);
+  frmTrazi_->setFont(base);
   izvestaj_ = new TizvestajForm(this);
+  izvestaj_->setFont(base);
   izvestaj_->hide();
 
   if (seams_.messenger) {
@@ -73,6 +75,7 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   buildPages();
   buildBottomArea();
   buildAreas();
+  styleInputFields();
 
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -105,20 +108,36 @@ QGroupBox* TMainForm::group(QWidget* parent, const char* name, QRect geometry) {
   return g;
 }
 
+// The four fixed names (and DEMO) at once; the ports the system reports
+// join them after the window's first paint (addSystemPorts), because asking
+// the system for them takes about as long as building the whole window.
 void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  for (const PortChoice& choice : availablePortChoices()) {
-    box->addItem(choice.name);
-    if (!choice.description.isEmpty())
-      box->setItemData(box->count() - 1, choice.description, Qt::ToolTipRole);
-  }
+  box->addItems({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
   if (withDemo) {
     box->addItem(kDemo);
     box->setItemData(box->count() - 1, QStringLiteral("Simulated register, for trying the tool"),
                      Qt::ToolTipRole);
   }
   box->setCurrentText(QStringLiteral("COM1"));
+}
+
+// Adds the ports the system reports to both port boxes, after the four fixed
+// names and before DEMO, with their description as a tool tip. One look-up
+// serves both boxes.
+void TMainForm::addSystemPorts() {
+  const QList<PortChoice> choices = availablePortChoices();
+  for (QComboBox* box : {cbBCCom, CB_ComPort}) {
+    int at = box->findText(kDemo);
+    if (at < 0) at = box->count();
+    for (const PortChoice& choice : choices) {
+      if (box->findText(choice.name) >= 0) continue;
+      box->insertItem(at, choice.name);
+      if (!choice.description.isEmpty()) box->setItemData(at, choice.description, Qt::ToolTipRole);
+      ++at;
+    }
+  }
 }
 
 void TMainForm::buildTopArea() {
@@ -274,6 +293,31 @@ void TMainForm::buildAreas() {
   }
 }
 
+// Input fields: light-yellow background, blue bold text; grids blue text on
+// the same background. Done through palettes, not a style sheet on the
+// window: under a window's style sheet the window's font no longer reaches
+// the controls inside group boxes and pages.
+void TMainForm::styleInputFields() {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->window() != this) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+      styleInputField(w);
+    } else if (qobject_cast<QAbstractItemView*>(w)) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+      p.setColor(QPalette::Text, Qt::blue);
+      w->setPalette(p);
+    }
+  }
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!systemPortsPending_) return;
+  systemPortsPending_ = false;
+  QTimer::singleShot(0, this, &TMainForm::addSystemPorts);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!activated_) FormActivate();
@@ -426,6 +470,7 @@ void TMainForm::setProgress(int value) {
 void TMainForm::setReceiveLed(bool lit) { ledRec->setLit(lit); }
 void TMainForm::setTransmitLed(bool lit) { ledTrans->setLit(lit); }
 void TMainForm::setCancelVisible(bool visible) { btnOtkaz->setVisible(visible); }
+bool TMainForm::cancelShown() const { return !btnOtkaz->isHidden(); }
 
 // The article chains switch a button on every exchange: look each name up once.
 void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {

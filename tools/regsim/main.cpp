@@ -139,6 +139,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption fiscalized(QStringLiteral("fiscalized"), QStringLiteral("already fiscalized"));
   const QCommandLineOption notZeroed(QStringLiteral("not-zeroed"), QStringLiteral("daily report due"));
   const QCommandLineOption refuse(QStringLiteral("refuse"), QStringLiteral("refuse service mode"));
+  const QCommandLineOption refuseFirst(QStringLiteral("refuse-first"),
+                                       QStringLiteral("refuse the first N entries to service mode"),
+                                       QStringLiteral("N"));
   const QCommandLineOption delay(QStringLiteral("delay"), QStringLiteral("answer delay"), QStringLiteral("ms"));
   const QCommandLineOption drop(QStringLiteral("drop"), QStringLiteral("drop the first K answers"),
                                 QStringLiteral("K"));
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption closeAfter(QStringLiteral("close-after"),
                                       QStringLiteral("close the line on the N-th frame"), QStringLiteral("N"));
   const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("pace answers"), QStringLiteral("B"));
-  parser.addOptions({model, fiscalized, notZeroed, refuse, delay, drop, junk, closeAfter, baud});
+  parser.addOptions({model, fiscalized, notZeroed, refuse, refuseFirst, delay, drop, junk, closeAfter, baud});
   parser.process(app);
 
   const QString modelName = parser.value(model).toLower();
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
   }
   reg.notZeroed = parser.isSet(notZeroed);
   reg.refuse = parser.isSet(refuse);
+  reg.refusals = parser.value(refuseFirst).toInt();
 
   orvo::SimLinkOptions options;
   options.answerDelayMs = parser.value(delay).toInt();
