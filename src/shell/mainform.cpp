@@ -114,6 +114,7 @@ QGroupBox* TMainForm::group(QWidget* parent, const char* name, QRect geometry) {
 void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  box->setValidator(new Win1251Validator(box));  // a pasted line end is refused, as in every field
   box->addItems({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
   if (withDemo) {
     box->addItem(kDemo);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -65,6 +66,25 @@ TEST_F(Fields, PastedControlCharactersAreRefusedByEveryField) {
       EXPECT_EQ(pasteInto(e, bad), "12") << name << " " << QByteArray(bad).toHex().toStdString();
     EXPECT_EQ(pasteInto(e, "34"), "1234") << name;  // a clean paste goes in
   }
+}
+
+// The same for every text field the window has, the port boxes and the
+// fields of areas added later included: a name pasted with its line end
+// into a port box is refused whole like any other paste.
+TEST_F(Fields, NoTextFieldOfTheWindowTakesAControlCharacter) {
+  QStringList checked;
+  for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+    if (e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;  // pickers: digits only
+    QString name = e->objectName();
+    for (QObject* o = e; name.isEmpty() || name.startsWith("qt_"); o = o->parent()) name = o->parent()->objectName();
+    e->setText("12");
+    for (const char* bad : {"34\r\n", "34\n", "3\t4", "\x1f"})
+      EXPECT_EQ(pasteInto(e, bad), "12") << name.toStdString() << " " << QByteArray(bad).toHex().toStdString();
+    checked << name;
+  }
+  for (const char* name : {"CB_ComPort", "cbBCCom", "edtDZL_Name", "edtFTop", "edtS1Name", "edtOp1",
+                           "edtValuta1", "edtRate1", "edtArticleName"})
+    EXPECT_TRUE(checked.contains(name)) << name;
 }
 
 TEST_F(Fields, GridEditorsRefuseControlCharacters) {
