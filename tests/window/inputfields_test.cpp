@@ -1,6 +1,7 @@
 #include "catalogue/articletable.h"
 #include "catalogue/pretraga.h"
 #include "link/texttable.h"
+#include "params/win1251.h"
 #include "printers.h"
 #include "windowfixture.h"
 
@@ -150,6 +151,47 @@ TEST_F(Fields, ArticleWithALineEndIsNotSent) {
     ASSERT_FALSE(messenger.messages.isEmpty()) << column;
     EXPECT_EQ(messenger.messages.last().title, text::TitleAttention);
     EXPECT_EQ(messenger.messages.last().text, text::DataErrorCancelled);
+  }
+}
+
+// A register may answer with a control byte in a text (written there by
+// another tool, say). The field shows the text without it, as a field
+// filled from a file does: kept, it could not be seen, and the area's write
+// would be refused for it with nothing on the screen to mend.
+TEST_F(Fields, ControlBytesReadFromTheRegisterAreNotShown) {
+  readIdentity();
+  struct Case {
+    const char* field;
+    const char* readButton;
+    const char* writeButton;
+    QByteArray* record;
+    int at;  // a byte inside the field's text
+  };
+  const Case cases[] = {
+      {"edtPr_Name", "btnCompanyRead", "btnCompanyWrite", &reg.merchant.record, 1},
+      {"edtFTop", "btnReadCliche", "btnWriteCliche", &reg.messages.record, 1},
+      {"edtValuta1", "btnVRead", "btnVWrite", &reg.currencies.record, 1},
+      {"edtOp1", "btnORead", "btnOWrite", &reg.cashiers.entries[1], 2},
+  };
+  for (const Case& c : cases) {
+    const QByteArray before = *c.record;
+    (*c.record)[c.at] = '\t';
+    auto* e = get<QLineEdit>(c.field);
+    ASSERT_NE(e, nullptr) << c.field;
+    e->clear();
+    click(c.readButton);
+    ASSERT_TRUE(waitFor([&] { return !e->text().isEmpty() && !form->engine().RequestPending; })) << c.field;
+    settle();
+    EXPECT_FALSE(hasControlCharacter(e->text())) << c.field << " " << e->text().toStdString();
+    messenger.messages.clear();
+    sent();
+    click(c.writeButton);
+    EXPECT_TRUE(waitFor([&] { return c.record->at(c.at) != '\t' || !messenger.messages.isEmpty(); }, 2000))
+        << c.field;
+    settle();
+    EXPECT_TRUE(messenger.messages.isEmpty()) << c.field << " " << messenger.messages.value(0).text.toStdString();
+    EXPECT_NE(c.record->at(c.at), '\t') << c.field;
+    EXPECT_EQ(c.record->size(), before.size()) << c.field;
   }
 }
 
