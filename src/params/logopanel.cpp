@@ -6,7 +6,9 @@
 #include "params/logoview.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -14,6 +16,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace orvo {
 
@@ -89,7 +94,23 @@ void LogoPanel::setCaptions() {
 void LogoPanel::btnLogoOpenClick() {
   const QString path = choosePicture_ ? choosePicture_() : QString();
   if (path.isEmpty()) return;
-  QImageReader reader(path);
+  // A regular file is read by its name, so that its suffix names the type
+  // too. Anything else (a pipe, a device chosen by mistake) is opened without
+  // waiting and read as it stands, so that it cannot hold the window.
+  QImageReader reader;
+  QFile device;
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 || !device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      const QString error = fd < 0 ? qt_error_string(errno) : device.errorString();
+      if (fd >= 0) ::close(fd);
+      engine_.messenger().show(text::TitleError, error);
+      return;
+    }
+    reader.setDevice(&device);
+  } else {
+    reader.setFileName(path);
+  }
   reader.setAutoTransform(true);
   const QImage loaded = reader.read();
   if (loaded.isNull()) {

@@ -19,6 +19,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include <functional>
 #include <vector>
@@ -458,6 +464,39 @@ TEST_F(Logo, UnreadableFileKeepsTheOldPictureAndSaysWhy) {
   click("btnLogoOpen");
   EXPECT_TRUE(messenger.messages.isEmpty());
   EXPECT_EQ(picture(), before);
+}
+
+// A pipe or a device chosen by mistake is not waited on: the load says what
+// the reader makes of it at once and keeps the old picture. (Should the
+// load wait on the pipe, a writer opened after 3 s ends the wait, and
+// that it found a reader waiting fails the test instead of hanging it.)
+TEST_F(Logo, PipeOrDeviceChosenAsAPictureDoesNotHoldTheWindow) {
+  ready();
+  chbLogo()->setChecked(true);
+  const QImage before = picture();
+  const QString pipe = dir.filePath("logo.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  std::atomic<bool> done{false}, waitedOn{false};
+  std::thread unblock([&] {
+    for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done) return;
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) return;  // no reader waits on the pipe
+    waitedOn = true;
+    ::close(fd);
+  });
+  for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+    messenger.messages.clear();
+    pictureFile = path;
+    click("btnLogoOpen");
+    EXPECT_FALSE(waitedOn) << path.toStdString();
+    ASSERT_EQ(messenger.messages.size(), 1) << path.toStdString();
+    EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+    EXPECT_FALSE(messenger.messages[0].text.isEmpty());
+    EXPECT_EQ(picture(), before);
+  }
+  done = true;
+  unblock.join();
 }
 
 // The window's own open-picture dialog `OPD`: it offers the picture types the
