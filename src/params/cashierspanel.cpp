@@ -128,7 +128,7 @@ void CashiersPanel::onEntry(const QByteArray& payload) {
     edtAdminPass->setText(entry.adminPassword);
     edtServicePass->setText(entry.servicePassword);
   } else if (entry.index <= kCashierCount) {
-    putFieldText(edtOp[entry.index - 1], entry.name);
+    edtOp[entry.index - 1]->setText(entry.name);
     edtOPass[entry.index - 1]->setText(entry.password);
   }
   // The chain ends after entry 16, or on an index past it.

@@ -80,7 +80,7 @@ void CurrenciesPanel::onCurrencies(const QByteArray& payload) {
   engine_.beginResponse();
   const CurrencyTexts shown = decodeCurrencies(payload, decimalSeparator());
   for (int k = 0; k < kCurrencyCount; ++k) {
-    putFieldText(edtValuta[k], shown[k].name);
+    edtValuta[k]->setText(shown[k].name);
     edtRate[k]->setText(shown[k].rate);
   }
   engine_.endResponse();

@@ -84,11 +84,11 @@ MerchantData MerchantPanel::data() const {
 }
 
 void MerchantPanel::show(const MerchantData& d) {
-  putFieldText(edtPr_Name, d.premises);
-  putFieldText(edtPr_Tel, d.phone);
-  putFieldText(edtDZL_Name, d.name);
-  putFieldText(edtDZL_Addr, d.address);
-  putFieldText(edtDZL_Bulstat, d.statNo);
+  edtPr_Name->setText(d.premises);
+  edtPr_Tel->setText(d.phone);
+  edtDZL_Name->setText(d.name);
+  edtDZL_Addr->setText(d.address);
+  edtDZL_Bulstat->setText(d.statNo);
 }
 
 void MerchantPanel::btnCompanyReadClick() { engine_.readCommand(0x30); }

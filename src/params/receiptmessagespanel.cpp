@@ -116,7 +116,7 @@ void ReceiptMessagesPanel::onMessages(const QByteArray& payload) {
   const MessageLines read = decodeMessages(payload);
   for (int i = 0; i < kMessageLines; ++i) {
     lines_[i].check->setChecked(read[i].printed);  // runs the click handler on a change
-    putFieldText(lines_[i].edit, read[i].text);
+    lines_[i].edit->setText(read[i].text);
   }
   engine_.endResponse();
 }

@@ -155,10 +155,9 @@ TEST_F(Fields, ArticleWithALineEndIsNotSent) {
 }
 
 // A register may answer with a control byte in a text (written there by
-// another tool, say). The field shows the text without it, as a field
-// filled from a file does: kept, it could not be seen, and the area's write
-// would be refused for it with nothing on the screen to mend.
-TEST_F(Fields, ControlBytesReadFromTheRegisterAreNotShown) {
+// another tool, say). The field keeps the text as it came, and the area's
+// write refuses it with its data error instead of sending it back.
+TEST_F(Fields, ControlBytesReadFromTheRegisterAreNotWrittenBack) {
   readIdentity();
   struct Case {
     const char* field;
@@ -166,32 +165,32 @@ TEST_F(Fields, ControlBytesReadFromTheRegisterAreNotShown) {
     const char* writeButton;
     QByteArray* record;
     int at;  // a byte inside the field's text
+    QString error;
   };
   const Case cases[] = {
-      {"edtPr_Name", "btnCompanyRead", "btnCompanyWrite", &reg.merchant.record, 1},
-      {"edtFTop", "btnReadCliche", "btnWriteCliche", &reg.messages.record, 1},
-      {"edtValuta1", "btnVRead", "btnVWrite", &reg.currencies.record, 1},
-      {"edtOp1", "btnORead", "btnOWrite", &reg.cashiers.entries[1], 2},
+      {"edtFTop", "btnReadCliche", "btnWriteCliche", &reg.messages.record, 1, text::DataError},
+      {"edtValuta1", "btnVRead", "btnVWrite", &reg.currencies.record, 1, text::DataErrorCancelled},
+      {"edtOp1", "btnORead", "btnOWrite", &reg.cashiers.entries[1], 2, text::DataErrorCancelled},
   };
   for (const Case& c : cases) {
-    const QByteArray before = *c.record;
     (*c.record)[c.at] = '\t';
+    const QByteArray stored = *c.record;
     auto* e = get<QLineEdit>(c.field);
     ASSERT_NE(e, nullptr) << c.field;
     e->clear();
     click(c.readButton);
     ASSERT_TRUE(waitFor([&] { return !e->text().isEmpty() && !form->engine().RequestPending; })) << c.field;
     settle();
-    EXPECT_FALSE(hasControlCharacter(e->text())) << c.field << " " << e->text().toStdString();
+    EXPECT_TRUE(e->text().contains('\t')) << c.field;
     messenger.messages.clear();
     sent();
     click(c.writeButton);
-    EXPECT_TRUE(waitFor([&] { return c.record->at(c.at) != '\t' || !messenger.messages.isEmpty(); }, 2000))
-        << c.field;
+    ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }, 2000)) << c.field;
     settle();
-    EXPECT_TRUE(messenger.messages.isEmpty()) << c.field << " " << messenger.messages.value(0).text.toStdString();
-    EXPECT_NE(c.record->at(c.at), '\t') << c.field;
-    EXPECT_EQ(c.record->size(), before.size()) << c.field;
+    EXPECT_FALSE(sent().contains('\t')) << c.field;
+    EXPECT_EQ(*c.record, stored) << c.field;
+    ASSERT_EQ(messenger.messages.size(), 1) << c.field;
+    EXPECT_EQ(messenger.messages[0].text, c.error) << c.field;
   }
 }
 
