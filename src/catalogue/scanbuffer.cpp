@@ -35,9 +35,11 @@ std::optional<QByteArray> ScanBuffer::feed(QByteArrayView in) {
   }
   if (fill_ < 2 || bytes_[fill_ - 2] != 0x0D || bytes_[fill_ - 1] != 0x0A) return std::nullopt;
   QByteArray code(reinterpret_cast<const char*>(bytes_.data()), fill_ - 2);
-  const bool twoCodes = code.contains("\r\n");
+  // A line end inside the code (two codes at once, or the CR of a code that
+  // missed its LF) would split the line of an article file it is saved in.
+  const bool damaged = code.contains('\r') || code.contains('\n');
   clear();
-  if (twoCodes) return std::nullopt;
+  if (damaged) return std::nullopt;
   return code;
 }
 

@@ -45,7 +45,11 @@ TEST(ScanBuffer, EndMarkRules) {
       {"lone CR LF", {"\r\n"}, {""}, ""},
       {"CR alone", {"123\r"}, {"-"}, "123\r"},
       {"LF CR", {"123\n\r"}, {"-"}, "123\n\r"},
-      {"kept bytes go in front", {"12\r", "45\r\n"}, {"-", "12\r45"}, ""},
+      {"kept bytes go in front", {"12", "45\r\n"}, {"-", "1245"}, ""},
+      // A line end inside a code would split its row when saved to a file.
+      {"a kept CR is no code", {"12\r", "45\r\n"}, {"-", "-"}, ""},
+      {"a lone LF inside", {"1\n2\r\n"}, {"-"}, ""},
+      {"CR CR LF", {"12\r\r\n"}, {"-"}, ""},
       {"two codes in one event", {"123\r\n456\r\n"}, {"-"}, ""},
       {"then the next code reads", {"123\r\n456\r\n", "789\r\n"}, {"-", "789"}, ""},
       {"byte after the mark", {"123\r\nx"}, {"-"}, "123\r\nx"},
