@@ -137,6 +137,10 @@ void checkSaveLoad(Rig& rig, Input& in, QChar sep) {
       if (!quoted && (c == sep || c == u'"')) continue;
       text += c;
     }
+    // A tax cell holds what an edit leaves (one letter or nothing) or what a
+    // load stores as read, which never begins with 0-8 unless it is a
+    // number of 9 or more; nothing else reaches the table.
+    if (column == ColTax && !text.isEmpty() && text[0] >= u'0' && text[0] <= u'8') text = normaliseTaxCell(text);
     encodable = encodable && fitsWin1251(text);
     table.setCell(column, row, text);
   }
