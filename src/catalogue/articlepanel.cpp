@@ -1,5 +1,7 @@
 #include "catalogue/articlepanel.h"
 
+#include "catalogue/atomicfile.h"
+
 #include "catalogue/articledelegate.h"
 #include "catalogue/articlefile.h"
 #include "catalogue/articleprice.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QTableView>
@@ -249,10 +250,8 @@ void ArticlePanel::btnAFSaveClick() {
     return;
   }
   // Written beside the old file and put in its place only when complete.
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit()) {
-    const QString error = out.errorString();
-    out.cancelWriting();
+  const QString error = replaceFile(path, file.bytes);
+  if (!error.isEmpty()) {
     messenger_.show(text::TitleError, error);
     return;
   }
