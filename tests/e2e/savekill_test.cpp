@@ -8,6 +8,7 @@
 #include "catalogue/articlepanel.h"
 #include "link/registerstate.h"
 #include "link/texttable.h"
+#include "params/win1251.h"
 #include "recording.h"
 #include "scriptedfiles.h"
 
@@ -44,12 +45,13 @@ QVector<ArticleCells> version(int v) {
   return rows;
 }
 
+// The file a save of that version writes, spelled out line by line (the
+// cells hold no quotes or separators).
 QByteArray fileBytes(int v) {
-  ArticleTable table;
-  table.replaceRows(1, version(v));
-  const ArticleFileBytes file = serialiseArticles(table, QChar(u','));
-  EXPECT_TRUE(file.ok());
-  return file.bytes;
+  QString text;
+  for (const ArticleCells& c : version(v))
+    text += QStringLiteral("%1,\"%2\",\"%3\",%4,%5,\"%6\"\r\n").arg(c[0], c[1], c[2], c[3], c[4], c[5]);
+  return toWin1251(text).value();
 }
 
 QByteArray readFile(const QString& path) {
