@@ -22,37 +22,36 @@ QString nameFromMaskedText(const QString& masked) {
   return positions;
 }
 
-QWidget* ArticleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+QString maskedTextFromName(const QString& name) {
+  auto run = [](const QString& part) {
+    QString out = part;
+    for (QChar& c : out)
+      if (!c.isPrint() || c == QChar(kMaskBlank)) c = QChar(kMaskBlank);  // what the mask drops
+    return out.leftJustified(kRun, QChar(kMaskBlank));
+  };
+  return run(name.left(kRun)) + u'.' + run(name.mid(kRun, kRun));
+}
+
+QWidget* ArticleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
+  if (index.column() != ColName) return TextCellDelegate::createEditor(parent, option, index);
   auto* e = new QLineEdit(parent);
   e->setFrame(false);
-  if (index.column() == ColName) {
-    e->setInputMask(kNameMask);
-    e->setValidator(new Win1251Validator(e, QChar(kMaskBlank)));
-  } else {
-    e->setValidator(new Win1251Validator(e));
-  }
+  e->setInputMask(kNameMask);
+  e->setValidator(new Win1251Validator(e, QChar(kMaskBlank)));
   return e;
 }
 
 void ArticleDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  auto* e = static_cast<QLineEdit*>(editor);
-  const QString text = index.data(Qt::EditRole).toString();
-  if (index.column() == ColName) {
-    // Place the name position by position so that a point inside it is not
-    // taken for the literal of the mask.
-    QString masked = text.left(kRun).leftJustified(kRun, QChar(kMaskBlank)) + u'.' +
-                     text.mid(kRun, kRun).leftJustified(kRun, QChar(kMaskBlank));
-    e->setText(masked);
-  } else {
-    e->setText(text);
-  }
+  if (index.column() != ColName) return TextCellDelegate::setEditorData(editor, index);
+  // Placed position by position, so that a point inside the name is not
+  // taken for the literal of the mask.
+  static_cast<QLineEdit*>(editor)->setText(maskedTextFromName(index.data(Qt::EditRole).toString()));
 }
 
-void ArticleDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-  auto* e = static_cast<QLineEdit*>(editor);
-  const QString text = index.column() == ColName ? nameFromMaskedText(e->displayText()) : e->text();
-  model->setData(index, text, Qt::EditRole);
+QString ArticleDelegate::editedText(const QLineEdit* editor, const QModelIndex& index) const {
+  return index.column() == ColName ? nameFromMaskedText(editor->displayText())
+                                   : TextCellDelegate::editedText(editor, index);
 }
 
 }  // namespace orvo

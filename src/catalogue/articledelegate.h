@@ -1,5 +1,5 @@
 #pragma once
-#include <QStyledItemDelegate>
+#include "params/win1251validator.h"
 
 namespace orvo {
 
@@ -13,17 +13,26 @@ inline constexpr char16_t kMaskBlank = u'\u2219';
 // become blanks, so at most 36 characters remain.
 QString nameFromMaskedText(const QString& masked);
 
+// The text the masked name editor starts with: the name position by
+// position in the two runs. A character the mask cannot hold (a control
+// character, a soft hyphen, DEL) keeps its position as an unfilled one, so
+// the characters after it are not shifted.
+QString maskedTextFromName(const QString& name);
+
 // In-place editors of the article grid: the name column through its
 // 18.18 mask, the other columns as free text; every editor refuses
-// characters without a Windows-1251 byte.
-class ArticleDelegate : public QStyledItemDelegate {
+// characters without a Windows-1251 byte and control characters, and
+// leaving one without typing leaves its cell as it was.
+class ArticleDelegate : public TextCellDelegate {
   Q_OBJECT
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using TextCellDelegate::TextCellDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+ protected:
+  QString editedText(const QLineEdit* editor, const QModelIndex& index) const override;
 };
 
 }  // namespace orvo

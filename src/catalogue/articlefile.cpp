@@ -1,8 +1,17 @@
 #include "catalogue/articlefile.h"
 
+#include "catalogue/atomicfile.h"
+
 #include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/win1251.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvo {
 
@@ -34,30 +43,36 @@ QString quoted(const QString& cell) {
   return u'"' + out + u'"';
 }
 
+// A field the file writes bare unless the load could not read it back so.
+QString bareUnlessNeeded(const QString& cell, QChar sep) {
+  return cell.contains(sep) || cell.contains(u'"') ? quoted(cell) : cell;
+}
+
 }  // namespace
 
 ArticleFileBytes serialiseArticles(const ArticleTable& table, QChar sep) {
   ArticleFileBytes out;
+  const auto sepByte = toWin1251(QString(sep));
+  if (!sepByte) {  // the separator itself has no Windows-1251 byte
+    out.badRow = 1;
+    return out;
+  }
   out.bytes.reserve(kArticleCount * 24);
   for (int r = 1; r <= kArticleCount; ++r) {
     for (int c = 0; c < kArticleColumns; ++c) {
-      if (!fitsWin1251(table.cell(c, r))) {
+      const QString cell = table.cell(c, r);
+      const bool alwaysQuoted = c == ColName || c == ColBarcode || c == ColTax;
+      const auto bytes = toWin1251(alwaysQuoted ? quoted(cell) : bareUnlessNeeded(cell, sep));
+      if (!bytes) {  // no Windows-1251 form, or a control character
         out.bytes.clear();
         out.badRow = r;
         out.badColumn = c;
         return out;
       }
+      if (c > 0) out.bytes += *sepByte;
+      out.bytes += *bytes;
     }
-    const QString line = table.cell(ColNumber, r) + sep + quoted(table.cell(ColName, r)) + sep +
-                         quoted(table.cell(ColBarcode, r)) + sep + table.cell(ColDepartment, r) + sep +
-                         table.cell(ColPrice, r) + sep + quoted(table.cell(ColTax, r)) + QStringLiteral("\r\n");
-    const auto bytes = toWin1251(line);
-    if (!bytes) {  // the separator itself has no Windows-1251 byte
-      out.bytes.clear();
-      out.badRow = r;
-      return out;
-    }
-    out.bytes += *bytes;
+    out.bytes += "\r\n";
   }
   return out;
 }
@@ -107,14 +122,15 @@ ParsedArticles parseArticles(const QByteArray& bytes, QChar sep) {
   return out;
 }
 
-std::optional<QByteArray> readArticleLines(QIODevice& in) {
-  QByteArray out;
+ArticleLines readArticleLines(QIODevice& in) {
+  ArticleLines out;
   int lines = 0;
+  int lineLength = 0;
   bool afterCr = false;
   while (lines < kArticleCount) {
     const QByteArray chunk = in.read(64 * 1024);
     if (chunk.isEmpty()) {
-      if (!in.atEnd()) return std::nullopt;  // nothing read before the end: a read error
+      if (!in.atEnd()) return {ArticleReadStatus::ReadError, {}};  // nothing read before the end
       break;
     }
     qsizetype cut = chunk.size();
@@ -125,14 +141,92 @@ std::optional<QByteArray> readArticleLines(QIODevice& in) {
         continue;  // the second half of CR LF
       }
       afterCr = c == '\r';
-      if ((c == '\r' || c == '\n') && ++lines == kArticleCount) {
+      if (c != '\r' && c != '\n') {
+        if (++lineLength > kMaxArticleLineBytes) return {ArticleReadStatus::NotArticleFile, {}};
+        continue;
+      }
+      lineLength = 0;
+      if (++lines == kArticleCount) {
         cut = i + 1;
         break;
       }
     }
-    out += chunk.left(cut);
+    out.bytes += chunk.left(cut);
   }
   return out;
+}
+
+namespace {
+
+QString systemMessage(int error) { return qt_error_string(error); }
+
+bool isRegular(const struct stat& st) { return S_ISREG(st.st_mode); }
+
+}  // namespace
+
+ArticleFileRead readArticleFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::stat(name.constData(), &st) != 0) return {ArticleReadStatus::ReadError, {}, systemMessage(errno)};
+  if (!isRegular(st)) return {ArticleReadStatus::NotArticleFile, {}, {}};
+  // Not waiting at the open, should a pipe have taken the file's place.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {ArticleReadStatus::ReadError, {}, systemMessage(errno)};
+  if (::fstat(fd, &st) != 0 || !isRegular(st)) {
+    ::close(fd);
+    return {ArticleReadStatus::NotArticleFile, {}, {}};
+  }
+  QFile in;
+  if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return {ArticleReadStatus::ReadError, {}, in.errorString()};
+  }
+  ArticleLines lines = readArticleLines(in);
+  if (lines.status == ArticleReadStatus::Ok && in.error() != QFileDevice::NoError)
+    lines.status = ArticleReadStatus::ReadError;
+  return {lines.status, std::move(lines.bytes),
+          lines.status == ArticleReadStatus::ReadError ? in.errorString() : QString()};
+}
+
+namespace {
+
+// Writes into an existing device as it is: a device cannot be replaced by
+// a finished file, and replacing its node would destroy it.
+QString writeInPlace(const QByteArray& name, const QByteArray& bytes) {
+  // Not waiting at the open for a reader of a pipe; blocking afterwards.
+  const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return systemMessage(errno);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      return systemMessage(error);
+    }
+    done += n;
+  }
+  if (::close(fd) != 0 && errno != EINTR) return systemMessage(errno);
+  return {};
+}
+
+}  // namespace
+
+QString writeArticleFile(const QString& path, const QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0) {
+    if (!isRegular(st) && !S_ISDIR(st.st_mode)) return writeInPlace(name, bytes);
+    // An existing file the user may not write is not replaced; the system
+    // says why (no permission, a read-only file system).
+    if (isRegular(st) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+      return systemMessage(errno);
+  }
+  // Written beside the old file and put in its place only when complete;
+  // a save stopped half-way leaves the old file.
+  return replaceFile(path, bytes);
 }
 
 }  // namespace orvo

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QIODevice>
 #include <QVector>
-#include <optional>
 
 namespace orvo {
 
@@ -23,9 +22,14 @@ QString ExtractCsvField(const QString& line, int n, QChar sep);
 inline QString ExtractCsvField(const QString& line, int n) { return ExtractCsvField(line, n, listSeparator()); }
 
 // Rows 1 to 3000 as article-file bytes: Windows-1251, CR LF after every line.
+// The name, the bar code and the tax letter are always quoted; the number,
+// the department and the price only when they hold the separator or a double
+// quote (a price "0,5" under a comma list separator), so that the load's
+// field rules read every cell back as it was.
 struct ArticleFileBytes {
   QByteArray bytes;
-  // When a cell has no Windows-1251 form: its row and column (bytes empty).
+  // When a cell has no Windows-1251 form or holds a control character (a
+  // line end would split its line): its row and column (bytes empty).
   int badRow = 0;
   int badColumn = 0;
   bool ok() const { return badRow == 0; }
@@ -42,8 +46,37 @@ struct ParsedArticles {
 };
 ParsedArticles parseArticles(const QByteArray& bytes, QChar sep);
 
-// Reads a file up to the end of its 3000th line (CR LF, LF or CR), so a huge
-// file picked by mistake is never read whole. No value on a read error.
-std::optional<QByteArray> readArticleLines(QIODevice& in);
+// Longest line the load reads (without its line end): a real article line
+// is some 100 bytes. With at most 3000 lines read, a load reads at most
+// about 12 MB, whatever file was picked.
+inline constexpr int kMaxArticleLineBytes = 4096;
+
+enum class ArticleReadStatus { Ok, ReadError, NotArticleFile };
+
+struct ArticleLines {
+  ArticleReadStatus status = ArticleReadStatus::Ok;
+  QByteArray bytes;  // Ok: up to the end of the 3000th line
+};
+// Reads up to the end of the 3000th line (CR LF, LF or CR), so a huge file
+// picked by mistake is never read whole. A line longer than
+// kMaxArticleLineBytes makes it no article file.
+ArticleLines readArticleLines(QIODevice& in);
+
+struct ArticleFileRead {
+  ArticleReadStatus status = ArticleReadStatus::Ok;
+  QByteArray bytes;
+  QString systemError;  // ReadError: the system's message
+};
+// Opens and reads an article file for the load. Only a regular file is
+// read: a device, a pipe or a folder is no article file (and opening a
+// pipe or a serial device could wait or disturb it).
+ArticleFileRead readArticleFile(const QString& path);
+
+// Writes the file bytes as path. A regular file (or a new one) is replaced
+// only once the new one is complete; a device is written in place, never
+// replaced by a file. Empty on success, else the system's message for the
+// error that stopped it (no space left, permission denied, read-only file
+// system).
+QString writeArticleFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace orvo

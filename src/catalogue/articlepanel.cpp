@@ -1,7 +1,5 @@
 #include "catalogue/articlepanel.h"
 
-#include "catalogue/atomicfile.h"
-
 #include "catalogue/articledelegate.h"
 #include "catalogue/articlefile.h"
 #include "catalogue/articleprice.h"
@@ -16,7 +14,6 @@
 #include "params/taxletters.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -187,7 +184,7 @@ void ArticlePanel::startup() {
 void ArticlePanel::LoadArticleEditor(int row) {
   putFieldText(edtArticleName, table_.cell(ColName, row));
   putFieldText(edtBarkod, table_.cell(ColBarcode, row));
-  cbAStand->setEditText(table_.cell(ColDepartment, row));
+  putFieldText(cbAStand, table_.cell(ColDepartment, row));
   putFieldText(edtAPrice, table_.cell(ColPrice, row));
   cbATG->setCurrentIndex(TaxLetterIndex(table_.cell(ColTax, row)));
 }
@@ -244,13 +241,13 @@ void ArticlePanel::btnAFSaveClick() {
   if (path.isEmpty()) return;
   const ArticleFileBytes file = serialiseArticles(table_, listSeparator());
   if (!file.ok()) {
-    // Only text pasted from elsewhere can get here; show where it is.
+    // A cell the file cannot carry (a character without a Windows-1251
+    // byte, or a control character from a loaded file): show where it is.
     setCurrentCell(file.badRow, file.badColumn > 0 ? file.badColumn : int(ColName));
     messenger_.show(text::TitleError, text::DataError);
     return;
   }
-  // Written beside the old file and put in its place only when complete.
-  const QString error = replaceFile(path, file.bytes);
+  const QString error = writeArticleFile(path, file.bytes);
   if (!error.isEmpty()) {
     messenger_.show(text::TitleError, error);
     return;
@@ -261,17 +258,17 @@ void ArticlePanel::btnAFSaveClick() {
 void ArticlePanel::btnAFLoadClick() {
   const QString path = files_.openFileName(proposedFileName());
   if (!path.isEmpty()) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-      messenger_.show(text::TitleError, in.errorString());
+    // All or nothing: the table changes only when the whole file has read.
+    const ArticleFileRead file = readArticleFile(path);
+    if (file.status == ArticleReadStatus::ReadError) {
+      messenger_.show(text::TitleError, file.systemError);
       return;
     }
-    const std::optional<QByteArray> bytes = readArticleLines(in);
-    if (!bytes || in.error() != QFileDevice::NoError) {
-      messenger_.show(text::TitleError, in.errorString());
+    if (file.status == ArticleReadStatus::NotArticleFile) {
+      messenger_.show(text::TitleError, text::DataError);
       return;
     }
-    const ParsedArticles parsed = parseArticles(*bytes, listSeparator());
+    const ParsedArticles parsed = parseArticles(file.bytes, listSeparator());
     if (!parsed.ok()) {
       messenger_.show(text::TitleError, parsed.error);
       return;

@@ -4,6 +4,8 @@
 
 namespace orvo {
 
+// The save dialog asks before an existing file is replaced: a slip of the
+// mouse should not cost a technician an article list.
 QString DialogFileChooser::saveFileName(const QString& proposed) {
   QString filter = QStringLiteral("Articles File (*.CSV)");
   return QFileDialog::getSaveFileName(parent_, QString(), proposed, filter, &filter);

@@ -1,5 +1,7 @@
 #include "catalogue/scanbuffer.h"
 
+#include <cstdint>
+
 namespace orvo {
 
 void ScanBuffer::clear() {
@@ -35,11 +37,11 @@ std::optional<QByteArray> ScanBuffer::feed(QByteArrayView in) {
   }
   if (fill_ < 2 || bytes_[fill_ - 2] != 0x0D || bytes_[fill_ - 1] != 0x0A) return std::nullopt;
   QByteArray code(reinterpret_cast<const char*>(bytes_.data()), fill_ - 2);
-  // A line end inside the code (two codes at once, or the CR of a code that
-  // missed its LF) would split the line of an article file it is saved in.
-  const bool damaged = code.contains('\r') || code.contains('\n');
   clear();
-  if (damaged) return std::nullopt;
+  // A control byte inside means a damaged read: two codes at once, or a
+  // code whose LF was lost run into the next one ("8601\r8602").
+  for (char c : code)
+    if (std::uint8_t(c) < 0x20) return std::nullopt;
   return code;
 }
 

@@ -17,9 +17,9 @@ namespace orvo {
 // it, and everything up to and including the next CR LF is dropped as well:
 // no code is taken from a damaged read, so a technician never gets the tail
 // of a long code as if it were a code, and the next scan is read normally.
-// Likewise a code holding a CR or LF of its own (two codes in one event, or a
-// CR kept from an earlier event) takes nothing and empties the buffer: a line
-// end in a bar code would split its line in an article file.
+// Likewise a code holding any byte below 0x20 before its final CR LF (two
+// codes in one event, or a code whose LF was lost followed by the next one)
+// takes nothing and empties the buffer: its bytes would corrupt the field.
 class ScanBuffer {
  public:
   static constexpr int kSize = 20;

@@ -69,6 +69,11 @@ inline const QString TaxRateShort = QStringLiteral("П. Ст.");
 inline const QString Departments = QStringLiteral(" Одељења : ");
 inline const QString DepartmentName = QStringLiteral("Назив одељења :");
 inline const QString NumberShort = QStringLiteral("Бр");
+// Row labels of departments 0 to 9.
+inline const QString DepartmentRow[10] = {
+    QStringLiteral(" 0. "), QStringLiteral(" 1."), QStringLiteral(" 2."), QStringLiteral(" 3."),
+    QStringLiteral(" 4."),  QStringLiteral(" 5."), QStringLiteral(" 6."), QStringLiteral(" 7."),
+    QStringLiteral(" 8."),  QStringLiteral(" 9.")};
 inline const QString Articles = QStringLiteral(" Артикли : ");
 inline const QString ArticleName = QStringLiteral("Назив артикла :");
 inline const QString Barcode = QStringLiteral("Бар-код :");
@@ -84,9 +89,18 @@ inline const QString Passwords = QStringLiteral("Лозинке (од 4 до 8 �
 inline const QString CashierPw = QStringLiteral("Касира");
 inline const QString AdminPw = QStringLiteral("Администратора");
 inline const QString ServicePw = QStringLiteral("Сервисна");
+// Row labels of the sixteen cashiers, and the one switch that shows the
+// passwords, which are hidden otherwise.
+inline const QString CashierRows[16] = {
+    QStringLiteral(" 1. "), QStringLiteral(" 2."), QStringLiteral(" 3."), QStringLiteral(" 4."),
+    QStringLiteral(" 5."),  QStringLiteral(" 6."), QStringLiteral(" 7."), QStringLiteral(" 8."),
+    QStringLiteral(" 9."),  QStringLiteral("10."), QStringLiteral("11."), QStringLiteral("12."),
+    QStringLiteral("13."),  QStringLiteral("14."), QStringLiteral("15."), QStringLiteral("16.")};
+inline const QString ShowPasswords = QStringLiteral("Прикажи лозинке");
 inline const QString Currencies = QStringLiteral(" Валуте : ");
 inline const QString CurrencyName = QStringLiteral(" Назив валуте :");
 inline const QString CurrencyRate = QStringLiteral(" Курс :");
+inline const QString CurrencyRows[3] = {QStringLiteral("1. "), QStringLiteral("2. "), QStringLiteral("3. ")};
 inline const QString Logo = QStringLiteral("Графички лого трговца (ЦБ 96x48)");
 inline const QString LoadLogo = QStringLiteral("Учитавање лога са фаjла");
 inline const QString PrintLogo = QStringLiteral("Штампање графичког лога?");

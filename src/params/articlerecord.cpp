@@ -34,7 +34,7 @@ PriceCheck checkPrice(const QString& s, bool fractions, QChar d) {
   if (typed.value) {
     // Exact decimal count, cut toward zero; one that does not fit the 32-bit
     // field is an error rather than its low bits.
-    const auto count = typed.value->magnitudeUnits(fractions ? 2 : 0, RoundMode::TowardZero);
+    const auto count = typedPriceCount(*typed.value, fractions);
     if (count && *count <= 0xFFFFFFFFu)
       out.count = std::uint32_t(*count);
     else
@@ -82,7 +82,7 @@ ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QCha
     out.valid = false;
   }
 
-  const auto department = parseInteger(row.department);
+  const auto department = hasControlCharacter(row.department) ? std::nullopt : parseInteger(row.department);
   if (department && *department >= 0 && *department <= 9)
     p[kDepartmentAt] = char(*department);
   else

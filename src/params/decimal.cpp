@@ -27,7 +27,7 @@ int digitAt(const QString& digits, long long i) { return digits.at(qsizetype(i))
 }  // namespace
 
 std::optional<DecimalNumber> parseDecimal(QStringView text, QStringView marks,
-                                          bool trailingBlanks) {
+                                          bool trailingBlanks, MarkDigits markDigits) {
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && isBlank(text[i])) ++i;
@@ -55,6 +55,8 @@ std::optional<DecimalNumber> parseDecimal(QStringView text, QStringView marks,
     }
   }
   if (digitCount == 0) return std::nullopt;
+  if (markDigits == MarkDigits::BothSides && seenMark && (fractionDigits == 0 || digitCount == fractionDigits))
+    return std::nullopt;
 
   long long exponent = 0;
   if (i < n && (text[i] == u'e' || text[i] == u'E')) {

@@ -27,17 +27,23 @@ struct DecimalNumber {
   QString shortest(QChar sep) const;
 };
 
-// Reads the whole text as a number: leading blanks, an optional sign, digits
-// with at most one decimal mark taken from `marks` (digits on at least one
-// side of it), then optionally an exponent (E or e, optional sign, digits).
-// With trailingBlanks, blanks after the number are allowed too. No value when
-// the text does not read to its end (the empty text included).
-std::optional<DecimalNumber> parseDecimal(QStringView text, QStringView marks,
-                                          bool trailingBlanks = false);
+// Where a decimal mark needs digits: on at least one side of it (".5" and
+// "5." read), or on both (they do not).
+enum class MarkDigits { EitherSide, BothSides };
 
-// A plain number: the decimal mark is always the point.
+// Reads the whole text as a number: leading blanks, an optional sign, digits
+// with at most one decimal mark taken from `marks` (digits beside it as
+// markDigits says), then optionally an exponent (E or e, optional sign,
+// digits). With trailingBlanks, blanks after the number are allowed too. No
+// value when the text does not read to its end (the empty text included).
+std::optional<DecimalNumber> parseDecimal(QStringView text, QStringView marks,
+                                          bool trailingBlanks = false,
+                                          MarkDigits markDigits = MarkDigits::EitherSide);
+
+// A plain number: digits, optionally a point with digits ("5." and ".5" are
+// not plain numbers), optionally an exponent.
 inline std::optional<DecimalNumber> parsePlainNumber(QStringView text) {
-  return parseDecimal(text, u".");
+  return parseDecimal(text, u".", false, MarkDigits::BothSides);
 }
 // A number in the locale's format, with the locale's decimal separator.
 inline std::optional<DecimalNumber> parseLocaleNumber(QStringView text, QChar sep) {

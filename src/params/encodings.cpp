@@ -59,10 +59,13 @@ int TaxLetterIndex(const QString& text) {
   return result;
 }
 
-void putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width) {
+bool putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width) {
   ensureSize(payload, offset + width);
+  for (char c : bytes)
+    if (std::uint8_t(c) < 0x20) return false;
   const qsizetype n = std::min<qsizetype>(bytes.size(), width - 1);
   for (qsizetype i = 0; i < n; ++i) payload[offset + i] = bytes[i];
+  return true;
 }
 
 QString getTextField(QByteArrayView bytes, int count) {
@@ -70,6 +73,17 @@ QString getTextField(QByteArrayView bytes, int count) {
   const qsizetype zero = field.indexOf('\0');
   if (zero >= 0) field = field.first(zero);
   return fromWin1251(field);
+}
+
+bool encodeTextField(QByteArray& payload, int offset, const QString& text, int width) {
+  if (text.size() > width - 1) return false;
+  const auto bytes = toWin1251(text);
+  if (!bytes) return false;
+  for (const char c : *bytes)
+    if (std::uint8_t(c) < 0x20) return false;
+  ensureSize(payload, offset + width);
+  payload.replace(offset, width, bytes->leftJustified(width, '\0'));
+  return true;
 }
 
 std::uint8_t yearByte(int year) { return std::uint8_t((year & 0xFF) + 48); }

@@ -35,10 +35,17 @@ int TaxLetterIndex(const QString& text);
 
 // Copies Windows-1251 bytes into a field of `width` bytes at offset: at most
 // width-1 of them, so the field always ends in 0x00. The payload grows with
-// zeros when it is too short for the field.
-void putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width);
+// zeros when it is too short for the field. Bytes below 0x20 are refused:
+// false, and the field stays zero; the caller then sends nothing.
+[[nodiscard]] bool putTextField(QByteArray& payload, int offset, QByteArrayView bytes, int width);
 // The first `count` bytes as text, ending before the first 0x00.
 QString getTextField(QByteArrayView bytes, int count);
+// Puts a shown text into a field of `width` bytes as Windows-1251, zeros
+// after it, growing the payload as putTextField does. A data error (false,
+// payload untouched) when the text has more than width-1 characters, a
+// character without a Windows-1251 byte, or a control character below 0x20:
+// a line end would corrupt the stored field.
+bool encodeTextField(QByteArray& payload, int offset, const QString& text, int width);
 
 // Year as carried in dates: (low byte of year + 48) mod 256, i.e. year - 2000
 // for 2000-2099.

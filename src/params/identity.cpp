@@ -48,8 +48,7 @@ QByteArray dateTimeText(QDate date, QTime time) {
 bool putText(QByteArray& payload, int offset, const QString& text, int width) {
   const auto bytes = toWin1251(text);
   if (!bytes || bytes->size() > width - 1) return false;
-  putTextField(payload, offset, *bytes, width);
-  return true;
+  return putTextField(payload, offset, *bytes, width);
 }
 
 }  // namespace
@@ -84,7 +83,9 @@ QByteArray encodeIdentityResponse(const QString& registerSerial, const QString& 
                                   const QString& taxNumber,
                                   const std::optional<QDateTime>& commissioned, bool fiscalized) {
   QByteArray p(kIdentityResponseSize, '\0');
-  putTextField(p, kRegisterSerialAt, toWin1251(registerSerial).value_or(QByteArray()), kFieldWidth);
+  // The register's side keeps what the test or the demo gave it; a text it
+  // cannot hold leaves its field empty.
+  (void)putTextField(p, kRegisterSerialAt, toWin1251(registerSerial).value_or(QByteArray()), kFieldWidth);
   // The fiscal-memory serial may use all 19 bytes up to the next field.
   const QByteArray fm = toWin1251(fmSerial).value_or(QByteArray()).left(19);
   p.replace(kFmSerialAt, fm.size(), fm);
@@ -92,7 +93,7 @@ QByteArray encodeIdentityResponse(const QString& registerSerial, const QString& 
   if (taxNumber.isEmpty())
     p[kTaxNumberAt] = char(0xFF);
   else
-    putTextField(p, kTaxNumberAt, toWin1251(taxNumber).value_or(QByteArray()), kTaxFieldWidth);
+    (void)putTextField(p, kTaxNumberAt, toWin1251(taxNumber).value_or(QByteArray()), kTaxFieldWidth);
   p[kFiscalizedAt] = char(fiscalized ? kFlagOn : kFlagOff);
   return p;
 }

@@ -3,6 +3,7 @@
 #include "params/decimal.h"
 #include "params/encodings.h"
 #include "params/taxletters.h"
+#include "params/win1251.h"
 
 namespace orvo {
 
@@ -53,6 +54,8 @@ QString remainingChangesMessage(std::uint8_t counter) {
 bool rateWriteAllowed(std::uint8_t counter) { return counter != kRateChangesAllowed; }
 
 RateCell parseRateCell(const QString& text, QChar sep) {
+  // "20" followed by a line end is no rate left unset: it is refused.
+  if (hasControlCharacter(text)) return {RateCellKind::Invalid, 0};
   const QChar marks[2] = {sep, u'.'};
   const auto number = parseDecimal(text, QStringView(marks, 2));
   if (!number) return {RateCellKind::NotSet, 0};

@@ -50,7 +50,8 @@ struct RateCell {
 // Reads a typed rate cell: the display separator or a point as the mark,
 // leading blanks, sign and exponent allowed, the whole text read. Not a
 // number -> NotSet; 0-99.99 % -> its count in hundredths (half to even);
-// a negative rate or 100 % and more -> Invalid.
+// a negative rate, 100 % and more, or a text holding a control character
+// -> Invalid.
 RateCell parseRateCell(const QString& text, QChar sep);
 
 struct TaxRatePayload {

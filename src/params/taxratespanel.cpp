@@ -6,6 +6,7 @@
 #include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/taxrates.h"
+#include "params/win1251validator.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,6 +24,7 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitch
     : QObject(group), gbTaxGroups(group), engine_(engine), switcher_(switcher) {
   sgTaxGroups = new QTableWidget(10, 2, group);
   sgTaxGroups->setObjectName("sgTaxGroups");
+  sgTaxGroups->setItemDelegate(new TextCellDelegate(sgTaxGroups));
   sgTaxGroups->setGeometry(8, 18, 106, 176);
   sgTaxGroups->setTextElideMode(Qt::ElideNone);
   sgTaxGroups->setWordWrap(false);

@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace orvo {
@@ -16,10 +17,17 @@ struct TypedPrice {
   // The text holds the separator but is no number: the platform's message.
   QString platformError;
   // A value, at most two characters after the separator, no minus sign
-  // anywhere, and the separator only when prices count hundredths.
+  // anywhere, the separator only when prices count hundredths, and a value
+  // that is a whole count of the register's unit (hundredths or whole
+  // units), whichever separator it was typed with: "34.312" under a comma
+  // separator is refused like "34,312", never cut short.
   bool wellFormed = false;
 };
 
 TypedPrice readTypedPrice(const QString& text, QChar decimalSep, bool fractions);
+
+// The count a well-formed price sends: hundredths with fractions on, whole
+// units with them off. No value when it does not fit in 64 bits.
+std::optional<std::uint64_t> typedPriceCount(const DecimalNumber& value, bool fractions);
 
 }  // namespace orvo

@@ -36,11 +36,27 @@ const QHash<char16_t, char>& reverse() {
 
 }  // namespace
 
+bool hasControlCharacter(QStringView text) {
+  for (QChar c : text)
+    if (isControlCharacter(c)) return true;
+  return false;
+}
+
+QString withoutControlCharacters(const QString& text) {
+  if (!hasControlCharacter(text)) return text;
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text)
+    if (!isControlCharacter(c)) out.append(c);
+  return out;
+}
+
 std::optional<QByteArray> toWin1251(const QString& text) {
   QByteArray out(text.size(), Qt::Uninitialized);
   const auto& r = reverse();
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t u = text.at(i).unicode();
+    if (u < 0x20) return std::nullopt;
     if (u < 0x80) {
       out[i] = char(u);
       continue;

@@ -2,6 +2,8 @@
 
 #include "params/win1251.h"
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -14,7 +16,7 @@ QValidator::State Win1251Validator::validate(QString& input, int&) const {
   QString text = input;
   if (!ignored_.isNull()) text.remove(ignored_);
   if (limit_ > 0 && input.size() > std::max(limit_, allowance_)) return Invalid;
-  return fitsWin1251(text) ? Acceptable : Invalid;
+  return fitsWin1251(text) ? Acceptable : Invalid;  // control characters included
 }
 
 Win1251Validator* limitTyping(QLineEdit* edit, int limit) {
@@ -29,10 +31,34 @@ Win1251Validator* limitTyping(QLineEdit* edit, int limit) {
 }
 
 void putFieldText(QLineEdit* edit, const QString& text) {
+  const QString shown = withoutControlCharacters(text);
   if (auto* v = edit->findChild<Win1251Validator*>(QString(), Qt::FindDirectChildrenOnly))
-    v->setAllowance(text.size());
-  edit->setText(text);
+    v->setAllowance(shown.size());
+  edit->setText(shown);
 }
+
+void putFieldText(QComboBox* box, const QString& text) { box->setEditText(withoutControlCharacters(text)); }
+
+QWidget* TextCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+  auto* e = new QLineEdit(parent);
+  e->setFrame(false);
+  e->setValidator(new Win1251Validator(e));
+  return e;
+}
+
+void TextCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  static_cast<QLineEdit*>(editor)->setText(withoutControlCharacters(index.data(Qt::EditRole).toString()));
+}
+
+void TextCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  const auto* e = static_cast<QLineEdit*>(editor);
+  // Only typing changes a cell: the editor may not be able to show every
+  // character the cell holds, and opening it must not rewrite the cell.
+  if (!e->isModified()) return;
+  model->setData(index, editedText(e, index), Qt::EditRole);
+}
+
+QString TextCellDelegate::editedText(const QLineEdit* editor, const QModelIndex&) const { return editor->text(); }
 
 void styleInputField(QWidget* w) {
   QPalette p = w->palette();

@@ -1,15 +1,20 @@
 #pragma once
+#include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
 namespace orvo {
 
-// Refuses characters that Windows-1251 cannot hold, so no text typed here
-// reaches a file or the register as a substitute byte. `ignored` is a
-// character the editor uses itself (the unfilled-position mark of a mask).
+// Refuses characters that Windows-1251 cannot hold and control characters
+// (below 0x20: line ends, TAB), typed or pasted, so no text entered here
+// reaches a file or the register as a substitute byte or a broken line. A
+// paste that holds one is refused whole: nothing is silently cut out of
+// it. `ignored` is a character the editor uses itself (the unfilled-position
+// mark of a mask).
 class Win1251Validator : public QValidator {
   Q_OBJECT
  public:
@@ -33,7 +38,29 @@ class Win1251Validator : public QValidator {
 // QLineEdit::maxLength, does not cut text set by the program.
 Win1251Validator* limitTyping(QLineEdit* edit, int limit);
 // Sets the text of a field made by limitTyping, whole even beyond the limit.
+// Control characters (from a file, say) are not shown: a field holding one
+// could not be typed into, since the validator refuses the whole text.
 void putFieldText(QLineEdit* edit, const QString& text);
+// The same for the text of an editable combo box.
+void putFieldText(QComboBox* box, const QString& text);
+
+// In-place editor of a grid cell: a frameless line edit with the
+// Windows-1251 validator. Leaving the editor without typing never changes
+// the cell, whatever it holds; after typing the cell takes what the editor
+// shows. Grids of every parameter area use it.
+class TextCellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+ protected:
+  // The text an edited cell takes from its editor.
+  virtual QString editedText(const QLineEdit* editor, const QModelIndex& index) const;
+};
 
 // Look of the tool's input fields: blue bold text on the tool-tip colour.
 void styleInputField(QWidget* w);

@@ -7,7 +7,14 @@
 #include "catalogue/izvestaj.h"
 #include "catalogue/pretraga.h"
 #include "link/qtserialport.h"
+#include "params/clockpanel.h"
+#include "params/departmentspanel.h"
+#include "params/cashierspanel.h"
+#include "params/currenciespanel.h"
 #include "params/identitypanel.h"
+#include "params/logopanel.h"
+#include "params/merchantpanel.h"
+#include "params/receiptmessagespanel.h"
 #include "params/taxratespanel.h"
 #include "sim/demoport.h"
 #include "link/texttable.h"
@@ -65,7 +72,6 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   buildTopArea();
   buildPages();
   buildBottomArea();
-  buildPlaceholderGroups();
   buildAreas();
 
   if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -218,8 +224,25 @@ void TMainForm::buildBottomArea() {
 
 void TMainForm::buildAreas() {
   identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
+  merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}), *engine_);
+  messages_ = std::make_unique<ReceiptMessagesPanel>(group(TabCompany, "GBKlishe", {298, 0, 267, 312}),
+                                                     *engine_);
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
                                               *engine_, switcher());
+  QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
+  stands->setEnabled(false);
+  departments_ = std::make_unique<DepartmentsPanel>(stands, *engine_);
+  QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
+  clock->setEnabled(false);
+  clock_ = std::make_unique<ClockPanel>(clock, *engine_);
+  QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
+  operators->setEnabled(false);
+  cashiers_ = std::make_unique<CashiersPanel>(operators, *engine_);
+  // The currency group is part of the window but never shown.
+  QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
+  currencies->setEnabled(false);
+  currencies->setVisible(false);
+  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *engine_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
@@ -232,6 +255,9 @@ void TMainForm::buildAreas() {
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
+  QGroupBox* gbLogo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
+  gbLogo->setEnabled(false);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, *engine_);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.
@@ -246,45 +272,6 @@ void TMainForm::buildAreas() {
     ownBcPort_ = std::make_unique<QtSerialPort>(kBarcodeBaud);
     seams_.barcodePort = [this](const QString&) -> SerialPort* { return ownBcPort_.get(); };
   }
-}
-
-void TMainForm::buildPlaceholderGroups() {
-  // Areas whose fields come with later work: their frames and buttons exist
-  // so that every state of the window is complete.
-  struct Buttons {
-    const char* read;
-    const char* write;
-  };
-  auto withButtons = [this](QGroupBox* g, Buttons b) {
-    const int top = g->height() - 32;
-    if (g->width() < 250) {  // narrow groups stack their buttons
-      button(g, b.read, {8, top - 27, g->width() - 16, 25});
-      button(g, b.write, {8, top, g->width() - 16, 25});
-      return;
-    }
-    const int w = (g->width() - 24) / 2;
-    button(g, b.read, {8, top, w, 25});
-    button(g, b.write, {16 + w, top, w, 25});
-  };
-  withButtons(group(TabCompany, "GBCompany", {0, 0, 267, 311}), {"btnCompanyRead", "btnCompanyWrite"});
-  withButtons(group(TabCompany, "GBKlishe", {298, 0, 267, 312}), {"btnReadCliche", "btnWriteCliche"});
-  QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
-  withButtons(stands, {"btnSTRead", "btnSTWrite"});
-  stands->setEnabled(false);
-  QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
-  withButtons(operators, {"btnORead", "btnOWrite"});
-  operators->setEnabled(false);
-  QGroupBox* logo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
-  withButtons(logo, {"btnLogoRead", "btnLogoWrite"});
-  button(logo, "btnLogoOpen", {8, logo->height() - 87, logo->width() - 16, 25});
-  logo->setEnabled(false);
-  QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
-  withButtons(clock, {"btnReadDateTime", "btnWriteDateTime"});
-  clock->setEnabled(false);
-  QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
-  withButtons(currencies, {"btnVRead", "btnVWrite"});
-  currencies->setEnabled(false);
-  currencies->setVisible(false);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -308,37 +295,36 @@ void TMainForm::FormActivate() {
   btPage2->setText(c::Page2);
   btPage3->setText(c::Page3);
   btnClose->setText(c::Exit);
-  auto setText = [this](const char* name, const QString& value) {
-    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(name))) b->setText(value);
-    else if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(name))) g->setTitle(value);
-  };
-  for (const char* n : {"btnCompanyRead", "btnReadCliche", "btnLogoRead", "btnReadDateTime",
-                        "btnSTRead", "btnORead", "btnVRead"})
-    setText(n, c::ReadButton);
-  for (const char* n : {"btnCompanyWrite", "btnWriteCliche", "btnWriteDateTime", "btnLogoWrite",
-                        "btnVWrite", "btnSTWrite", "btnOWrite"})
-    setText(n, c::WriteButton);
-  setText("GBCompany", c::Page1);
-  setText("GBKlishe", c::Messages);
-  setText("gbStands", c::Departments);
-  setText("gbOperators", c::Cashiers);
-  setText("GB_Valuti", c::Currencies);
-  setText("GBLogo", c::Logo);
-  setText("btnLogoOpen", c::LoadLogo);
-  setText("GBTimeDate", c::ClockGroup);
   identity_->setCaptions();
+  merchant_->setCaptions();
+  messages_->setCaptions();
   taxRates_->setCaptions();
+  departments_->setCaptions();
+  clock_->setCaptions();
+  logo_->setCaptions();
+  cashiers_->setCaptions();
+  currencies_->setCaptions();
   btnCOM->setText(text::OpenPort);
   btnBCCom->setText(text::OpenPort);
   btnServiceMode->setText(text::EnterServiceMode);
   // 3, 4. Pickers, grids, lists and the article rows.
   taxRates_->startup();
+  // 3. The clock pickers to the current date and time.
+  clock_->startup();
+  // 4. The departments' tax lists.
+  departments_->startup();
   articles_->startup();
   // 5, 6.
   state_.serviceModeActive = false;
   identity_->startup();
   // 7, 11. Everything that talks to the register starts off.
   applyStateColumn(*this, LinkEvent::AtStart);
+  // 7. The currency fields start empty.
+  currencies_->startup();
+  // 8. The four message lines unchecked, their boxes disabled.
+  messages_->startup();
+  // 11. The cashier fields start empty, their passwords hidden.
+  cashiers_->startup();
   // 9.
   engine_->RequestPending = false;
   engine_->resetRx();

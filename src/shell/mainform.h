@@ -21,7 +21,14 @@ namespace orvo {
 class Led;
 class TDialog;
 class IdentityPanel;
+class MerchantPanel;
+class ReceiptMessagesPanel;
 class TaxRatesPanel;
+class DepartmentsPanel;
+class ClockPanel;
+class LogoPanel;
+class CashiersPanel;
+class CurrenciesPanel;
 class ArticlePanel;
 class ArticleTransfer;
 class BarcodeReader;
@@ -57,7 +64,12 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TfrmTrazi& searchWindow() { return *frmTrazi_; }
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
+  DepartmentsPanel& departments() { return *departments_; }
+  ClockPanel& clock() { return *clock_; }
+  CashiersPanel& cashiers() { return *cashiers_; }
+  CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
+  LogoPanel& logo() { return *logo_; }
   SerialPort* comPort() const { return comPort_; }
 
   // Handlers of the top area.
@@ -91,7 +103,6 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildTopArea();
   void buildPages();
   void buildBottomArea();
-  void buildPlaceholderGroups();
   void buildAreas();
   void fillPortBox(QComboBox* box, bool withDemo);
   using PortFactory = MainFormSeams::PortFactory;
@@ -148,7 +159,14 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
  private:
   std::unique_ptr<IdentityPanel> identity_;
+  std::unique_ptr<MerchantPanel> merchant_;
+  std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<DepartmentsPanel> departments_;
+  std::unique_ptr<ClockPanel> clock_;
+  std::unique_ptr<LogoPanel> logo_;
+  std::unique_ptr<CashiersPanel> cashiers_;
+  std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;

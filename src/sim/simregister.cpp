@@ -54,6 +54,16 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     case 0x25:
       fiscalize(payload);
       return {};
+    case 0x30:
+    case 0x35:
+      return merchant.handle(code, payload);
+    case 0x40:
+    case 0x45:
+      return messages.handle(code, payload);
+    case 0x50:
+      return logo.read(payload);
+    case 0x55:
+      return logo.write(payload);
     case 0x70:
       return {frameBytes(0x70, encodeTaxRateResponse(rates, fractions, rateChangeDate, rateChangeTime,
                                                      rateChanges))};
@@ -67,6 +77,21 @@ QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload)
     }
     case 0x85:
       return {frameBytes(0x85, storeArticle(payload))};
+    case 0x60:
+    case 0x65:
+      return clock.handle(code, payload);
+    case 0xA0:
+    case 0xA5:
+      return departments.handle(code, payload);
+    case 0x90:
+      return {cashiers.readAnswer(payload)};
+    case 0x95:
+      return cashiers.store(payload);
+    case 0xB0:
+      return {frameBytes(0xB0, currencies.record)};
+    case 0xB5:
+      currencies.store(payload);
+      return {};
     default:
       return {};
   }

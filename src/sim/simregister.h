@@ -2,6 +2,12 @@
 #include "link/registerstate.h"
 #include "params/articlerecord.h"
 #include "params/taxrates.h"
+#include "sim/simclock.h"
+#include "sim/simdepartments.h"
+#include "sim/simlogo.h"
+#include "sim/simcashiers.h"
+#include "sim/simcurrencies.h"
+#include "sim/simrecords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -35,7 +41,16 @@ struct SimRegister {
   QTime rateChangeTime = QTime(0, 0);
   std::uint8_t rateChanges = kNoRateChangeYet;
 
+  SimMerchant merchant;
+  SimMessages messages;
+
   std::vector<StoredArticle> articles = std::vector<StoredArticle>(kArticleCount);
+  SimDepartments departments;
+  SimClock clock;
+
+  SimLogo logo;
+  SimCashiers cashiers;
+  SimCurrencies currencies;
 
   QList<QByteArray> handle(std::uint8_t code, QByteArrayView payload);
 

@@ -48,10 +48,11 @@ QVector<ArticleCells> version(int v) {
 // The file a save of that version writes, spelled out line by line (the
 // cells hold no quotes or separators).
 QByteArray fileBytes(int v) {
-  QString text;
+  QByteArray out;
   for (const ArticleCells& c : version(v))
-    text += QStringLiteral("%1,\"%2\",\"%3\",%4,%5,\"%6\"\r\n").arg(c[0], c[1], c[2], c[3], c[4], c[5]);
-  return toWin1251(text).value();
+    out += toWin1251(QStringLiteral("%1,\"%2\",\"%3\",%4,%5,\"%6\"").arg(c[0], c[1], c[2], c[3], c[4], c[5])).value() +
+           "\r\n";
+  return out;
 }
 
 QByteArray readFile(const QString& path) {

@@ -91,6 +91,16 @@ TEST_F(ArticleFile, UntouchedTableGives3000DefaultLines) {
     ASSERT_EQ(l[r - 1], QByteArray::number(r) + ";\"\";\"\";1;0,00;\"\xC0\"\r") << r;
 }
 
+// The number, the department and the price are written bare, as the byte
+// examples show, unless they hold the separator or a double quote.
+TEST_F(ArticleFile, BareFieldsAreQuotedOnlyWhenTheLoadNeedsIt) {
+  table.setCell(0, 1, "1;2");
+  table.setCell(3, 1, "\"3");
+  table.setCell(4, 1, "0,5");
+  EXPECT_EQ(lines(serialiseArticles(table, u';').bytes)[0], "\"1;2\";\"\";\"\";\"\"\"3\";0,5;\"\xC0\"\r");
+  EXPECT_EQ(lines(serialiseArticles(table, u',').bytes)[0], "1;2,\"\",\"\",\"\"\"3\",\"0,5\",\"\xC0\"\r");
+}
+
 TEST_F(ArticleFile, QuotesInsideQuotedFieldsAreDoubled) {
   table.setCell(1, 1, "A\"B");
   table.setCell(2, 1, "\"");
@@ -105,6 +115,21 @@ TEST_F(ArticleFile, CellWithoutWindows1251FormIsRefused) {
   EXPECT_EQ(f.badRow, 17);
   EXPECT_EQ(f.badColumn, 1);
   EXPECT_TRUE(f.bytes.isEmpty());
+}
+
+// A control character in any cell would break its line (a line end) or put a
+// byte into the file that no field rule reads back: the save refuses it.
+TEST_F(ArticleFile, CellWithAControlCharacterIsRefused) {
+  for (int c = 0; c < 6; ++c) {
+    ArticleTable t;
+    t.fillStartup(u',');
+    t.setCell(c, 2999, c % 2 ? "8601\r\n" : "86\t01");
+    const ArticleFileBytes f = serialiseArticles(t, u';');
+    EXPECT_FALSE(f.ok()) << c;
+    EXPECT_EQ(f.badRow, 2999) << c;
+    EXPECT_EQ(f.badColumn, c);
+    EXPECT_TRUE(f.bytes.isEmpty());
+  }
 }
 
 TEST_F(ArticleFile, RoundTripUnderBothSeparators) {
@@ -212,14 +237,43 @@ TEST(ArticleFileRead, StopsAfterTheLastUsableLine) {
   }
   QBuffer in(&file);
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-  const auto bytes = orvo::readArticleLines(in);
-  ASSERT_TRUE(bytes);
-  EXPECT_TRUE(bytes->endsWith(QByteArray("3000").leftJustified(40, 'x') + "\r"));  // its end mark ends the read
-  const auto parsed = orvo::parseArticles(*bytes, u';');
+  const auto read = orvo::readArticleLines(in);
+  ASSERT_EQ(read.status, orvo::ArticleReadStatus::Ok);
+  EXPECT_TRUE(read.bytes.endsWith(QByteArray("3000").leftJustified(40, 'x') + "\r"));  // its end mark ends the read
+  const auto parsed = orvo::parseArticles(read.bytes, u';');
   EXPECT_EQ(parsed.rows.size(), 3000);
 
   QByteArray shortFile("1;\"A\"\r\n2;\"B\"");
   QBuffer small(&shortFile);
   ASSERT_TRUE(small.open(QIODevice::ReadOnly));
-  EXPECT_EQ(orvo::readArticleLines(small), shortFile);
+  EXPECT_EQ(orvo::readArticleLines(small).bytes, shortFile);
+}
+
+// No line may be longer than the bound, wherever it stands; a line of
+// exactly the bound reads, and lines after the 3000th are never looked at.
+TEST(ArticleFileRead, BoundsEveryLine) {
+  using orvo::ArticleReadStatus;
+  const int max = orvo::kMaxArticleLineBytes;
+  struct Case {
+    const char* what;
+    QByteArray file;
+    ArticleReadStatus status;
+  };
+  const QByteArray line = "1;\"A\"\r\n";
+  const Case cases[] = {
+      {"longest line", QByteArray(max, 'x') + "\r\n", ArticleReadStatus::Ok},
+      {"longest last line", line + QByteArray(max, 'x'), ArticleReadStatus::Ok},
+      {"one byte more", QByteArray(max + 1, 'x') + "\r\n", ArticleReadStatus::NotArticleFile},
+      {"no line end at all", QByteArray(200000, 'x'), ArticleReadStatus::NotArticleFile},
+      {"long line after others", line.repeated(2999) + QByteArray(max + 1, 'x'), ArticleReadStatus::NotArticleFile},
+      {"long line after the 3000th", line.repeated(3000) + QByteArray(max + 1, 'x'), ArticleReadStatus::Ok},
+      {"two longest lines", QByteArray(max, 'x') + "\r\n" + QByteArray(max, 'y') + "\n",
+       ArticleReadStatus::Ok},
+  };
+  for (const Case& c : cases) {
+    QByteArray file = c.file;
+    QBuffer in(&file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(orvo::readArticleLines(in).status, c.status) << c.what;
+  }
 }

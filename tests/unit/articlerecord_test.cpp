@@ -57,7 +57,8 @@ TEST(ArticlePayload, Prices) {
       {u"12", true, u'.', true, 1200, false},   {u"12.5", true, u'.', true, 1250, false},
       {u"12,5", true, u',', true, 1250, false}, {u"12", false, u',', true, 12, false},
       {u"1e3", false, u'.', true, 1000, false}, {u" 12,5 ", true, u',', true, 1250, false},
-      {u"12.999", false, u',', true, 12, false},  // cut toward zero, not rounded
+      {u"12.999", false, u',', false, 0, false},  // more than the register counts: never cut short
+      {u"12.345", true, u',', false, 0, false},   {u"12.340", true, u',', true, 1234, false},
       {u"0.00", true, u'.', true, 0, false},      {u"0,00", true, u',', true, 0, false},
       {u",5", true, u',', true, 50, false},
       {u"42949672.95", true, u'.', true, 4294967295u, false},
@@ -67,12 +68,18 @@ TEST(ArticlePayload, Prices) {
       {u"12.345", true, u'.', false, 0, false},   {u"12,345", true, u',', false, 0, false},
       {u"-5", true, u'.', false, 0, false},       {u"-5", true, u',', false, 0, false},
       {u"-0", true, u'.', false, 0, false},       {u"1e-2", true, u'.', false, 0, false},  // any "-"
-      {u"125e2", true, u'.', true, 1250000, false}, {u"5.5e0", false, u',', true, 5, false},
+      {u"125e2", true, u'.', true, 1250000, false}, {u"5.5e0", false, u',', false, 0, false},
+      {u"5.5e1", false, u',', true, 55, false},   {u"1.2345e2", true, u',', true, 12345, false},
+      {u"5.", true, u',', false, 0, false},       {u".5", true, u',', false, 0, false},  // plain: digits both sides
+      {u".5", true, u'.', true, 50, false},       {u"5.", true, u'.', true, 500, false},  // the locale's own form
       {u"", true, u'.', false, 0, false},         {u"", true, u',', false, 0, false},
       {u"abc", true, u',', false, 0, false},      {u"12 ", true, u'.', false, 0, false},
       {u"12,50", false, u',', false, 0, false},   {u"12.50", false, u'.', false, 0, false},
       {u"12,5x", true, u',', false, 0, true},     {u"1,2,3", true, u',', false, 0, true},
-      {u"12.5x", true, u'.', false, 0, true},     {u"12,5", true, u'.', false, 0, false}};
+      {u"12.5x", true, u'.', false, 0, true},     {u"12,5", true, u'.', false, 0, false},
+      // A control character is a data error, never a number message.
+      {u"12\n", true, u'.', false, 0, false},     {u"1,5\t", true, u',', false, 0, false},
+      {u"\t12", true, u',', false, 0, false}};
   for (const auto& c : cases) {
     const QString price = QString::fromUtf16(c.price);
     const auto r = articlePayload(1, row(price), c.fractions, c.sep);
@@ -105,7 +112,10 @@ TEST(ArticlePayload, DepartmentTaxLetterAndTextChecks) {
       {{"", "", "1", "1", ""}, false},
       {{QStringLiteral("a✓"), "", "1", "1", a}, false},   // no Windows-1251 byte
       {{"", QStringLiteral("1✓"), "1", "1", a}, false},
-      {{"", "12a-", "1", "1", a}, true}};                  // bar code is not validated
+      {{"", "12a-", "1", "1", a}, true},                   // bar code is not validated
+      {{"KAFA\r\n", "", "1", "1", a}, false},              // but no field carries a control byte
+      {{"", "86\r\n01", "1", "1", a}, false},
+      {{"", "", "1\t", "1", a}, false}};
   for (const auto& c : cases)
     EXPECT_EQ(articlePayload(1, c.row, true, u'.').valid, c.valid)
         << c.row.name.toStdString() << "|" << c.row.barcode.toStdString() << "|"

@@ -105,6 +105,12 @@ TEST(CorrectionPrice, CommaSeparator) {
                         {"012", true, "12"},
                         {"1e3", true, "1000"},
                         {"12.5", true, "12,5"},  // no separator: read as a plain number
+                        {"12.500", true, "12,5"},
+                        {"34.312", true, nullptr},  // the other separator's form, one rule:
+                        {"1.999", true, nullptr},   // no more decimals than the register counts
+                        {"12.5", false, nullptr},
+                        {"5.", true, nullptr},      // a plain number has digits on both sides
+                        {".5", true, nullptr},
                         {"9999999,99", true, "9999999,99"},
                         {"10000000", true, nullptr},
                         {"9999999.999", true, nullptr},  // 999999999.9 hundredths

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -357,7 +358,7 @@ TEST_F(Panel, FailedSaveKeepsTheOldFile) {
   std::signal(SIGXFSZ, oldHandler);
   ASSERT_EQ(messages.messages.size(), 1);
   EXPECT_EQ(messages.messages[0].title, "Грешка !!! ");
-  EXPECT_FALSE(messages.messages[0].text.isEmpty());
+  EXPECT_EQ(messages.messages[0].text, qt_error_string(EFBIG));  // the error that stopped the write
   EXPECT_EQ(readFile(old), "OLD CONTENT");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"old.csv"}));  // no temporary left
 

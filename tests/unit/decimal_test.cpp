@@ -108,6 +108,17 @@ TEST(Decimal, LocaleNumberAllowsTrailingBlanksAndOnlyItsSeparator) {
   EXPECT_FALSE(parsePlainNumber(u"12,5"));
 }
 
+// A plain number is digits, optionally a point with digits, optionally an
+// exponent; the locale's form may start or end with its separator.
+TEST(Decimal, PlainNumberNeedsDigitsOnBothSidesOfThePoint) {
+  for (const char16_t* bad : {u"5.", u".5", u"5.e1", u".5e1", u" .5", u"-.5", u"."})
+    EXPECT_FALSE(parsePlainNumber(bad)) << QString::fromUtf16(bad).toStdString();
+  for (const char16_t* good : {u"5", u"5.0", u"0.5", u" +5.25e1", u"5e1", u"05.50"})
+    EXPECT_TRUE(parsePlainNumber(good)) << QString::fromUtf16(good).toStdString();
+  EXPECT_EQ(parseLocaleNumber(u",5", u',')->shortest(u','), QStringLiteral("0,5"));
+  EXPECT_EQ(parseLocaleNumber(u"5,", u',')->shortest(u','), QStringLiteral("5"));
+}
+
 TEST(Decimal, Messages) {
   EXPECT_EQ(invalidFloatMessage("12,3x"), QStringLiteral("'12,3x' is not a valid floating point value"));
   EXPECT_EQ(invalidIntegerMessage("1x"), QStringLiteral("'1x' is not a valid integer value"));

@@ -53,11 +53,23 @@ TEST(Encodings, TaxLetterIndex) {
 
 TEST(Encodings, TextFieldPutKeepsLastByteZero) {
   QByteArray payload(3, '\x11');
-  putTextField(payload, 2, "ABCDEF", 5);
+  EXPECT_TRUE(putTextField(payload, 2, "ABCDEF", 5));
   EXPECT_EQ(payload, hex("1111414243440000").left(7));
   QByteArray empty;
-  putTextField(empty, 0, "", 19);
+  EXPECT_TRUE(putTextField(empty, 0, "", 19));
   EXPECT_EQ(empty, QByteArray(19, '\0'));
+  EXPECT_TRUE(putTextField(empty, 0, "\x20\x7F\xAD\x98", 19));  // the lowest printable byte and up
+}
+
+// A byte below 0x20 in a text field is refused and the field stays zero,
+// so the caller reports a data error instead of sending a broken field.
+TEST(Encodings, TextFieldPutRefusesControlBytes) {
+  for (QByteArray bad : {QByteArray("101234567\r\n"), QByteArray("A\tB"), QByteArray("\x1F"),
+                         QByteArray("AB\0C", 4)}) {
+    QByteArray payload;
+    EXPECT_FALSE(putTextField(payload, 1, bad, 19)) << bad.toHex().toStdString();
+    EXPECT_EQ(payload, QByteArray(20, '\0')) << bad.toHex().toStdString();
+  }
 }
 
 TEST(Encodings, TextFieldGet) {
@@ -94,6 +106,39 @@ TEST(Encodings, Amounts) {
       {1234, false, u',', "1234"}, {4294967295u, true, u'.', "42949672.95"},
       {4294967295u, false, u'.', "4294967295"}};
   for (const auto& c : cases) EXPECT_EQ(amountToText(c.count, c.hundredths, c.sep), c.text) << c.count;
+}
+
+}  // namespace
+
+namespace {
+
+// A shown text into a 19-byte field: what may go out, and what is refused
+// without touching the payload.
+TEST(Encodings, EncodeTextField) {
+  struct Case {
+    QString text;
+    const char* bytes;  // the 19 bytes, or nullptr when refused
+  };
+  const std::vector<Case> cases = {
+      {"", "00000000000000000000000000000000000000"},
+      {"AB", "41420000000000000000000000000000000000"},
+      {QString::fromUtf8("ЂЖJ"), "80c64a00000000000000000000000000000000"},  // Ђ, Ж and the Latin J
+      {QString(18, 'X'), "58585858585858585858585858585858585800"},
+      {QString(19, 'X'), nullptr},
+      {QString::fromUtf8("€"), "88000000000000000000000000000000000000"},
+      {QString::fromUtf8("Ω"), nullptr},       // no Windows-1251 byte
+      {"A\r\nB", nullptr},                     // a line end
+      {"A\tB", nullptr},
+      {QString(QChar(0x1F)), nullptr},
+      {QString(QChar(0)), nullptr},
+  };
+  for (const auto& c : cases) {
+    QByteArray payload(21, '\x77');
+    const bool ok = encodeTextField(payload, 1, c.text, 19);
+    EXPECT_EQ(ok, c.bytes != nullptr) << c.text.toStdString();
+    const QByteArray expected = c.bytes ? '\x77' + hex(c.bytes) + '\x77' : QByteArray(21, '\x77');
+    EXPECT_EQ(payload.toHex().toStdString(), expected.toHex().toStdString()) << c.text.toStdString();
+  }
 }
 
 }  // namespace

@@ -46,15 +46,15 @@ TEST(ScanBuffer, EndMarkRules) {
       {"CR alone", {"123\r"}, {"-"}, "123\r"},
       {"LF CR", {"123\n\r"}, {"-"}, "123\n\r"},
       {"kept bytes go in front", {"12", "45\r\n"}, {"-", "1245"}, ""},
-      // A line end inside a code would split its row when saved to a file.
-      {"a kept CR is no code", {"12\r", "45\r\n"}, {"-", "-"}, ""},
-      {"a lone LF inside", {"1\n2\r\n"}, {"-"}, ""},
-      {"CR CR LF", {"12\r\r\n"}, {"-"}, ""},
       {"two codes in one event", {"123\r\n456\r\n"}, {"-"}, ""},
       {"then the next code reads", {"123\r\n456\r\n", "789\r\n"}, {"-", "789"}, ""},
       {"byte after the mark", {"123\r\nx"}, {"-"}, "123\r\nx"},
       {"18 characters fit", {code18 + "\r\n"}, {code18}, ""},
       {"Windows-1251 bytes as they come", {"\xC0\x80z\r\n"}, {"\xC0\x80z"}, ""},
+      {"lost LF runs into the next code", {"8601\r8602\r\n"}, {"-"}, ""},
+      {"the same over two events", {"8601\r", "8602\r\n"}, {"-", "-"}, ""},
+      {"LF left from a code before", {"\n8601\r\n", "8602\r\n"}, {"-", "8602"}, ""},
+      {"TAB or another control byte inside", {"86\t01\r\n", "8\x01\r\n"}, {"-", "-"}, ""},
   };
   for (const Case& c : cases) {
     ScanBuffer b;

@@ -93,7 +93,9 @@ TEST(TaxRateCell, ReadsTypedText) {
       {u"99.995", I, 0},   {u"100", I, 0},       {u"-1", I, 0},        {u"-0.01", I, 0},
       {u"-0.001", C, 0},   {u"-0", C, 0},        {u"  +2e1", C, 2000}, {u"85e-1", C, 850},
       {u"1e30", I, 0},     {u"", N, 0},          {u"**,**", N, 0},     {u"abc", N, 0},
-      {u"20 ", N, 0},      {u"2,5.0", N, 0},     {u"1e999999999999", I, 0}};
+      {u"20 ", N, 0},      {u"2,5.0", N, 0},     {u"1e999999999999", I, 0},
+      // A control character is refused rather than sent as not set.
+      {u"20\n", I, 0},     {u"\t20", I, 0},      {u"\r\n", I, 0}};
   for (QChar sep : {QChar(u','), QChar(u'.')})
     for (const auto& c : any) {
       const RateCell r = parseRateCell(QString::fromUtf16(c.text), sep);

@@ -15,7 +15,9 @@ TEST(Win1251, AgreesWithThePlatformCodec) {
     QStringEncoder codec("windows-1251");
     const QByteArray expected = codec(text);
     const auto ours = toWin1251(text);
-    if (codec.hasError()) {
+    if (u < 0x20) {  // control characters: valid Windows-1251, refused on purpose
+      ASSERT_FALSE(ours.has_value()) << std::hex << unsigned(u);
+    } else if (codec.hasError()) {
       ASSERT_FALSE(ours.has_value()) << std::hex << unsigned(u);
     } else {
       ASSERT_TRUE(ours.has_value()) << std::hex << unsigned(u);
@@ -23,7 +25,22 @@ TEST(Win1251, AgreesWithThePlatformCodec) {
       ++encodable;
     }
   }
-  EXPECT_GE(encodable, 250);
+  EXPECT_GE(encodable, 220);
+}
+
+// Line ends, TAB and every other byte below 0x20 never leave as text: a CR LF
+// inside a cell splits a line of the article file, and inside a register
+// field it corrupts a command that may be sent only once.
+TEST(Win1251, ControlCharactersAreRefused) {
+  for (const char* bad : {"\r\n", "8601\r8602", "A\tB", "\x01", "\x1F"}) {
+    EXPECT_FALSE(toWin1251(QString::fromLatin1(bad))) << bad;
+    EXPECT_FALSE(fitsWin1251(QString::fromLatin1(bad))) << bad;
+    EXPECT_TRUE(hasControlCharacter(QString::fromLatin1(bad))) << bad;
+  }
+  EXPECT_FALSE(toWin1251(QString(QChar(u'\0'))));
+  EXPECT_EQ(toWin1251(QStringLiteral(" \x7F")), QByteArray(" \x7F"));  // DEL is not below 0x20
+  EXPECT_EQ(withoutControlCharacters(QStringLiteral("\t86\r\n01\n")), QStringLiteral("8601"));
+  EXPECT_FALSE(hasControlCharacter(QStringLiteral("KAFA \u00AD")));
 }
 
 TEST(Win1251, TextBothWays) {

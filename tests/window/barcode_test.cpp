@@ -50,6 +50,21 @@ TEST_F(Scanner, CodesReachTheEditorAndTheSearchWindow) {
   EXPECT_TRUE(barcodeField().isEmpty());
 }
 
+// A scan whose LF was lost, followed by the next scan, is not taken as one
+// code with a CR inside; the scan after it reads normally.
+TEST_F(Scanner, CodeHoldingAControlByteIsNotTaken) {
+  click("btnBCCom");
+  scan("111\r\n");
+  scan("8601\r");
+  scan("8602\r\n");
+  EXPECT_EQ(barcodeField(), "111");
+  EXPECT_EQ(form->searchWindow().EdtTrazi->text(), "111");
+  scan("86\t03\r\n");
+  EXPECT_EQ(barcodeField(), "111");
+  scan("8604\r\n");
+  EXPECT_EQ(barcodeField(), "8604");
+}
+
 TEST_F(Scanner, ClosingKeepsWhatWasReceived) {
   click("btnBCCom");
   scan("45");

@@ -123,7 +123,7 @@ const QStringList kAllButtons = {
 TEST_F(Window, EnableStatesFollowPortAndServiceMode) {
   QStringList startOff = kAllButtons;
   startOff << "btnServiceMode" << "gbStands" << "gbOperators" << "GB_Valuti" << "GBLogo" << "GBTimeDate";
-  expectColumn(*this, {"start", {"gbArticles"}, startOff});
+  expectColumn(*this, {"start", {"gbArticles", "GBCompany", "GBKlishe", "gbTaxGroups"}, startOff});
 
   openPort();
   expectColumn(*this, {"port opened", {"btnServiceMode"}, {}});
@@ -159,7 +159,7 @@ TEST_F(Window, EnableStatesFollowPortAndServiceMode) {
   QStringList leftOff = kAllButtons;
   leftOff.removeAll("btnLogoOpen");
   leftOff << "gbStands" << "gbOperators" << "GB_Valuti" << "GBLogo" << "GBTimeDate";
-  expectColumn(*this, {"left", {"gbArticles", "btnServiceMode"}, leftOff});
+  expectColumn(*this, {"left", {"gbArticles", "GBCompany", "GBKlishe", "gbTaxGroups", "btnServiceMode"}, leftOff});
   EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), text::EnterServiceMode);
   EXPECT_EQ(get<QLabel>("Status")->text(), text::NotInServiceMode);
 }

@@ -1,0 +1,82 @@
+#include "params/cashiers.h"
+
+#include "params/encodings.h"
+#include "params/win1251.h"
+
+#include <algorithm>
+
+namespace orvo {
+
+namespace {
+constexpr int kNameAt = 1;
+constexpr int kNameField = 19;
+constexpr int kPasswordAt = 20;
+constexpr int kAdminAt = 24;
+constexpr int kServiceAt = 28;
+
+std::optional<QByteArray> nameBytes(const QString& text) {
+  if (text.size() < 2) return std::nullopt;
+  const auto bytes = toWin1251(text);
+  if (!bytes || bytes->size() > kCashierNameBytes) return std::nullopt;
+  // A line end or other control byte would end up in the register's name.
+  if (std::any_of(bytes->begin(), bytes->end(), [](char c) { return std::uint8_t(c) < 0x20; }))
+    return std::nullopt;
+  return bytes;
+}
+
+void putPassword(QByteArray& payload, int offset, const QString& password) {
+  payload.replace(offset, kPasswordBytes, PackDigits(password.toLatin1(), kPasswordBytes));
+}
+
+QString passwordAt(QByteArrayView payload, int offset) {
+  QByteArray packed(kPasswordBytes, '\0');
+  for (int i = 0; i < kPasswordBytes; ++i) packed[i] = char(byteAt(payload, offset + i));
+  return UnpackDigits(packed);
+}
+}  // namespace
+
+bool validPassword(const QString& text) {
+  if (text.size() < 4 || text.size() > 2 * kPasswordBytes) return false;
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool validCashierName(const QString& text) { return nameBytes(text).has_value(); }
+
+CashierEntry decodeCashierEntry(QByteArrayView payload) {
+  CashierEntry out;
+  out.index = byteAt(payload, 0);
+  if (out.index == 0) {
+    out.adminPassword = passwordAt(payload, kAdminAt);
+    out.servicePassword = passwordAt(payload, kServiceAt);
+  } else {
+    QByteArray name(kCashierNameBytes, '\0');
+    for (int i = 0; i < kCashierNameBytes; ++i) name[i] = char(byteAt(payload, kNameAt + i));
+    out.name = getTextField(name, kCashierNameBytes);
+    out.password = passwordAt(payload, kPasswordAt);
+  }
+  return out;
+}
+
+std::optional<QByteArray> encodeAdminEntry(const QString& adminPassword,
+                                           const QString& servicePassword) {
+  if (!validPassword(adminPassword) || !validPassword(servicePassword)) return std::nullopt;
+  QByteArray p(kCashierRecordSize, '\0');
+  putPassword(p, kAdminAt, adminPassword);
+  putPassword(p, kServiceAt, servicePassword);
+  return p;
+}
+
+std::optional<QByteArray> encodeCashierEntry(int k, const QString& name, const QString& password) {
+  if (k < 1 || k > kCashierCount) return std::nullopt;
+  const auto bytes = nameBytes(name);
+  if (!bytes || !validPassword(password)) return std::nullopt;
+  QByteArray p(kCashierRecordSize, '\0');
+  p[0] = char(k);
+  if (!putTextField(p, kNameAt, *bytes, kNameField)) return std::nullopt;
+  putPassword(p, kPasswordAt, password);
+  return p;
+}
+
+int acknowledgedIndex(QByteArrayView payload) { return byteAt(payload, 0); }
+
+}  // namespace orvo

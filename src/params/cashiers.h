@@ -1,0 +1,46 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace orvo {
+
+// Entry 0 carries the administrator and service passwords; entries 1 to 16
+// carry one cashier each.
+inline constexpr int kCashierCount = 16;
+inline constexpr int kCashierRecordSize = 32;  // 0x90 answer and 0x95 command payload
+inline constexpr int kCashierNameBytes = 18;
+inline constexpr int kPasswordBytes = 4;       // 8 packed digit positions
+
+// 4 to 8 characters, each a decimal digit "0"-"9".
+bool validPassword(const QString& text);
+// At least two characters, at most 18 Windows-1251 bytes, none below 0x20.
+bool validCashierName(const QString& text);
+
+// What one received entry shows. For entry 0 only the administrator and
+// service passwords are taken; for 1-16 only the name and the password.
+struct CashierEntry {
+  int index = 0;  // payload byte 0
+  QString name;
+  QString password;
+  QString adminPassword;
+  QString servicePassword;
+};
+
+// Decodes a 0x90 answer payload; bytes the register did not send read as zero.
+CashierEntry decodeCashierEntry(QByteArrayView payload);
+
+// The 32-byte 0x95 payload of entry 0; no value when either password breaks
+// the password rule.
+std::optional<QByteArray> encodeAdminEntry(const QString& adminPassword,
+                                           const QString& servicePassword);
+// The 32-byte 0x95 payload of cashier k (1-16); no value when k is outside
+// 1-16, the name breaks the name rule or the password the password rule.
+std::optional<QByteArray> encodeCashierEntry(int k, const QString& name, const QString& password);
+
+// Index the register asks for next in a 0x95 acknowledgement (its first
+// payload byte, 0 when the payload is empty).
+int acknowledgedIndex(QByteArrayView payload);
+
+}  // namespace orvo

@@ -1,0 +1,43 @@
+#pragma once
+#include <QObject>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvo {
+
+class LinkEngine;
+
+// Three foreign currencies with their rates in hundredths: read with 0xB0,
+// written with 0xB5. The window keeps this group hidden; its handlers work
+// all the same, and a 0xB0 answer is taken whenever one arrives.
+class CurrenciesPanel : public QObject {
+  Q_OBJECT
+ public:
+  CurrenciesPanel(QGroupBox* group, LinkEngine& engine);
+
+  void setCaptions();
+  void startup();  // the six fields empty
+  void btnVReadClick();
+  void btnVWriteClick();
+
+  QGroupBox* GB_Valuti;
+  QLabel* lblValuta;
+  QLabel* lblRate;
+  std::array<QLabel*, 3> lblNameRow{};
+  std::array<QLabel*, 3> lblRateRow{};
+  std::array<QLineEdit*, 3> edtValuta{};  // edtValuta1 ... edtValuta3
+  std::array<QLineEdit*, 3> edtRate{};    // edtRate1 ... edtRate3
+  QPushButton* btnVRead;
+  QPushButton* btnVWrite;
+
+ private:
+  void onCurrencies(const QByteArray& payload);
+
+  LinkEngine& engine_;
+};
+
+}  // namespace orvo

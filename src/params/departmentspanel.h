@@ -1,0 +1,45 @@
+#pragma once
+#include <QObject>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvo {
+
+class LinkEngine;
+
+// The ten departments, each a name, a price and a tax letter: read with
+// 0xA0, written with 0xA5 in one frame.
+class DepartmentsPanel : public QObject {
+  Q_OBJECT
+ public:
+  DepartmentsPanel(QGroupBox* group, LinkEngine& engine);
+
+  void setCaptions();
+  void startup();  // the tax lists filled, each on its first letter
+  void btnSTReadClick();
+  void btnSTWriteClick();
+
+  static constexpr int kRows = 10;
+  QGroupBox* gbStands;
+  QLabel* Label4;  // number column
+  QLabel* Label5;  // name column
+  // Row d holds department d; the controls are named edtS<d+1>Name and so on.
+  std::array<QLabel*, kRows> rowLabels{};
+  std::array<QLineEdit*, kRows> names{};
+  std::array<QLineEdit*, kRows> prices{};
+  std::array<QComboBox*, kRows> taxLists{};
+  QPushButton* btnSTRead;
+  QPushButton* btnSTWrite;
+
+ private:
+  void onDepartments(const QByteArray& payload);
+
+  LinkEngine& engine_;
+};
+
+}  // namespace orvo

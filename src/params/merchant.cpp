@@ -1,0 +1,50 @@
+#include "params/merchant.h"
+
+#include "params/encodings.h"
+
+#include <algorithm>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kFieldWidth = 19;
+constexpr int kShownBytes = 18;
+
+// Wire offsets; the screen order is name, premises, address, phone, number.
+constexpr int kPremisesAt = 0;
+constexpr int kPhoneAt = 19;
+constexpr int kNameAt = 38;
+constexpr int kAddressAt = 57;
+constexpr int kStatNoAt = 76;
+
+QString fieldAt(QByteArrayView payload, int offset) {
+  return getTextField(payload.sliced(std::min<qsizetype>(offset, payload.size())), kShownBytes);
+}
+
+}  // namespace
+
+MerchantData decodeMerchant(QByteArrayView payload) {
+  MerchantData out;
+  out.premises = fieldAt(payload, kPremisesAt);
+  out.phone = fieldAt(payload, kPhoneAt);
+  out.name = fieldAt(payload, kNameAt);
+  out.address = fieldAt(payload, kAddressAt);
+  out.statNo = fieldAt(payload, kStatNoAt);
+  return out;
+}
+
+MerchantPayload encodeMerchant(const MerchantData& data) {
+  MerchantPayload out;
+  out.payload = QByteArray(kMerchantRecordSize, '\0');
+  bool ok = encodeTextField(out.payload, kPremisesAt, data.premises, kFieldWidth);
+  ok = encodeTextField(out.payload, kPhoneAt, data.phone, kFieldWidth) && ok;
+  ok = encodeTextField(out.payload, kNameAt, data.name, kFieldWidth) && ok;
+  ok = encodeTextField(out.payload, kAddressAt, data.address, kFieldWidth) && ok;
+  ok = encodeTextField(out.payload, kStatNoAt, data.statNo, kFieldWidth) && ok;
+  out.ok = ok && !data.statNo.isEmpty();
+  if (!out.ok) out.payload.fill('\0');
+  return out;
+}
+
+}  // namespace orvo

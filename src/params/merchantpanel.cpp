@@ -1,0 +1,115 @@
+#include "params/merchantpanel.h"
+
+#include "link/linkengine.h"
+#include "link/texttable.h"
+#include "params/win1251validator.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kBoxLength = 18;
+
+QLabel* caption(QWidget* parent, const char* name, int top) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(8, top, 250, 14);
+  return l;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int top) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setGeometry(8, top + 15, 250, 21);
+  e->setMaxLength(kBoxLength);
+  e->setValidator(new Win1251Validator(e));
+  return e;
+}
+
+}  // namespace
+
+MerchantPanel::MerchantPanel(QGroupBox* group, LinkEngine& engine)
+    : QObject(group), GBCompany(group), engine_(engine) {
+  lblDZL_Name = caption(group, "lblDZL_Name", 22);
+  edtDZL_Name = box(group, "edtDZL_Name", 22);
+  lblPr_Name = caption(group, "lblPr_Name", 68);
+  edtPr_Name = box(group, "edtPr_Name", 68);
+  lblDZL_Addr = caption(group, "lblDZL_Addr", 114);
+  edtDZL_Addr = box(group, "edtDZL_Addr", 114);
+  lblPr_Tel = caption(group, "lblPr_Tel", 160);
+  edtPr_Tel = box(group, "edtPr_Tel", 160);
+  lblDZL_Bulstat = caption(group, "lblDZL_Bulstat", 206);
+  edtDZL_Bulstat = box(group, "edtDZL_Bulstat", 206);
+
+  btnCompanyRead = new QPushButton(group);
+  btnCompanyRead->setObjectName("btnCompanyRead");
+  btnCompanyRead->setGeometry(8, 279, 121, 25);
+  btnCompanyWrite = new QPushButton(group);
+  btnCompanyWrite->setObjectName("btnCompanyWrite");
+  btnCompanyWrite->setGeometry(137, 279, 121, 25);
+  connect(btnCompanyRead, &QPushButton::clicked, this, &MerchantPanel::btnCompanyReadClick);
+  connect(btnCompanyWrite, &QPushButton::clicked, this, &MerchantPanel::btnCompanyWriteClick);
+
+  // The keyboard goes to the required number first.
+  QWidget::setTabOrder(edtDZL_Bulstat, edtDZL_Name);
+  QWidget::setTabOrder(edtDZL_Name, edtDZL_Addr);
+  QWidget::setTabOrder(edtDZL_Addr, edtPr_Name);
+  QWidget::setTabOrder(edtPr_Name, edtPr_Tel);
+  QWidget::setTabOrder(edtPr_Tel, btnCompanyRead);
+  QWidget::setTabOrder(btnCompanyRead, btnCompanyWrite);
+
+  engine_.setHandler(0x30, [this](const QByteArray& p) { onMerchant(p); });
+}
+
+void MerchantPanel::setCaptions() {
+  namespace c = text::caption;
+  GBCompany->setTitle(c::Page1);
+  lblDZL_Name->setText(c::MerchantName);
+  lblPr_Name->setText(c::PremisesName);
+  lblDZL_Addr->setText(c::MerchantAddress);
+  lblPr_Tel->setText(c::MerchantPhone);
+  lblDZL_Bulstat->setText(c::MerchantStatNo);
+  btnCompanyRead->setText(c::ReadButton);
+  btnCompanyWrite->setText(c::WriteButton);
+}
+
+MerchantData MerchantPanel::data() const {
+  return {edtDZL_Name->text(), edtPr_Name->text(), edtDZL_Addr->text(), edtPr_Tel->text(),
+          edtDZL_Bulstat->text()};
+}
+
+void MerchantPanel::show(const MerchantData& d) {
+  edtPr_Name->setText(d.premises);
+  edtPr_Tel->setText(d.phone);
+  edtDZL_Name->setText(d.name);
+  edtDZL_Addr->setText(d.address);
+  edtDZL_Bulstat->setText(d.statNo);
+}
+
+void MerchantPanel::btnCompanyReadClick() { engine_.readCommand(0x30); }
+
+void MerchantPanel::onMerchant(const QByteArray& payload) {
+  engine_.beginResponse();
+  btnCompanyWrite->setEnabled(true);
+  show(decodeMerchant(payload));
+  engine_.endResponse();
+}
+
+void MerchantPanel::btnCompanyWriteClick() {
+  if (!engine_.beginWrite(16)) return;
+  const MerchantPayload frame = encodeMerchant(data());
+  if (!frame.ok) {
+    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
+    engine_.messenger().show(text::TitleError, text::DataError);
+  } else if (!engine_.SendOnce(engine_.build(0x35, frame.payload))) {
+    return;  // the port refused the bytes; its message has been shown
+  }
+  engine_.endWrite();
+}
+
+}  // namespace orvo

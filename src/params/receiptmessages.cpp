@@ -1,0 +1,38 @@
+#include "params/receiptmessages.h"
+
+#include "params/encodings.h"
+
+#include <algorithm>
+
+namespace orvo {
+
+namespace {
+constexpr int kFieldWidth = 19;
+constexpr int kShownBytes = 18;
+constexpr int kFlagsAt = 76;
+}  // namespace
+
+MessageLines decodeMessages(QByteArrayView payload) {
+  MessageLines out;
+  for (int i = 0; i < kMessageLines; ++i) {
+    const qsizetype at = std::min<qsizetype>(i * kFieldWidth, payload.size());
+    out[i].text = getTextField(payload.sliced(at), kShownBytes);
+    out[i].printed = byteAt(payload, kFlagsAt + i) == kFlagOn;
+  }
+  return out;
+}
+
+MessagePayload encodeMessages(const MessageLines& lines) {
+  MessagePayload out;
+  out.payload = QByteArray(kMessageRecordSize, '\0');
+  bool ok = true;
+  for (int i = 0; i < kMessageLines; ++i) {
+    out.payload[kFlagsAt + i] = char(flagByte(lines[i].printed));
+    ok = encodeTextField(out.payload, i * kFieldWidth, lines[i].text, kFieldWidth) && ok;
+  }
+  out.ok = ok;
+  if (!ok) out.payload.fill('\0');
+  return out;
+}
+
+}  // namespace orvo

@@ -1,0 +1,137 @@
+#include "params/receiptmessagespanel.h"
+
+#include "link/linkengine.h"
+#include "link/texttable.h"
+#include "params/win1251validator.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kBoxLength = 18;
+
+template <class W>
+W* make(QWidget* parent, const char* name, QRect geometry) {
+  auto* w = new W(parent);
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(geometry);
+  return w;
+}
+
+}  // namespace
+
+ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, LinkEngine& engine)
+    : QObject(group), GBKlishe(group), engine_(engine) {
+  struct Names {
+    const char *caption, *edit, *check, *checkLabel;
+  };
+  const Names names[kMessageLines] = {
+      {"lblFTop", "edtFTop", "chbFTop", "chbFTopLabel"},
+      {"lblSTop", "edtSTop", "chbSTop", "chbSTopLabel"},
+      {"lblFBottom", "edtFBottom", "chbFBottom", "chbFBottomLabel"},
+      {"lblSBottom", "edtSBottom", "chbSBottom", "chbSBottomLabel"},
+  };
+  for (int i = 0; i < kMessageLines; ++i) {
+    const int top = 22 + 50 * i;
+    Line& l = lines_[i];
+    l.caption = make<QLabel>(group, names[i].caption, {8, top, 166, 14});
+    l.edit = make<QLineEdit>(group, names[i].edit, {8, top + 15, 167, 21});
+    l.edit->setMaxLength(kBoxLength);
+    l.edit->setValidator(new Win1251Validator(l.edit));
+    l.edit->setEnabled(false);
+    l.check = make<QCheckBox>(group, names[i].check, {179, top + 17, 16, 16});
+    l.checkLabel = make<QLabel>(group, names[i].checkLabel, {196, top + 15, 68, 21});
+    l.checkLabel->setBuddy(l.check);
+  }
+  auto take = [this](int i, QLabel*& caption, QLineEdit*& edit, QCheckBox*& check, QLabel*& checkLabel) {
+    caption = lines_[i].caption;
+    edit = lines_[i].edit;
+    check = lines_[i].check;
+    checkLabel = lines_[i].checkLabel;
+  };
+  take(0, lblFTop, edtFTop, chbFTop, chbFTopLabel);
+  take(1, lblSTop, edtSTop, chbSTop, chbSTopLabel);
+  take(2, lblFBottom, edtFBottom, chbFBottom, chbFBottomLabel);
+  take(3, lblSBottom, edtSBottom, chbSBottom, chbSBottomLabel);
+  // toggled comes with every change of state, by a click or by setChecked.
+  connect(chbFTop, &QCheckBox::toggled, this, &ReceiptMessagesPanel::chbFTopClick);
+  connect(chbSTop, &QCheckBox::toggled, this, &ReceiptMessagesPanel::chbSTopClick);
+  connect(chbFBottom, &QCheckBox::toggled, this, &ReceiptMessagesPanel::chbFBottomClick);
+  connect(chbSBottom, &QCheckBox::toggled, this, &ReceiptMessagesPanel::chbSBottomClick);
+
+  btnReadCliche = make<QPushButton>(group, "btnReadCliche", {8, 280, 121, 25});
+  btnWriteCliche = make<QPushButton>(group, "btnWriteCliche", {137, 280, 121, 25});
+  connect(btnReadCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnReadClicheClick);
+  connect(btnWriteCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnWriteClicheClick);
+
+  engine_.setHandler(0x40, [this](const QByteArray& p) { onMessages(p); });
+}
+
+void ReceiptMessagesPanel::setCaptions() {
+  namespace c = text::caption;
+  GBKlishe->setTitle(c::Messages);
+  const QString captions[kMessageLines] = {c::Line1, c::Line2, c::Line3, c::Line4};
+  const QString checks[kMessageLines] = {c::Line1Check, c::Line2Check, c::Line3Check, c::Line4Check};
+  for (int i = 0; i < kMessageLines; ++i) {
+    lines_[i].caption->setText(captions[i]);
+    lines_[i].checkLabel->setText(checks[i]);
+  }
+  btnReadCliche->setText(c::ReadButton);
+  btnWriteCliche->setText(c::WriteButton);
+}
+
+void ReceiptMessagesPanel::startup() {
+  for (int i = 0; i < kMessageLines; ++i) {
+    lines_[i].check->setChecked(false);
+    lineClick(i);  // also when the box was already unchecked
+  }
+}
+
+void ReceiptMessagesPanel::lineClick(int line) {
+  lines_[line].edit->setEnabled(lines_[line].check->isChecked());
+}
+
+void ReceiptMessagesPanel::chbFTopClick() { lineClick(0); }
+void ReceiptMessagesPanel::chbSTopClick() { lineClick(1); }
+void ReceiptMessagesPanel::chbFBottomClick() { lineClick(2); }
+void ReceiptMessagesPanel::chbSBottomClick() { lineClick(3); }
+
+MessageLines ReceiptMessagesPanel::lines() const {
+  MessageLines out;
+  for (int i = 0; i < kMessageLines; ++i) out[i] = {lines_[i].edit->text(), lines_[i].check->isChecked()};
+  return out;
+}
+
+void ReceiptMessagesPanel::btnReadClicheClick() { engine_.readCommand(0x40); }
+
+void ReceiptMessagesPanel::onMessages(const QByteArray& payload) {
+  engine_.beginResponse();
+  btnWriteCliche->setEnabled(true);
+  const MessageLines read = decodeMessages(payload);
+  for (int i = 0; i < kMessageLines; ++i) {
+    lines_[i].check->setChecked(read[i].printed);  // runs the click handler on a change
+    lines_[i].edit->setText(read[i].text);
+  }
+  engine_.endResponse();
+}
+
+void ReceiptMessagesPanel::btnWriteClicheClick() {
+  if (!engine_.beginWrite(16)) return;
+  // The text of a line goes out whatever its flag, a disabled line's too.
+  const MessagePayload frame = encodeMessages(lines());
+  if (!frame.ok) {
+    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
+    engine_.messenger().show(text::TitleError, text::DataError);
+  } else if (!engine_.SendOnce(engine_.build(0x45, frame.payload))) {
+    return;  // the port refused the bytes; its message has been shown
+  }
+  engine_.endWrite();
+}
+
+}  // namespace orvo
