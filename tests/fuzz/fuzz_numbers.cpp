@@ -33,8 +33,9 @@ bool blank(QChar c) { return c == u' ' || c == u'\t'; }
 bool digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Leading blanks, sign, digits with at most one mark (a digit on at least
-// one side), an optional exponent, optional trailing blanks, nothing else.
-std::optional<Exact> read(const QString& s, const QString& marks, bool trailing) {
+// one side, or on both for a plain number), an optional exponent, optional
+// trailing blanks, nothing else.
+std::optional<Exact> read(const QString& s, const QString& marks, bool trailing, bool bothSides = false) {
   int i = 0;
   const int n = int(s.size());
   while (i < n && blank(s[i])) ++i;
@@ -54,6 +55,7 @@ std::optional<Exact> read(const QString& s, const QString& marks, bool trailing)
     }
   }
   if (all.empty()) return std::nullopt;
+  if (bothSides && mark && (fraction == 0 || fraction == static_cast<long long>(all.size()))) return std::nullopt;
   long long exponent = 0;
   if (i < n && (s[i] == u'e' || s[i] == u'E')) {
     ++i;
@@ -116,8 +118,20 @@ std::string str(std::optional<u128> v) {
 
 const char16_t kAlphabet[] = u"0123456789.,.,-+eE \t0123456789x9\u0410";
 
+bool hasControl(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() < 0x20) return true;
+  return false;
+}
+
 void checkRate(const QString& text, QChar sep) {
   const RateCell cell = parseRateCell(text, sep);
+  // A control character (a pasted line end, a tab) is refused, never read
+  // as a rate left unset.
+  if (hasControl(text)) {
+    FUZZ_CHECK(cell.kind == RateCellKind::Invalid, show(text));
+    return;
+  }
   const auto e = read(text, QString(sep) + u'.', false);
   if (!e) {
     FUZZ_CHECK(cell.kind == RateCellKind::NotSet, show(text));
@@ -135,17 +149,26 @@ void checkRate(const QString& text, QChar sep) {
 
 void checkPrice(const QString& text, QChar sep, bool fractions) {
   const int decimals = fractions ? 2 : 0;
+  const ArticleRow row{QStringLiteral("A"), QString(), QStringLiteral("1"), text, QStringLiteral("А")};
+  if (hasControl(text)) {  // a data error, not the platform's number message
+    const ArticlePayload w = articlePayload(1, row, fractions, sep);
+    FUZZ_CHECK(!w.valid && w.platformError.isEmpty(), show(text));
+    FUZZ_CHECK(checkCorrectionPrice(text, sep, fractions).kind == CorrectionPrice::DataError, show(text));
+    return;
+  }
   const qsizetype sepAt = text.indexOf(sep);
   const bool hasSep = sepAt >= 0;
-  const auto e = hasSep ? read(text, QString(sep), true) : read(text, QStringLiteral("."), false);
+  const auto e = hasSep ? read(text, QString(sep), true) : read(text, QStringLiteral("."), false, true);
   bool wellFormed = e.has_value();
   if (hasSep && text.size() - sepAt - 1 > 2) wellFormed = false;
   if ((e && e->negative && !e->mantissa.empty()) || text.contains(u'-')) wellFormed = false;
   if (hasSep && !fractions) wellFormed = false;
+  // Every digit must count: a value finer than the register's unit is
+  // refused, never cut short.
+  if (e && !e->mantissa.empty() && e->exp10 + decimals < 0) wellFormed = false;
   const auto count = e ? units(*e, decimals, false) : std::optional<u128>(0);
 
   // The write to the register.
-  const ArticleRow row{QStringLiteral("A"), QString(), QStringLiteral("1"), text, QStringLiteral("А")};
   const ArticlePayload w = articlePayload(1, row, fractions, sep);
   const bool notANumber = hasSep && !e;
   FUZZ_CHECK(w.platformError.isEmpty() != notANumber, show(text) + " " + show(w.platformError));

@@ -1,7 +1,7 @@
 // The bar-code scan buffer under arbitrary chunks: it never holds more than
-// its 20 bytes, a code never holds a line end, a code only comes when the
-// event ends in CR LF and is what came before that mark, and after any
-// noise a lone CR LF followed by a clean scan reads that scan.
+// its 20 bytes, a code never holds a line end or another control byte, a
+// code only comes when the buffer ends in CR LF and is what came before that
+// mark, and after any noise a lone CR LF followed by a clean scan reads it.
 
 #include "fuzzsupport.h"
 
@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(buffer.fill() >= 0 && buffer.fill() <= ScanBuffer::kSize, std::to_string(buffer.fill()));
     if (!code) continue;
     FUZZ_CHECK(since.endsWith("\r\n"), show(since));
-    FUZZ_CHECK(!code->contains('\r') && !code->contains('\n'), show(*code));
+    // No line end, nor any other control byte: either would corrupt the
+    // bar-code field or the article file it is saved in.
+    for (char c : *code) FUZZ_CHECK(std::uint8_t(c) >= 0x20, show(*code));
     FUZZ_CHECK(code->size() <= ScanBuffer::kSize - 2, show(*code));
     FUZZ_CHECK(since.endsWith(*code + "\r\n"), show(*code) + " from " + show(since));
     FUZZ_CHECK(buffer.fill() == 0, std::to_string(buffer.fill()));
