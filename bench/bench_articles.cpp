@@ -1,7 +1,9 @@
 // A full 3000-article write and read through the real window: on the
-// in-memory line, on regsim's pseudo-terminal beside a bare QSerialPort loop
-// doing the same exchanges, and on regsim paced at 57600 baud beside the
-// line time of those exchanges.
+// in-memory line, and on regsim's pseudo-terminal, unpaced and paced at
+// 57600 baud, each beside a bare QSerialPort loop and a plain C loop doing
+// the same exchanges on the same line. Paced, regsim carries both
+// directions at the line rate, so the line time of a whole exchange
+// (request and answer, 62 bytes) is the floor.
 
 #include "benchsupport.h"
 #include "catalogue/articlepanel.h"
@@ -164,56 +166,71 @@ int main(int argc, char** argv) {
     } else {
       ++failures;
     }
+    std::printf("\n");
   }
-  std::printf("\n");
 
-  // (b) regsim on a pseudo-terminal, unpaced, beside the bare loop.
-  if (wanted("pty")) {
-    Times tool, bare;
-    {
-      Regsim sim({});
-      Rig rig(sim.path());
-      tool = writeThenRead(rig, 60000);
+  // (b) regsim on a pseudo-terminal, unpaced, and (c) paced at 57600 baud:
+  // the tool, the bare QSerialPort loop and the C loop, each on a fresh
+  // regsim with the same options.
+  struct Line {
+    const char* part;
+    const char* name;
+    QStringList options;
+    int limitMs;
+    int rounds;  // the medians of this many interleaved runs
+  };
+  const Line lines[] = {{"pty", "regsim pty", {}, 60000, 5},
+                        {"baud", "regsim --baud 57600", {"--baud", "57600"}, 120000, 1}};
+  for (const Line& l : lines) {
+    if (!wanted(l.part)) continue;
+    std::vector<Times> tools, bares, plains;
+    bool failed = false;
+    for (int r = 0; r < l.rounds && !failed; ++r) {
+      {
+        Regsim sim(l.options);
+        Rig rig(sim.path());
+        tools.push_back(writeThenRead(rig, l.limitMs));
+      }
+      {
+        Regsim sim(l.options);
+        bares.push_back({bareLoop(sim.path(), bareWriteFrames()), bareLoop(sim.path(), bareReadFrames())});
+      }
+      {
+        Regsim sim(l.options);
+        plains.push_back({cLoop(sim.path(), bareWriteFrames()), cLoop(sim.path(), bareReadFrames())});
+      }
+      failed = !tools.back().ok() || !bares.back().ok() || !plains.back().ok();
     }
-    {
-      Regsim sim({});
-      bare.write = bareLoop(sim.path(), bareWriteFrames());
-      bare.read = bareLoop(sim.path(), bareReadFrames());
-    }
-    if (tool.ok() && bare.ok())
-      report("window, regsim pty", tool, bare, "bare QSerialPort loop", "target ratio <= 1.5");
-    else
+    if (failed) {
       ++failures;
-  }
-  std::printf("\n");
-
-  // (c) regsim paced at 57600 baud. regsim paces only its own answers; the
-  // requests cross the terminal at once. So besides the line time of both
-  // directions, the figures are set beside the answers' own line time and
-  // the bare loop on the same paced line.
-  if (wanted("baud")) {
-    Times tool, bare;
-    {
-      Regsim sim({"--baud", "57600"});
-      Rig rig(sim.path());
-      tool = writeThenRead(rig, 120000);
+      continue;
     }
-    {
-      Regsim sim({"--baud", "57600"});
-      bare.write = bareLoop(sim.path(), bareWriteFrames());
-      bare.read = bareLoop(sim.path(), bareReadFrames());
+    auto medians = [](const std::vector<Times>& runs) {
+      std::vector<double> w, r;
+      for (const Times& t : runs) {
+        w.push_back(t.write);
+        r.push_back(t.read);
+      }
+      return Times{median(w), median(r)};
+    };
+    const Times tool = medians(tools), bare = medians(bares), plain = medians(plains);
+    if (l.rounds > 1) std::printf("median of %d interleaved runs\n", l.rounds);
+    char what[64], bareWhat[64];
+    std::snprintf(what, sizeof what, "window, %s", l.name);
+    std::snprintf(bareWhat, sizeof bareWhat, "bare QSerialPort, %s", l.name);
+    report(what, tool, bare, "bare QSerialPort loop", "same line");
+    report(what, tool, plain, "plain C loop", "same line");
+    report(bareWhat, bare, plain, "plain C loop", "same line");
+    if (!l.options.isEmpty()) {
+      // Every exchange crosses the paced line twice, one after the other.
+      const double both = kArticles * 62 * 10 / 57600.0;
+      const Times line{both, both};
+      report(what, tool, line, "line time 3000x62 B", "target ratio <= 1.01");
+      report(bareWhat, bare, line, "line time 3000x62 B", "floor");
+      std::snprintf(what, sizeof what, "plain C loop, %s", l.name);
+      report(what, plain, line, "line time 3000x62 B", "floor");
     }
-    const double both = kArticles * 62 * 10 / 57600.0;
-    const Times line{both, both};
-    const Times answers{kArticles * 6 * 10 / 57600.0, kArticles * 56 * 10 / 57600.0};
-    if (tool.ok() && bare.ok()) {
-      report("window, regsim --baud 57600", tool, line, "line time 3000x62 B", "target ratio <= 1.01");
-      report("window, regsim --baud 57600", tool, answers, "line time of answers", "what regsim paces");
-      report("window, regsim --baud 57600", tool, bare, "bare loop, same line", "tool overhead");
-      report("bare loop, regsim --baud 57600", bare, answers, "line time of answers", "regsim pacing");
-    } else {
-      ++failures;
-    }
+    std::printf("\n");
   }
   return failures ? 1 : 0;
 }

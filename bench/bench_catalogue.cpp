@@ -24,11 +24,6 @@ namespace {
 
 constexpr int kRows = 3000;
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // VmRSS of this process in MB, -1 when it cannot be read.
 double residentMb() {
   QFile f(QStringLiteral("/proc/self/status"));

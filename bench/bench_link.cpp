@@ -1,7 +1,9 @@
 // The tax-rate read (4-byte request, one answer, dispatched and shown by the
-// real window) repeated 3000 times: on the in-memory line, on regsim's
-// pseudo-terminal through the tool's QtSerialPort, and as a bare QSerialPort
-// loop on regsim without any of the tool's code.
+// real window) repeated 3000 times on regsim's pseudo-terminal through the
+// tool's QtSerialPort, with the window hidden, set beside a bare QSerialPort
+// loop and a plain C loop doing the same exchanges on the same terminal.
+// The same reads with the window shown give the painting cost on its own
+// row; the in-memory line gives the tool's cost without any terminal.
 
 #include "benchsupport.h"
 #include "link/texttable.h"
@@ -59,36 +61,73 @@ double taxReads(Rig& rig) {
   return s;
 }
 
+// One tax-read run: a fresh regsim (or the in-memory line) and a fresh window.
+double toolRun(bool onPty, Shown shown) {
+  if (!onPty) {
+    Rig rig({}, shown);
+    return taxReads(rig);
+  }
+  Regsim sim({});
+  if (sim.path().isEmpty()) return -1;
+  Rig rig(sim.path(), shown);
+  return taxReads(rig);
+}
+
+double loopRun(double (*loop)(const QString&, const QList<QByteArray>&)) {
+  Regsim sim({});
+  if (sim.path().isEmpty()) return -1;
+  return loop(sim.path(), QList<QByteArray>(kExchanges, QByteArray::fromHex("5f70000d")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   useOffscreenPlatform();
   QApplication app(argc, argv);
 
-  double memory = -1, pty = -1, bare = -1;
-  {
-    Rig rig;
-    memory = taxReads(rig);
+  // The short runs, interleaved and repeated; the shown runs, which take
+  // seconds each, once.
+  constexpr int kRounds = 5;
+  std::vector<double> hiddenRuns, bareRuns, plainRuns, memoryRuns;
+  for (int r = 0; r < kRounds; ++r) {
+    hiddenRuns.push_back(toolRun(true, Shown::No));
+    bareRuns.push_back(loopRun(&bareLoop));
+    plainRuns.push_back(loopRun(&cLoop));
+    memoryRuns.push_back(toolRun(false, Shown::No));
   }
-  {
-    Regsim sim({});
-    if (!sim.path().isEmpty()) {
-      Rig rig(sim.path());
-      pty = taxReads(rig);
+  for (const auto* runs : {&hiddenRuns, &bareRuns, &plainRuns, &memoryRuns})
+    if (*std::min_element(runs->begin(), runs->end()) < 0) {
+      std::fprintf(stderr, "bench_link: a run failed\n");
+      return 1;
     }
-  }
-  {
-    Regsim sim({});
-    if (!sim.path().isEmpty())
-      bare = bareLoop(sim.path(), QList<QByteArray>(kExchanges, QByteArray::fromHex("5f70000d")));
-  }
-  if (memory < 0 || pty < 0 || bare < 0) {
-    std::fprintf(stderr, "bench_link: a run failed (memory %.3f, pty %.3f, bare %.3f)\n", memory, pty, bare);
+  const double hidden = median(hiddenRuns), bare = median(bareRuns), plain = median(plainRuns),
+               memoryHidden = median(memoryRuns);
+  const double shown = toolRun(true, Shown::Yes);
+  const double memoryShown = toolRun(false, Shown::Yes);
+  if (shown < 0 || memoryShown < 0) {
+    std::fprintf(stderr, "bench_link: a run failed\n");
     return 1;
   }
   std::printf("Tax-rate read, %d exchanges (4-byte request, the register's 0x70 answer)\n", kExchanges);
-  printRatio("window, in-memory line", memory, kExchanges, "bare QSerialPort loop", bare, "reference");
-  printRatio("window, regsim pty, QtSerialPort", pty, kExchanges, "bare QSerialPort loop", bare, "reference");
-  printRatio("bare QSerialPort loop, regsim pty", bare, kExchanges, "bare QSerialPort loop", bare, "reference");
+  std::printf("window hidden and both loops: median of %d interleaved runs; window shown: one run\n\n", kRounds);
+  std::printf("Like for like: the window hidden, on regsim's terminal\n");
+  printRatio("window hidden, regsim pty, QtSerialPort", hidden, kExchanges, "bare QSerialPort loop", bare,
+             "same terminal");
+  printRatio("window hidden, regsim pty, QtSerialPort", hidden, kExchanges, "plain C loop", plain,
+             "same terminal");
+  printRatio("bare QSerialPort loop, regsim pty", bare, kExchanges, "plain C loop", plain, "same terminal");
+  printRatio("window hidden, in-memory line", memoryHidden, kExchanges, "plain C loop", plain,
+             "no terminal: tool alone");
+  std::printf("\nPainting, on its own (window shown minus window hidden)\n");
+  printRatio("window shown, regsim pty, QtSerialPort", shown, kExchanges, "window hidden", hidden,
+             "same terminal");
+  printRatio("window shown, in-memory line", memoryShown, kExchanges, "window hidden", memoryHidden,
+             "same line");
+  const double paint = shown - hidden;
+  std::printf("%-44s %9.3f s %10.1f us/exch   %5.1f %% of the shown run\n", "painting cost, regsim pty", paint,
+              paint / kExchanges * 1e6, 100 * paint / shown);
+  const double memoryPaint = memoryShown - memoryHidden;
+  std::printf("%-44s %9.3f s %10.1f us/exch   %5.1f %% of the shown run\n", "painting cost, in-memory line",
+              memoryPaint, memoryPaint / kExchanges * 1e6, 100 * memoryPaint / memoryShown);
   return 0;
 }

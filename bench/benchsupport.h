@@ -1,7 +1,8 @@
 #pragma once
 // Shared pieces of the benchmarks: the window on an in-memory line or on
-// regsim's pseudo-terminal, regsim itself, and a bare QSerialPort loop that
-// does the same exchanges without any of the tool's code.
+// regsim's pseudo-terminal, regsim itself, and two loops that do the same
+// exchanges without any of the tool's code: a bare QSerialPort loop and a
+// plain C poll/read/write loop, the floor of what the line allows.
 
 #include "catalogue/filechooser.h"
 #include "link/memoryport.h"
@@ -26,9 +27,16 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
 
 namespace orvo::bench {
 
@@ -65,12 +73,17 @@ inline bool runUntil(const std::function<bool()>& pred, int ms) {
   return pred();
 }
 
+// Whether the window is on screen while it works. Hidden, it runs its
+// start-up on the first show as always and is hidden at once, so widgets
+// still change but nothing is painted.
+enum class Shown { Yes, No };
+
 // The real main window on one of two lines: the simulated register on an
 // in-memory port pair, or the tool's QtSerialPort on a pseudo-terminal.
 class Rig {
  public:
   // Empty ptyPath: in-memory line.
-  explicit Rig(const QString& ptyPath = {}) : ptyPath_(ptyPath) {
+  explicit Rig(const QString& ptyPath = {}, Shown shown = Shown::Yes) : ptyPath_(ptyPath) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     MainFormSeams seams;
     seams.messenger = &messenger;
@@ -85,6 +98,8 @@ class Rig {
     seams.barcodePort = [this](const QString&) -> SerialPort* { return &scanner; };
     form = std::make_unique<TMainForm>(seams);
     form->show();
+    QCoreApplication::processEvents();
+    if (shown == Shown::No) form->hide();
   }
   ~Rig() {
     form.reset();
@@ -136,9 +151,19 @@ class Rig {
   QString ptyPath_;
 };
 
+// The service-mode entry both loops send first; their clocks start at its answer.
+inline QByteArray enterServiceModeFrame() { return QByteArray::fromHex("5f000202110d"); }
+
+// True once in holds one whole frame (start, code, length L, L bytes, end).
+inline bool wholeFrame(const QByteArray& in) {
+  return in.size() >= 3 && in.size() >= qsizetype(quint8(in[2])) + 4;
+}
+
 // A bare QSerialPort on the terminal: enters service mode, then sends each
 // frame and waits for one whole answer frame before the next, driven by
-// readyRead like the tool. Returns the seconds for the frames, or -1.
+// readyRead like the tool. Each write is flushed to the device at once and
+// waited for when the device does not take it all, as the tool's port does.
+// Returns the seconds for the frames, or -1.
 inline double bareLoop(const QString& path, const QList<QByteArray>& frames) {
   QSerialPort port;
   port.setPortName(path);
@@ -152,15 +177,19 @@ inline double bareLoop(const QString& path, const QList<QByteArray>& frames) {
   port.setStopBits(QSerialPort::OneStop);
   port.setFlowControl(QSerialPort::NoFlowControl);
 
+  auto send = [&](const QByteArray& bytes) {
+    port.write(bytes);
+    port.flush();
+    if (port.bytesToWrite() > 0) port.waitForBytesWritten(1000 + 100 * int(bytes.size()));
+  };
   QByteArray in;
   qsizetype next = -1;  // -1: the service-mode entry is outstanding
-  const QByteArray enter = QByteArray::fromHex("5f000202110d");
   QEventLoop loop;
   QElapsedTimer clock;
   double seconds = -1;
   QObject::connect(&port, &QSerialPort::readyRead, &loop, [&] {
     in += port.readAll();
-    if (in.size() < 3 || in.size() < qsizetype(quint8(in[2])) + 4) return;
+    if (!wholeFrame(in)) return;
     in.clear();
     if (next < 0) clock.start();
     ++next;
@@ -169,18 +198,98 @@ inline double bareLoop(const QString& path, const QList<QByteArray>& frames) {
       loop.quit();
       return;
     }
-    port.write(frames[next]);
+    send(frames[next]);
   });
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
   limit.start(120000);
-  port.write(enter);
+  send(enterServiceModeFrame());
   loop.exec();
   port.close();
   if (seconds < 0) std::fprintf(stderr, "bare loop stopped after %lld of %lld frames\n",
                                 static_cast<long long>(next), static_cast<long long>(frames.size()));
   return seconds;
+}
+
+// The same exchanges with nothing but the system calls: the terminal in raw
+// mode at 57600 baud, each frame written whole, poll() until one whole
+// answer frame has been read. Returns the seconds for the frames, or -1.
+inline double cLoop(const QString& path, const QList<QByteArray>& frames) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    std::perror("C loop: open");
+    return -1;
+  }
+  termios t{};
+  if (::tcgetattr(fd, &t) == 0) {
+    ::cfmakeraw(&t);
+    ::cfsetspeed(&t, B57600);
+    t.c_cflag |= CLOCAL | CREAD;
+    ::tcsetattr(fd, TCSANOW, &t);
+  }
+  QElapsedTimer limit;
+  limit.start();
+  constexpr qint64 kLimitMs = 120000;
+  auto waitFor = [&](short events) {
+    for (;;) {
+      const qint64 left = kLimitMs - limit.elapsed();
+      if (left <= 0) return false;
+      pollfd p{fd, events, 0};
+      const int r = ::poll(&p, 1, int(left));
+      if (r > 0) return (p.revents & events) != 0;
+      if (r < 0 && errno != EINTR) return false;
+    }
+  };
+  auto writeAll = [&](const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+      if (n > 0) {
+        done += n;
+      } else if (n < 0 && errno == EAGAIN) {
+        if (!waitFor(POLLOUT)) return false;
+      } else if (!(n < 0 && errno == EINTR)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  QByteArray in;
+  char buf[512];
+  auto readAnswer = [&] {
+    in.clear();
+    while (!wholeFrame(in)) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n > 0) {
+        in.append(buf, n);
+      } else if (n < 0 && errno == EAGAIN) {
+        if (!waitFor(POLLIN)) return false;
+      } else if (!(n < 0 && errno == EINTR)) {
+        return false;
+      }
+    }
+    return true;
+  };
+
+  double seconds = -1;
+  qsizetype done = 0;
+  QElapsedTimer clock;
+  if (writeAll(enterServiceModeFrame()) && readAnswer()) {
+    clock.start();
+    while (done < frames.size() && writeAll(frames[done]) && readAnswer()) ++done;
+    if (done == frames.size()) seconds = clock.nsecsElapsed() / 1e9;
+  }
+  ::close(fd);
+  if (seconds < 0) std::fprintf(stderr, "C loop stopped after %lld of %lld frames\n",
+                                static_cast<long long>(done), static_cast<long long>(frames.size()));
+  return seconds;
+}
+
+// The middle value; runs on a busy machine scatter, so short runs are
+// repeated, interleaved, and their medians compared.
+inline double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
 }
 
 inline void printRatio(const char* what, double seconds, int exchanges, const char* refName, double refSeconds,

@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
+  xvfb x11-utils
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream
   # The sanitizer stage and the fuzz targets: clang with the runtimes of
   # AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer.
   clang libclang-rt-14-dev

@@ -97,7 +97,9 @@ void ArticleTransfer::flushCounter() {
 void ArticleTransfer::finishStep(int n) {
   LinkView& view = engine_.view();
   if (n > kLastArticle - 1) {
-    flushCounter();
+    // A counter value still waiting for its paint is shown now; without one
+    // (an answer past the last article before any chain) it stays as it is.
+    if (counterTimer_.isActive()) flushCounter();
     view.setProgress(0);
     view.setCancelVisible(false);
   } else {

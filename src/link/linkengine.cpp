@@ -3,6 +3,7 @@
 #include "link/texttable.h"
 
 #include <QStringDecoder>
+#include <climits>
 
 namespace orvo {
 
@@ -76,12 +77,9 @@ void LinkEngine::lightTransmit() {
 
 void LinkEngine::ComPortRxChar(int count) {
   if (!port_) return;
-  // A response handler that shows a modal dialog runs a nested event loop;
-  // bytes that come meanwhile wait until the handler has returned.
-  if (dispatching_) {
-    rxDeferred_ = true;
-    return;
-  }
+  // While a response handler runs (its modal dialog runs a nested event
+  // loop) the next receive waits; the bytes are taken once it has returned.
+  if (dispatchDepth_ > 0) return;
   view_.setReceiveLed(true);
   arm(RecTimer);
 
@@ -118,19 +116,26 @@ void LinkEngine::dispatch() {
   const int length = RxBuffer[2];
   if (!isAcceptedResponse(code, length) || !handlers_[code]) return;
   const QByteArray payload(reinterpret_cast<const char*>(RxBuffer.data()) + 3, length);
-  dispatching_ = true;
+  ++dispatchDepth_;
   handlers_[code](payload);
-  dispatching_ = false;
-  if (rxDeferred_) {
-    rxDeferred_ = false;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (port_ && port_->isOpen() && port_->bytesWaiting() > 0)
-            ComPortRxChar(int(port_->bytesWaiting()));
-        },
-        Qt::QueuedConnection);
-  }
+  --dispatchDepth_;
+  // The port does not announce bytes that came while the handler ran, so
+  // whatever waits now is taken as the next receive event.
+  takeWaitingLater();
+}
+
+void LinkEngine::takeWaitingLater() {
+  if (waitingReadQueued_) return;
+  waitingReadQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        waitingReadQueued_ = false;
+        if (!portOpen()) return;
+        const qint64 waiting = port_->bytesWaiting();
+        if (waiting > 0) ComPortRxChar(int(std::min<qint64>(waiting, INT_MAX)));
+      },
+      Qt::QueuedConnection);
 }
 
 void LinkEngine::TimerTimer() {
@@ -161,6 +166,10 @@ void LinkEngine::TransTimerTimer() {
 }
 
 void LinkEngine::btnOtkazClick() {
+  // Nothing to cancel: no request waits and no chain shows the button (a
+  // press that lands just after a chain ended). Kept, it would swallow the
+  // first answer of whatever command comes next.
+  if (!RequestPending && !view_.cancelShown()) return;
   Timer.stop();
   RequestPending = false;
   CancelRequested = true;

@@ -53,6 +53,9 @@ class LinkEngine : public QObject {
   bool SendArmed(int length, int retryStart);
   bool SendOnce(int length);
 
+  // The receive event. Besides the port's announcements it runs once after
+  // every dispatched frame if bytes are waiting then: the port does not
+  // announce what came while a handler ran (see SerialPort).
   void ComPortRxChar(int count);
   void TimerTimer();
   void RecTimerTimer();
@@ -75,6 +78,10 @@ class LinkEngine : public QObject {
   // Lights the transmit lamp and arms its timer, as an armed send does.
   void lightTransmit();
 
+  // How many response handlers are running now, one inside another: 1 inside
+  // a handler, 0 in the event loop. A receive never nests, so it stays at most 1.
+  int dispatchDepth() const { return dispatchDepth_; }
+
   LinkView& view() { return view_; }
   Messenger& messenger() { return messenger_; }
   RegisterState& state() { return state_; }
@@ -83,14 +90,15 @@ class LinkEngine : public QObject {
   static void arm(QTimer& timer);
   bool writeTx(int length);
   void dispatch();
+  void takeWaitingLater();
 
   LinkView& view_;
   Messenger& messenger_;
   RegisterState& state_;
   QPointer<SerialPort> port_;
   std::array<Handler, 256> handlers_{};
-  bool dispatching_ = false;
-  bool rxDeferred_ = false;
+  int dispatchDepth_ = 0;
+  bool waitingReadQueued_ = false;
 };
 
 }  // namespace orvo

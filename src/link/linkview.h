@@ -14,7 +14,9 @@ class LinkView {
   virtual void setProgress(int value) = 0;
   virtual void setReceiveLed(bool lit) = 0;
   virtual void setTransmitLed(bool lit) = 0;
+  // The cancel button is shown only while an article chain runs.
   virtual void setCancelVisible(bool visible) = 0;
+  virtual bool cancelShown() const = 0;
 };
 
 }  // namespace orvo

@@ -29,7 +29,7 @@ void MemoryPort::close() {
 
 QString MemoryPort::write(const QByteArray& bytes) {
   if (!open_) return QStringLiteral("WriteFile function failed (win error code: 9)");
-  written_.append(bytes);
+  if (recordWrites_) written_.append(bytes);
   if (peer_) peer_->deliver(bytes);
   return {};
 }
@@ -46,14 +46,19 @@ void MemoryPort::deliver(const QByteArray& bytes) {
   announce();
 }
 
+// Like QSerialPort, never from inside its own announcement: bytes that come
+// while a slot of rxChar still runs wait unannounced until more bytes come.
 void MemoryPort::announce() {
-  if (announcePending_) return;
+  if (announcePending_ || announcing_) return;
   announcePending_ = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
         announcePending_ = false;
-        if (open_ && !input_.isEmpty()) emit rxChar(int(input_.size()));
+        if (!open_ || input_.isEmpty()) return;
+        announcing_ = true;
+        emit rxChar(int(input_.size()));
+        announcing_ = false;
       },
       Qt::QueuedConnection);
 }

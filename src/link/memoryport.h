@@ -7,7 +7,8 @@ namespace orvo {
 
 // One end of an in-memory serial line. Bytes written on one end wait in the
 // other end's input and are announced there through the event loop, so a
-// chain of exchanges never recurses inside write().
+// chain of exchanges never recurses inside write(). It keeps the announcing
+// rule of SerialPort exactly as QSerialPort does, so that tests run under it.
 class MemoryPort : public SerialPort {
   Q_OBJECT
  public:
@@ -31,7 +32,10 @@ class MemoryPort : public SerialPort {
   void pullCable();
   // Failure text returned by the next open(), empty for success.
   void setOpenFailure(const QString& message) { openFailure_ = message; }
-  // Every byte this end has written, for tests.
+  // What this end has written, kept for tests only once they ask for it: a
+  // line that runs for a whole session (the demo port) keeps nothing it has
+  // already handed over.
+  void setRecordWrites(bool on) { recordWrites_ = on; }
   const QByteArray& written() const { return written_; }
   void clearWritten() { written_.clear(); }
 
@@ -43,6 +47,8 @@ class MemoryPort : public SerialPort {
   QString openFailure_;
   bool open_ = false;
   bool announcePending_ = false;
+  bool announcing_ = false;
+  bool recordWrites_ = false;
   QByteArray input_;
   QByteArray written_;
   QPointer<MemoryPort> peer_;

@@ -3,6 +3,11 @@
 #include <QSerialPortInfo>
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#include <termios.h>
+#endif
+
 namespace orvo {
 
 namespace {
@@ -13,15 +18,37 @@ QString withCode(const char* text, int code) {
   return QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(text)).arg(code);
 }
 
-// The system error number behind a failed open. Qt keeps errno from the
-// failing call; a refused lock leaves none, and that means the device is busy.
+// The system error number behind a failed open. A device held by another
+// program is refused either through its lock file, where Qt leaves whatever
+// errno the lock check met last (2 or 17, say), or by an exclusive open
+// (EBUSY): both are reported as EBUSY, 16, the system's number for a device
+// in use. Only a real lack of rights keeps EACCES.
 int openErrorNumber(int savedErrno, QSerialPort::SerialPortError error) {
-  if (savedErrno != 0) return savedErrno;
   switch (error) {
     case QSerialPort::DeviceNotFoundError: return ENOENT;
-    case QSerialPort::PermissionError: return EBUSY;
-    default: return EIO;
+    case QSerialPort::PermissionError: return savedErrno == EACCES ? EACCES : EBUSY;
+    default: return savedErrno != 0 ? savedErrno : EIO;
   }
+}
+
+// The message for the error that ended the line. Qt's own text for a read
+// or resource error keeps whatever errno an earlier call left (a read that
+// met the end of the line sets none), so the device itself is asked: a line
+// that hung up or went away fails every further call with the system error
+// that ended it.
+QString lineEndMessage(const QSerialPort& port) {
+#ifdef Q_OS_UNIX
+  const int fd = int(port.handle());
+  termios settings{};
+  errno = 0;
+  if (::tcgetattr(fd, &settings) != 0 && errno != 0) return qt_error_string(errno);
+  pollfd p{fd, POLLIN, 0};
+  if (::poll(&p, 1, 0) > 0 && (p.revents & POLLNVAL)) return qt_error_string(EBADF);
+  // Still answering, but reads end: the far end hung up.
+  return qt_error_string(EIO);
+#else
+  return port.errorString();
+#endif
 }
 
 }  // namespace
@@ -119,7 +146,7 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
       error != QSerialPort::WriteError)
     return;
   if (!port_.isOpen()) return;
-  const QString message = port_.errorString();
+  const QString message = lineEndMessage(port_);
   port_.close();
   port_.clearError();
   emit lost(message);

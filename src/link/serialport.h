@@ -5,9 +5,20 @@
 
 namespace orvo {
 
-// What the tool needs from a serial port. Received bytes are announced by
-// rxChar (count of waiting bytes, at least 1) from the event loop, never from
-// inside write().
+// What the tool needs from a serial port.
+//
+// Announcing: rxChar (the count of bytes waiting, at least 1) is emitted from
+// the event loop when new bytes have come, never from inside write() and
+// never from inside a slot of rxChar that is still running. So bytes that
+// come while such a slot runs a nested event loop (a response handler showing
+// a modal dialog) are not announced, neither then nor when the slot returns;
+// they wait in the input until read. This is how QSerialPort's readyRead
+// behaves. A caller that runs a handler from rxChar reads what is waiting
+// after the handler has returned; the next new bytes announce all that waits.
+//
+// Ending: a port whose line ends under it (device gone, read or resource
+// error) closes itself and emits lost() once, with the message for the error
+// that ended the line.
 class SerialPort : public QObject {
   Q_OBJECT
  public:
@@ -30,7 +41,8 @@ class SerialPort : public QObject {
 
  signals:
   void rxChar(int count);
-  // The device went away; the port has closed itself. Carries its message.
+  // The line ended; the port has closed itself. Carries the message for the
+  // error that ended it.
   void lost(const QString& message);
 };
 

@@ -39,8 +39,7 @@ TaxRateInfo decodeTaxRates(QByteArrayView payload, QChar sep) {
   if (out.counter != kNoRateChangeYet) {
     const QDate date(2000 + byteAt(payload, kDateAt + 2), byteAt(payload, kDateAt + 1), byteAt(payload, kDateAt));
     const QTime time(byteAt(payload, kResponseTimeAt), byteAt(payload, kResponseTimeAt + 1));
-    if (date.isValid()) out.changeDate = date;
-    if (time.isValid()) out.changeTime = time;
+    if (date.isValid() && time.isValid()) out.changedAt = QDateTime(date, time);
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <array>
@@ -24,11 +25,11 @@ struct TaxRateInfo {
   std::array<QString, kTaxGroups> rateTexts;       // "**,**" for 10000 and above
   bool fractions = false;
   std::uint8_t counter = kNoRateChangeYet;         // changes made so far
-  // Date and time of the last change. No value when the counter says no
-  // change yet, or when the bytes are not a valid date or time; the caller
-  // then keeps what its pickers show.
-  std::optional<QDate> changeDate;
-  std::optional<QTime> changeTime;
+  // The moment of the last change, date and time together. No value when the
+  // counter says no change yet, or when either the date or the time bytes are
+  // not valid; the caller then keeps both pickers as they are, so that a
+  // later write never pairs an old date with a new time.
+  std::optional<QDateTime> changedAt;
 };
 
 // Decodes a 0x70 response payload; missing bytes read as zero. sep is the

@@ -108,16 +108,20 @@ void TaxRatesPanel::setCell(int row, int column, const QString& value) {
   sgTaxGroups->item(row, column)->setText(value);
 }
 
-void TaxRatesPanel::startup() {
+void TaxRatesPanel::setPickersToNow() {
   const QDateTime now = QDateTime::currentDateTime();
   dtpTaxGroups->setDate(now.date());
   dtpTGTime->setTime(now.time());
+}
+
+void TaxRatesPanel::fillGrid() {
   const QString sep = QString(decimalSeparator());
   setCell(0, 0, text::caption::TaxRateShort);
   setCell(0, 1, QStringLiteral("%(0") + sep + QStringLiteral("0-99") + sep + QStringLiteral("99)"));
   for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 0, taxLetter(k));
-  sgTaxGroups->setCurrentCell(1, 1);
 }
+
+void TaxRatesPanel::selectFirstCell() { sgTaxGroups->setCurrentCell(1, 1); }
 
 void TaxRatesPanel::btnTGReadClick() { engine_.readCommand(0x70); }
 
@@ -125,10 +129,12 @@ void TaxRatesPanel::onTaxRates(const QByteArray& payload) {
   engine_.beginResponse();
   const TaxRateInfo info = decodeTaxRates(payload, decimalSeparator());
   for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 1, info.rateTexts[k]);
-  // A date or time that is not valid leaves the pickers as they are; the
+  // A date or time that is not valid leaves both pickers as they are; the
   // rest of the answer is still taken.
-  if (info.changeDate) dtpTaxGroups->setDate(*info.changeDate);
-  if (info.changeTime) dtpTGTime->setTime(*info.changeTime);
+  if (info.changedAt) {
+    dtpTaxGroups->setDate(info.changedAt->date());
+    dtpTGTime->setTime(info.changedAt->time());
+  }
   chbRealNumbers->setChecked(info.fractions);
   btnTGWrite->setEnabled(rateWriteAllowed(info.counter));
   engine_.messenger().show(text::TitleAttention, remainingChangesMessage(info.counter));

@@ -11,7 +11,9 @@ namespace orvo {
 
 TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("TDialog");
-  setWindowTitle(QString());
+  // The title bar stays empty. An empty title would not do: the platform
+  // then shows the application's name there instead.
+  setWindowTitle(QStringLiteral(" "));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                  Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setFixedSize(386, 137);

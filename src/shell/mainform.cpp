@@ -19,8 +19,11 @@
 #include "sim/demoport.h"
 #include "link/texttable.h"
 #include "shell/dialogunit.h"
+#include "params/win1251validator.h"
 #include "shell/led.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,6 +34,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace orvo {
 
@@ -48,16 +52,14 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   base.setPointSize(8);
   setFont(base);
   setFixedSize(801, 534);
-  // Input fields: light-yellow background, blue bold text.
-  setStyleSheet(QStringLiteral(
-      "QLineEdit, QComboBox, QDateEdit, QTimeEdit, QTableView, QTableWidget {"
-      " background-color: #FFFFE1; color: blue; }"
-      "QLineEdit, QComboBox, QDateEdit, QTimeEdit { font-weight: bold; }"));
 
   // The other windows, created hidden in this order, live as long as this one.
+  // A window does not take its parent's font, so each is given the base font.
   Dialog = new TDialog(this);
   frmTrazi_ = new TfrmTrazi(this);
+  frmTrazi_->setFont(base);
   izvestaj_ = new TizvestajForm(this);
+  izvestaj_->setFont(base);
   izvestaj_->hide();
 
   if (seams_.messenger) {
@@ -73,6 +75,7 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   buildPages();
   buildBottomArea();
   buildAreas();
+  styleInputFields();
 
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -105,20 +108,36 @@ QGroupBox* TMainForm::group(QWidget* parent, const char* name, QRect geometry) {
   return g;
 }
 
+// The four fixed names (and DEMO) at once; the ports the system reports
+// join them after the window's first paint (addSystemPorts), because asking
+// the system for them takes about as long as building the whole window.
 void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  for (const PortChoice& choice : availablePortChoices()) {
-    box->addItem(choice.name);
-    if (!choice.description.isEmpty())
-      box->setItemData(box->count() - 1, choice.description, Qt::ToolTipRole);
-  }
+  box->addItems({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
   if (withDemo) {
     box->addItem(kDemo);
     box->setItemData(box->count() - 1, QStringLiteral("Simulated register, for trying the tool"),
                      Qt::ToolTipRole);
   }
   box->setCurrentText(QStringLiteral("COM1"));
+}
+
+// Adds the ports the system reports to both port boxes, after the four fixed
+// names and before DEMO, with their description as a tool tip. One look-up
+// serves both boxes.
+void TMainForm::addSystemPorts() {
+  const QList<PortChoice> choices = availablePortChoices();
+  for (QComboBox* box : {cbBCCom, CB_ComPort}) {
+    int at = box->findText(kDemo);
+    if (at < 0) at = box->count();
+    for (const PortChoice& choice : choices) {
+      if (box->findText(choice.name) >= 0) continue;
+      box->insertItem(at, choice.name);
+      if (!choice.description.isEmpty()) box->setItemData(at, choice.description, Qt::ToolTipRole);
+      ++at;
+    }
+  }
 }
 
 void TMainForm::buildTopArea() {
@@ -274,17 +293,84 @@ void TMainForm::buildAreas() {
   }
 }
 
+// Input fields: light-yellow background, blue bold text; grids blue text on
+// the same background. Done through palettes, not a style sheet on the
+// window: under a window's style sheet the window's font no longer reaches
+// the controls inside group boxes and pages.
+void TMainForm::styleInputFields() {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->window() != this) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+      styleInputField(w);
+    } else if (qobject_cast<QAbstractItemView*>(w)) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+      p.setColor(QPalette::Text, Qt::blue);
+      w->setPalette(p);
+    }
+  }
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!systemPortsPending_) return;
+  systemPortsPending_ = false;
+  QTimer::singleShot(0, this, &TMainForm::addSystemPorts);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!activated_) FormActivate();
 }
 
+// The start-up, in its numbered steps; each step is done by the part of the
+// window that owns what it sets.
 void TMainForm::FormActivate() {
   if (activated_) return;
   activated_ = true;
-  // 1. The model chosen at start.
+  // 1. The model of the box's initial choice, "Ordin".
   state_.modelId = kModelOrdin;
-  // 2. Captions.
+  // 2. Every caption.
+  setCaptions();
+  // 3. The tax-rate change and clock-setting pickers to now.
+  taxRates_->setPickersToNow();
+  clock_->startup();
+  // 4. The tax-rate grid's headers and letters, the departments' tax lists,
+  //    the article editor's list and the 3000 article rows, row 1 in the
+  //    editor; the first data cell of the tax-rate grid.
+  taxRates_->fillGrid();
+  departments_->startup();
+  articles_->startup();
+  taxRates_->selectFirstCell();
+  // 5. Outside service mode.
+  state_.serviceModeActive = false;
+  // 6. The commissioning pickers to now.
+  identity_->startup();
+  // 7. The buttons that talk to the register off. The enable table's start
+  //    column holds step 11 as well.
+  applyStateColumn(*this, LinkEvent::AtStart);
+  // 8. The four message lines unchecked.
+  messages_->startup();
+  // 9. No request waiting, empty receive buffers.
+  engine_->RequestPending = false;
+  engine_->resetRx();
+  barcode_->reset();
+  // 10. The article editor's first tax letter and department "0".
+  articles_->selectEditorDefaults();
+  // 11. Done with step 7: the area buttons off, the article group on.
+  // 12. The search buttons' captions.
+  articles_->setSearchCaptions();
+  // 13. No retry counted, no cancel pending.
+  engine_->RetryCount = 0;
+  engine_->CancelRequested = false;
+  // 14. The cancel button's caption.
+  btnOtkaz->setText(text::Interrupt);
+  // The cashiers' passwords start hidden.
+  cashiers_->startup();
+}
+
+// The window's own captions, then each area's.
+void TMainForm::setCaptions() {
   namespace c = text::caption;
   lblNaslov->setText(c::Title);
   lblReceive->setText(c::Receive);
@@ -295,6 +381,9 @@ void TMainForm::FormActivate() {
   btPage2->setText(c::Page2);
   btPage3->setText(c::Page3);
   btnClose->setText(c::Exit);
+  btnCOM->setText(text::OpenPort);
+  btnBCCom->setText(text::OpenPort);
+  btnServiceMode->setText(text::EnterServiceMode);
   identity_->setCaptions();
   merchant_->setCaptions();
   messages_->setCaptions();
@@ -304,35 +393,6 @@ void TMainForm::FormActivate() {
   logo_->setCaptions();
   cashiers_->setCaptions();
   currencies_->setCaptions();
-  btnCOM->setText(text::OpenPort);
-  btnBCCom->setText(text::OpenPort);
-  btnServiceMode->setText(text::EnterServiceMode);
-  // 3, 4. Pickers, grids, lists and the article rows.
-  taxRates_->startup();
-  // 3. The clock pickers to the current date and time.
-  clock_->startup();
-  // 4. The departments' tax lists.
-  departments_->startup();
-  articles_->startup();
-  // 5, 6.
-  state_.serviceModeActive = false;
-  identity_->startup();
-  // 7, 11. Everything that talks to the register starts off.
-  applyStateColumn(*this, LinkEvent::AtStart);
-  // 7. The currency fields start empty.
-  currencies_->startup();
-  // 8. The four message lines unchecked, their boxes disabled.
-  messages_->startup();
-  // 11. The cashier fields start empty, their passwords hidden.
-  cashiers_->startup();
-  // 9.
-  engine_->RequestPending = false;
-  engine_->resetRx();
-  barcode_->reset();
-  // 12 to 14.
-  engine_->RetryCount = 0;
-  engine_->CancelRequested = false;
-  btnOtkaz->setText(text::Interrupt);
 }
 
 void TMainForm::cbKasaChange(int index) {
@@ -426,6 +486,7 @@ void TMainForm::setProgress(int value) {
 void TMainForm::setReceiveLed(bool lit) { ledRec->setLit(lit); }
 void TMainForm::setTransmitLed(bool lit) { ledTrans->setLit(lit); }
 void TMainForm::setCancelVisible(bool visible) { btnOtkaz->setVisible(visible); }
+bool TMainForm::cancelShown() const { return !btnOtkaz->isHidden(); }
 
 // The article chains switch a button on every exchange: look each name up once.
 void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {

@@ -85,6 +85,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // LinkView
@@ -94,6 +95,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void setReceiveLed(bool lit) override;
   void setTransmitLed(bool lit) override;
   void setCancelVisible(bool visible) override;
+  bool cancelShown() const override;
   // ControlSwitcher
   void setControlEnabled(const QString& objectName, bool enabled) override;
   void setServiceModeCaption(const QString& caption) override;
@@ -104,7 +106,10 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildPages();
   void buildBottomArea();
   void buildAreas();
+  void setCaptions();
+  void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
+  void addSystemPorts();
   using PortFactory = MainFormSeams::PortFactory;
   bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
                 void (TMainForm::*lost)(const QString&));
@@ -122,6 +127,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<LinkEngine> engine_;
   std::unique_ptr<ServiceMode> serviceMode_;
   bool activated_ = false;
+  bool systemPortsPending_ = true;
 
   QString comPortName_ = QStringLiteral("COM1");
   QString bcPortName_ = QStringLiteral("COM1");

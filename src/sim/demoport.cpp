@@ -19,4 +19,8 @@ QString DemoPort::open() {
 
 void DemoPort::close() { tool_.close(); }
 
+qint64 DemoPort::heldBytes() const {
+  return tool_.bytesWaiting() + far_.bytesWaiting() + tool_.written().size() + far_.written().size();
+}
+
 }  // namespace orvo

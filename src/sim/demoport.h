@@ -21,6 +21,10 @@ class DemoPort : public SerialPort {
   QByteArray read(qint64 max) override { return tool_.read(max); }
   qint64 bytesWaiting() const override { return tool_.bytesWaiting(); }
 
+  // Bytes the line holds that one side has written and the other not yet
+  // taken.
+  qint64 heldBytes() const;
+
   SimRegister& reg() { return reg_; }
   SimLink& link() { return link_; }
 

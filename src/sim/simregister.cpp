@@ -36,7 +36,10 @@ QByteArray SimRegister::modelFrame(std::uint8_t code) const {
 
 QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload) {
   if (code == 0x00) {
-    if (refuse) return {modelFrame(0xF5)};
+    if (refuse || refusals > 0) {
+      if (refusals > 0) --refusals;
+      return {modelFrame(0xF5)};
+    }
     inServiceMode = true;
     return {modelFrame(notZeroed ? 0xFD : 0x00)};
   }

@@ -27,6 +27,7 @@ struct SimRegister {
   bool fiscalized = false;
   bool notZeroed = false;  // service mode is granted with limited functions (0xFD)
   bool refuse = false;     // service mode is refused (0xF5)
+  int refusals = 0;        // the next this many enter commands are refused, later ones granted
   bool inServiceMode = false;
 
   QString registerSerial = QStringLiteral("AB123456");

@@ -1,6 +1,6 @@
 // One service session on regsim's pseudo-terminal through the real window
 // and QtSerialPort: the cashiers are read, changed, written and read back.
-// The logo's read and write belong in the same session.
+// The logo's session on regsim is in tool_regsim_test.
 
 #include "catalogue/filechooser.h"
 #include "link/qtserialport.h"
@@ -78,7 +78,7 @@ class SessionOnRegsim : public ::testing::Test, public testing::WindowDriver {
   QtSerialPort serial_{57600};
 };
 
-TEST_F(SessionOnRegsim, ReadsAndWritesCashiersAndLogoInOneSession) {
+TEST_F(SessionOnRegsim, ReadsWritesAndReadsBackTheCashiers) {
   start();
   click("btnCOM");
   ASSERT_TRUE(serial_.isOpen());

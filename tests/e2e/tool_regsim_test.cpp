@@ -4,6 +4,7 @@
 #include "catalogue/filechooser.h"
 #include "link/qtserialport.h"
 #include "link/texttable.h"
+#include "modalmessenger.h"
 #include "params/logo.h"
 #include "params/logopanel.h"
 #include "params/logoview.h"
@@ -31,12 +32,18 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace orvo {
 namespace {
 
 using testing::RecordingMessenger;
+
+// What the platform says about a line that hung up under an open port: any
+// further I/O on it fails with EIO.
+QString hangUpText() { return QString::fromLocal8Bit(std::strerror(EIO)); }
 
 class ToolOnRegsim : public ::testing::Test, public testing::WindowDriver {
  public:
@@ -58,11 +65,12 @@ class ToolOnRegsim : public ::testing::Test, public testing::WindowDriver {
     ASSERT_TRUE(path_.startsWith("/dev/")) << path_.toStdString();
 
     MainFormSeams seams;
-    seams.messenger = &messenger;
+    seams.messenger = realDialogs ? static_cast<Messenger*>(&modal) : &messenger;
     seams.files = &files_;
     seams.registerPort = [this](const QString&) -> SerialPort* { return &serial_; };
     seams.barcodePort = [this](const QString&) -> SerialPort* { return &serial_; };
     form = std::make_unique<TMainForm>(seams);
+    if (realDialogs) modal.attach(*form->Dialog);
     form->show();
     auto* box = get<QComboBox>("CB_ComPort");
     box->lineEdit()->setText(path_);
@@ -84,6 +92,10 @@ class ToolOnRegsim : public ::testing::Test, public testing::WindowDriver {
   }
 
   RecordingMessenger messenger;
+  // With realDialogs set before start(), messages go through the window's
+  // real modal dialog instead.
+  bool realDialogs = false;
+  testing::ModalMessenger modal;
   std::unique_ptr<testing::RegsimProcess> sim_;
   QString path_;
   testing::ScriptedFiles files_;
@@ -186,8 +198,7 @@ TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
   QTest::qWait(100);
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);
-  EXPECT_FALSE(messenger.messages[0].text.isEmpty());
-  EXPECT_NE(messenger.messages[0].text, text::NoResponse);
+  EXPECT_EQ(messenger.messages[0].text.toStdString(), hangUpText().toStdString());
   EXPECT_FALSE(serial_.isOpen());
   EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
   EXPECT_FALSE(ownEnabled("btnServiceMode"));
@@ -203,6 +214,29 @@ TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
   EXPECT_EQ(messenger.messages[2].title, text::TitleError);
   EXPECT_TRUE(messenger.messages[2].text.startsWith("WriteFile function failed")) << messenger.messages[2].text.toStdString();
   EXPECT_TRUE(form->isVisible());
+}
+
+// The register's process killed under an open port, several times over: the
+// message names the hang-up that ended the line, the same every time, not
+// whatever an earlier call left behind.
+TEST_F(ToolOnRegsim, KilledRegisterReportsTheHangUpEveryTime) {
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    messenger.messages.clear();
+    start({});
+    enterServiceMode();
+    sim_->process().kill();
+    ASSERT_TRUE(sim_->process().waitForFinished(3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messenger.messages.isEmpty(); }, 3000));
+    QTest::qWait(50);
+    ASSERT_EQ(messenger.messages.size(), 1);
+    EXPECT_EQ(messenger.messages[0].title, text::TitleError);
+    EXPECT_EQ(messenger.messages[0].text.toStdString(), hangUpText().toStdString());
+    EXPECT_FALSE(serial_.isOpen());
+    EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
+    form.reset();
+    sim_.reset();
+  }
 }
 
 TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
@@ -253,15 +287,61 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
   }
 }
 
+// On the real QSerialPort an answer that comes while a response handler's
+// dialog is open is not announced again; it is read once the handler has
+// returned. The tax-rate read pressed twice with a slow register.
+TEST_F(ToolOnRegsim, AnswerBehindAHandlersDialogIsRead) {
+  realDialogs = true;
+  start({"--delay", "300"});
+  enterServiceMode();
+  modal.openMs = 500;
+  click("btnTGRead");
+  QTest::qWait(100);  // a second press, as a hand makes it
+  click("btnTGRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return modal.messages.size() == 2 && modal.openDialogs() == 0; }, 3000))
+      << modal.messages.size() << " of 2 answers handled";
+  EXPECT_EQ(modal.messages[1].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
+  EXPECT_EQ(serial_.bytesWaiting(), 0);
+
+  // The identity read is answered on its first transmission.
+  const qint64 start = modal.elapsed();
+  click("btnRead");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !get<QLineEdit>("edtFP_Ser_No")->text().isEmpty(); }, 2000));
+  EXPECT_LT(modal.elapsed() - start, 1500);
+  EXPECT_EQ(modal.messages.size(), 2);
+}
+
+// Entering service mode pressed twice while the register refuses, then once
+// more when it grants: service mode is entered at once.
+TEST_F(ToolOnRegsim, ServiceModePressedTwiceAfterARefusal) {
+  realDialogs = true;
+  start({"--delay", "300", "--refuse-first", "2"});
+  openPort();
+  modal.openMs = 500;
+  click("btnServiceMode");
+  QTest::qWait(100);  // a second press, as a hand makes it
+  click("btnServiceMode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return modal.messages.size() == 2 && modal.openDialogs() == 0; }, 3000))
+      << modal.messages.size() << " of 2 refusals shown";
+  EXPECT_EQ(modal.messages[0].text, text::TryAgain);
+  EXPECT_EQ(modal.messages[1].text, text::TryAgain);
+  click("btnServiceMode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->registerState().serviceModeActive; }, 2000));
+  EXPECT_EQ(modal.messages.size(), 2);
+}
+
 // A port already held, here by the register link, cannot be opened a second
-// time: the bar-code reader reports the could-not-open message.
+// time: the could-not-open message carries EBUSY (16), the system's number
+// for a device in use. The holder's lock file is how the refusal is found,
+// but its EEXIST (17) says nothing to a technician, and a holder that takes
+// the device exclusively without a lock file gives EBUSY itself.
 TEST_F(ToolOnRegsim, HeldPortCannotBeOpenedAgain) {
   start({});
   openPort();
   QtSerialPort second(38400);
   second.setPortName(path_);
   const QString error = second.open();
-  EXPECT_TRUE(error.startsWith("Ne mogu da otvorim com port (win error code: ")) << error.toStdString();
+  EXPECT_EQ(error.toStdString(), "Ne mogu da otvorim com port (win error code: 16)");
   EXPECT_FALSE(second.isOpen());
   // And a device that does not exist.
   QtSerialPort missing(57600);

@@ -44,6 +44,7 @@ class RecordingView : public LinkView {
   void setReceiveLed(bool lit) override { rxLed = lit; }
   void setTransmitLed(bool lit) override { txLed = lit; }
   void setCancelVisible(bool visible) override { cancelVisible = visible; }
+  bool cancelShown() const override { return cancelVisible; }
 
   QString statusText;
   int progress = 0;

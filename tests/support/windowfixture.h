@@ -24,9 +24,10 @@ class WindowTest : public ::testing::Test, public WindowDriver {
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     MemoryPort::connectPair(tool, regEnd);
+    tool.setRecordWrites(true);
     link.attach(regEnd);
     MainFormSeams seams;
-    seams.messenger = &messenger;
+    seams.messenger = messengerSeam;
     seams.files = &files;
     seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
     seams.barcodePort = [this](const QString&) -> SerialPort* { return &scanner; };
@@ -55,6 +56,9 @@ class WindowTest : public ::testing::Test, public WindowDriver {
   }
 
   RecordingMessenger messenger;
+  // What the window shows its messages through; a fixture may put a real
+  // dialog here before SetUp.
+  Messenger* messengerSeam = &messenger;
   ScriptedFiles files;
   SimRegister reg;
   SimLink link{reg};

@@ -2,6 +2,10 @@
 #include "link/memoryport.h"
 #include "link/texttable.h"
 #include "recording.h"
+#include "shell/dialogunit.h"
+
+#include <QPushButton>
+#include <QTimer>
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -18,6 +22,7 @@ class Link : public ::testing::Test {
  protected:
   void SetUp() override {
     MemoryPort::connectPair(tool, far);
+    tool.setRecordWrites(true);
     tool.open();
     far.open();
     engine.setPort(&tool);
@@ -212,6 +217,7 @@ TEST_F(Link, CancelDiscardsTheNextAnswer) {
 }
 
 TEST_F(Link, RequestAfterCancelLosesItsFirstAnswerAndIsResent) {
+  engine.readCommand(0x70);
   engine.btnOtkazClick();
   engine.readCommand(0x70);
   sentAndClear();
@@ -222,6 +228,24 @@ TEST_F(Link, RequestAfterCancelLosesItsFirstAnswerAndIsResent) {
   deliver(frameBytes(0x70, "2"));
   ASSERT_EQ(payloads.size(), 1);
   EXPECT_EQ(payloads[0], "2");
+}
+
+// A cancel with nothing to cancel (no request waits, no chain shows the
+// cancel button), such as a press landing just after a chain ended, is
+// dropped: it must not swallow the next command's first answer.
+TEST_F(Link, CancelWithNothingRunningIsDropped) {
+  engine.btnOtkazClick();
+  EXPECT_FALSE(engine.CancelRequested);
+  engine.readCommand(0x70);
+  deliver(frameBytes(0x70, "1"));
+  ASSERT_EQ(payloads.size(), 1);
+  // A chain step sent once (no request waits) still takes the cancel while
+  // the chain shows its button.
+  view.cancelVisible = true;
+  engine.btnOtkazClick();
+  EXPECT_TRUE(engine.CancelRequested);
+  deliver(frameBytes(0x70, "2"));
+  EXPECT_EQ(payloads.size(), 1);
 }
 
 TEST_F(Link, TimeOutAfterCancelGivesUpAtOnce) {
@@ -265,29 +289,32 @@ TEST_F(Link, ArmingARunningTimerKeepsItsPeriod) {
   EXPECT_FALSE(engine.TransTimer.isActive());
 }
 
-TEST_F(Link, BytesArrivingWhileAHandlerWaitsAreTakenAfterIt) {
-  // A response handler with a modal dialog runs a nested event loop; the
-  // next answer must wait for it, not run inside it.
+TEST_F(Link, BytesArrivingWhileAHandlersDialogIsOpenAreTakenAfterIt) {
+  // A response handler shows a real modal dialog, whose event loop runs
+  // while the next answer arrives; that answer waits for the handler to
+  // return, and is then read although the port does not announce it again.
+  TDialog dialog;
+  DialogMessenger dialogs(dialog);
   int depth = 0, maxDepth = 0;
   engine.setHandler(0x70, [&](const QByteArray& payload) {
-    ++depth;
-    maxDepth = std::max(maxDepth, depth);
+    maxDepth = std::max(maxDepth, ++depth);
     engine.beginResponse();
     payloads.append(payload);
     if (payloads.size() == 1) {
-      far.write(frameBytes(0x70, "second"));
-      QCoreApplication::processEvents();
-      QCoreApplication::processEvents();
+      QTimer::singleShot(50, [&] { far.write(frameBytes(0x70, "second")); });
+      QTimer::singleShot(150, [&] { dialog.Button1->click(); });
+      dialogs.show(text::TitleAttention, QString::fromLatin1(payload));
+      EXPECT_EQ(payloads.size(), 1);  // not dispatched inside the dialog
     }
     engine.endResponse();
     --depth;
   });
   deliver(frameBytes(0x70, "first"));
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return payloads.size() == 2; }, 1000));
   ASSERT_EQ(payloads.size(), 2);
   EXPECT_EQ(payloads[1], "second");
   EXPECT_EQ(maxDepth, 1);
+  EXPECT_EQ(tool.bytesWaiting(), 0);
 }
 
 }  // namespace

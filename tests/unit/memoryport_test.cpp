@@ -41,3 +41,35 @@ TEST(MemoryPort, ClosedEndsNeitherHearNorWrite) {
   EXPECT_EQ(lost.count(), 1);
   EXPECT_FALSE(a.isOpen());
 }
+
+// As QSerialPort does: bytes that come while a slot of rxChar still runs
+// (a handler's modal dialog, say) are not announced from inside it, nor
+// after it returns; they wait, and the next bytes announce everything waiting.
+TEST(MemoryPort, NeverAnnouncesFromInsideItsOwnAnnouncement) {
+  MemoryPort a, b;
+  MemoryPort::connectPair(a, b);
+  a.open();
+  b.open();
+  int calls = 0, depth = 0, deepest = 0;
+  QList<int> counts;
+  QObject::connect(&b, &SerialPort::rxChar, [&](int count) {
+    ++calls;
+    deepest = std::max(deepest, ++depth);
+    counts.append(count);
+    b.read(count);
+    if (calls == 1) {
+      a.write("xy");
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    --depth;
+  });
+  a.write("first");
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(b.bytesWaiting(), 2);
+  a.write("z");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(calls, 2);
+  EXPECT_EQ(counts[1], 3);
+}

@@ -92,8 +92,7 @@ TEST(SimRegister, TaxRateWritesCountUpToThirty) {
   EXPECT_EQ(info.rateTexts[1], QStringLiteral("8.5"));
   EXPECT_EQ(info.counts[2], kRateNotSet);
   EXPECT_FALSE(info.fractions);
-  EXPECT_EQ(info.changeDate, QDate(2005, 6, 7));
-  EXPECT_EQ(info.changeTime, QTime(14, 30));
+  EXPECT_EQ(info.changedAt, QDateTime(QDate(2005, 6, 7), QTime(14, 30)));
 
   reg.rateChanges = 29;
   reg.handle(0x75, write.payload);
@@ -244,6 +243,24 @@ TEST(SimLink, PacesAtTheBaudRate) {
   EXPECT_GE(t.elapsed(), 75);
   EXPECT_EQ(chunks.count(), 1);  // the answer arrives whole, when its last byte would
   EXPECT_EQ(line.got.size(), 81);
+}
+
+// The demo line holds only bytes not yet taken by either side: a long
+// session does not grow it.
+TEST(DemoPort, HoldsOnlyWhatIsNotYetConsumed) {
+  DemoPort port;
+  ASSERT_TRUE(port.open().isEmpty());
+  qint64 got = 0;
+  QObject::connect(&port, &SerialPort::rxChar, [&] { got += port.read(port.bytesWaiting()).size(); });
+  port.write(kEnter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return got == 6; }, 1000));
+  for (int i = 1; i <= 20; ++i) {
+    port.write(hex("5f20000d"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got == 6 + 81 * i; }, 1000)) << i;
+  }
+  EXPECT_EQ(port.heldBytes(), 0);
+  port.write(hex("5f20000d"));
+  EXPECT_EQ(port.heldBytes(), 4);  // written, not yet taken by the register
 }
 
 TEST(DemoPort, ServesTheRegisterAndSurvivesReopen) {

@@ -38,8 +38,7 @@ TEST(TaxRateDecode, RateTextsUnderBothSeparators) {
   EXPECT_EQ(c.counts[4], 0xFFFF);
   EXPECT_TRUE(c.fractions);
   EXPECT_EQ(c.counter, 5);
-  EXPECT_EQ(c.changeDate, QDate(2005, 6, 7));
-  EXPECT_EQ(c.changeTime, QTime(14, 30));
+  EXPECT_EQ(c.changedAt, QDateTime(QDate(2005, 6, 7), QTime(14, 30)));
 }
 
 TEST(TaxRateDecode, FractionsFlagOnlyOnCC) {
@@ -47,16 +46,20 @@ TEST(TaxRateDecode, FractionsFlagOnlyOnCC) {
     EXPECT_FALSE(decodeTaxRates(response(kCounts, flag, "010101", 0, "0000"), u',').fractions);
 }
 
-TEST(TaxRateDecode, ChangeMomentAbsentWithoutChangeOrWhenInvalid) {
-  const auto none = decodeTaxRates(response(kCounts, '\xCC', "070605", '\xFF', "0E1E"), u',');
-  EXPECT_FALSE(none.changeDate.has_value());
-  EXPECT_FALSE(none.changeTime.has_value());
-  const auto badDate = decodeTaxRates(response(kCounts, '\xCC', "1F0205", '\x01', "0E1E"), u',');  // 31.02.
-  EXPECT_FALSE(badDate.changeDate.has_value());
-  EXPECT_EQ(badDate.changeTime, QTime(14, 30));
-  const auto badTime = decodeTaxRates(response(kCounts, '\xCC', "070605", '\x01', "183C"), u',');  // 24:60
-  EXPECT_EQ(badTime.changeDate, QDate(2005, 6, 7));
-  EXPECT_FALSE(badTime.changeTime.has_value());
+// Date and time of change come together or not at all.
+TEST(TaxRateDecode, ChangeMomentAbsentWithoutChangeOrWhenEitherHalfIsInvalid) {
+  struct Case {
+    const char* what;
+    const char* date;
+    char counter;
+    const char* time;
+  };
+  for (const Case& c : {Case{"no change yet", "070605", '\xFF', "0E1E"},
+                        Case{"31 February", "1F0205", '\x01', "0E1E"},
+                        Case{"24:60", "070605", '\x01', "183C"},
+                        Case{"both", "1F0205", '\x01', "183C"}})
+    EXPECT_FALSE(decodeTaxRates(response(kCounts, '\xCC', c.date, c.counter, c.time), u',').changedAt.has_value())
+        << c.what;
 }
 
 TEST(TaxRateDecode, ShortPayloadReadsZeros) {
@@ -64,7 +67,7 @@ TEST(TaxRateDecode, ShortPayloadReadsZeros) {
   EXPECT_EQ(r.rateTexts[0], QStringLiteral("20"));
   EXPECT_EQ(r.rateTexts[8], QStringLiteral("0"));
   EXPECT_EQ(r.counter, 0);
-  EXPECT_FALSE(r.changeDate.has_value());  // day 0
+  EXPECT_FALSE(r.changedAt.has_value());  // day 0
 }
 
 TEST(TaxRateCounter, MessageAndWriteState) {
@@ -134,8 +137,9 @@ TEST(TaxRateResponse, ReadThenWriteSendsTheSameValues) {
   const QByteArray resp = encodeTaxRateResponse(counts, false, QDate(2005, 6, 7), QTime(14, 30), 3);
   for (QChar sep : {QChar(u','), QChar(u'.')}) {
     const auto info = decodeTaxRates(resp, sep);
-    ASSERT_TRUE(info.changeDate && info.changeTime);
-    const auto w = encodeTaxRates(info.rateTexts, sep, info.fractions, *info.changeDate, *info.changeTime);
+    ASSERT_TRUE(info.changedAt);
+    const auto w = encodeTaxRates(info.rateTexts, sep, info.fractions, info.changedAt->date(),
+                                  info.changedAt->time());
     ASSERT_TRUE(w.valid);
     EXPECT_EQ(w.payload.left(22).toHex(' '),
               hex("D007 5203 0F27 FFFF FFFF 0000 0100 3200 E803 33 070605").toHex(' '));

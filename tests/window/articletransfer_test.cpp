@@ -52,12 +52,13 @@ TEST_F(Transfer, ReadOfAllArticlesFillsTheTable) {
   for (int n = 4; n <= 3000; n += 997) reg.articles[size_t(n - 1)] = stored("X", 2, 500, 2, "9");
   table().setCell(ColName, 10, "stale");
   ready();
-  // Every exchange starts from the event loop: the stack does not grow with the chain.
-  quintptr lowest = ~quintptr(0), highest = 0;
+  // Every exchange starts from the event loop: each request reaches the
+  // register after the handler that sent it has returned, so the stack does
+  // not grow with the chain.
+  int deepest = -1, requests = 0;
   QObject::connect(&link, &SimLink::frameReceived, form.get(), [&] {
-    const char here = 0;
-    lowest = std::min(lowest, quintptr(&here));
-    highest = std::max(highest, quintptr(&here));
+    ++requests;
+    deepest = std::max(deepest, form->engine().dispatchDepth());
   });
   click("btnARead");
   EXPECT_EQ(sent(), QByteArray::fromHex("5f800200010d"));
@@ -77,7 +78,8 @@ TEST_F(Transfer, ReadOfAllArticlesFillsTheTable) {
   EXPECT_EQ(table().cell(ColPrice, 3000), "0.99");
   EXPECT_EQ(table().cell(ColNumber, 3000), "3000");
   EXPECT_EQ(link.framesReceived(), 3 + 3000);  // enter, identity, rates, then one per article
-  EXPECT_LT(highest - lowest, 64u * 1024u);
+  EXPECT_EQ(requests, 3000);
+  EXPECT_EQ(deepest, 0);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
   EXPECT_TRUE(ownEnabled("btnAWrite"));
   EXPECT_EQ(get<QLineEdit>("edtArticleName")->text(), "KAFA");
@@ -195,6 +197,22 @@ TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
   EXPECT_FALSE(get("btnOtkaz")->isVisible());
 }
 
+// "Прекини" pressed as the chain ends lands after the last answer has hidden
+// it: nothing is running, so the press is dropped and the next read's first
+// answer is taken.
+TEST_F(Transfer, CancelLandingAfterTheChainEndedIsDropped) {
+  ready();
+  click("btnARead");
+  ASSERT_TRUE(waitFor([&] { return chainIdle() && get<QLabel>("lblBrojac")->text() == "3001"; }, 60000));
+  settle();
+  click("btnOtkaz");
+  EXPECT_FALSE(form->engine().CancelRequested);
+  click("btnTGRead");
+  EXPECT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }, 1000));
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].title, text::TitleAttention);
+}
+
 TEST_F(Transfer, PulledCableMidReadKeepsTheRowsRead) {
   for (auto& a : reg.articles) a = stored("A", 1, 100, 0, "1");
   ready();
@@ -263,6 +281,20 @@ TEST_F(Transfer, OddArticleAnswersStayInBounds) {
   settle();
   EXPECT_TRUE(sent().isEmpty());
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
+}
+
+// An answer numbered past the last article, or 0, that comes before any
+// chain leaves the counter as it is: empty at start.
+TEST_F(Transfer, StrayArticleAnswerBeforeAnyChainLeavesTheCounter) {
+  ready();
+  ASSERT_EQ(get<QLabel>("lblBrojac")->text(), "");
+  for (int n : {3001, 0xFFFF, 0}) {
+    regEnd.write(frameBytes(0x80, encodeArticleRecord(n, stored("FAR", 1, 1, 0, ""))));
+    settle();
+    QTest::qWait(60);  // past the counter's paint interval
+    EXPECT_EQ(get<QLabel>("lblBrojac")->text(), "") << n;
+  }
+  EXPECT_TRUE(sent().isEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "link/qtserialport.h"
 #include "link/texttable.h"
 #include "params/identity.h"
 #include "params/taxrates.h"
@@ -16,11 +17,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOption>
 
 using namespace orvo;
 using orvo::testing::WindowTest;
@@ -87,6 +91,24 @@ TEST_F(Window, StartUpCaptionsAndDefaults) {
   EXPECT_EQ(get<QDateEdit>("dtpTaxGroups")->date(), QDate::currentDate());
 }
 
+
+// The ports the system reports join the four fixed names after the first
+// paint: each name once, in the system's order, DEMO last, COM1 still chosen.
+TEST_F(Window, PortBoxesListTheSystemPortsOnceAfterTheFirstPaint) {
+  QStringList expected;
+  for (const PortChoice& choice : availablePortChoices()) expected << choice.name;
+  auto items = [](QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+  };
+  form->repaint();
+  settle();
+  EXPECT_EQ(items(get<QComboBox>("cbBCCom")), expected);
+  EXPECT_EQ(items(get<QComboBox>("CB_ComPort")), expected + QStringList{QStringLiteral("DEMO")});
+  EXPECT_EQ(get<QComboBox>("CB_ComPort")->currentText(), "COM1");
+  EXPECT_EQ(get<QComboBox>("cbBCCom")->currentText(), "COM1");
+}
 TEST_F(Window, PagesAndModel) {
   auto* page = get<QTabWidget>("Page");
   click("btPage1");
@@ -134,14 +156,18 @@ TEST_F(Window, EnableStatesFollowPortAndServiceMode) {
   const QStringList enteredOff = {"btnWrite", "btnCompanyWrite", "btnWriteCliche", "btnTGWrite",
                                   "btnSTWrite", "btnARead", "btnAWrite", "btnOWrite", "btnVWrite",
                                   "btnLogoWrite", "btnWriteDateTime", "btnLogoOpen"};
-  expectColumn(*this, {"entered", enteredOn, enteredOff});
+  const QStringList registerGroups = {"gbStands", "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"};
+  expectColumn(*this, {"entered", enteredOn, enteredOff + registerGroups});
   EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), text::LeaveServiceMode);
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
 
   click("btnRead");
   ASSERT_TRUE(waitFor([&] { return ownEnabled("btnARead"); }));
-  expectColumn(*this, {"identity read", {"btnARead", "btnAWrite", "btnWrite", "gbStands", "gbArticles",
-                                         "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"}, {}});
+  // The rest keep what entering service mode gave them.
+  QStringList stillOff = enteredOff;
+  for (const char* n : {"btnWrite", "btnARead", "btnAWrite"}) stillOff.removeAll(n);
+  expectColumn(*this, {"identity read", QStringList{"btnARead", "btnAWrite", "btnWrite", "gbArticles"} +
+                                            registerGroups + enteredOn, stillOff});
   EXPECT_FALSE(get("GB_Valuti")->isVisible());
 
   // Closing the port leaves service mode and every parameter button alone.
@@ -174,7 +200,15 @@ TEST_F(Window, LimitedServiceModeWhenNotZeroed) {
   expectColumn(*this, {"limited", {"btnRead", "btnORead", "btnOWrite", "btnReadDateTime", "btnWriteDateTime"},
                        {"btnWrite", "btnCompanyRead", "btnCompanyWrite", "btnReadCliche", "btnWriteCliche",
                         "btnTGRead", "btnTGWrite", "btnSTRead", "btnSTWrite", "btnARead", "btnAWrite",
-                        "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite"}});
+                        "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite",
+                        "gbStands", "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"}});
+  // The identity read then opens the groups; the buttons keep the limited column.
+  click("btnRead");
+  ASSERT_TRUE(waitFor([&] { return ownEnabled("gbStands"); }));
+  expectColumn(*this, {"limited, identity read",
+                       {"btnARead", "btnAWrite", "btnORead", "btnOWrite", "btnReadDateTime", "btnWriteDateTime",
+                        "gbOperators", "GBTimeDate", "GBLogo"},
+                       {"btnSTRead", "btnSTWrite", "btnLogoRead", "btnVRead", "btnTGRead", "btnCompanyRead"}});
 }
 
 struct AnswerCase {
@@ -357,7 +391,9 @@ TEST_F(Window, IdentityReadNotFiscalizedThenFiscalization) {
   EXPECT_EQ(frame.mid(3 + 40, 17), QByteArray("05.03.2004 09:07") + '\0');
   EXPECT_EQ(frame.at(79), '\x0d');
   for (const char* n : {"btnWrite", "dtpDate", "dtpTime", "edtDZL_DanNo"}) EXPECT_FALSE(ownEnabled(n)) << n;
-  EXPECT_EQ(form->registerState().clockLowerBound, QDateTime(QDate(2004, 3, 5), QTime(9, 7, 45)));
+  // The bound is the moment as read on the pickers, whatever the PC's zone.
+  EXPECT_EQ(form->registerState().clockLowerBound.date(), QDate(2004, 3, 5));
+  EXPECT_EQ(form->registerState().clockLowerBound.time(), QTime(9, 7, 45));
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
 
   // The register now reports itself fiscalized with the stored moment.
@@ -478,6 +514,75 @@ TEST_F(Window, RendersEveryPage) {
   dialog.AskMode = false;
 }
 
+// The window carries its own font (Arial 8 point) down to every control of
+// its pages, whatever the application's font: the tests run with Qt's default
+// font, the program under the same window, so both lay out alike.
+TEST_F(Window, PagesUseTheWindowsFont) {
+  ASSERT_NE(QApplication::font().pointSize(), 8) << "the test needs an application font other than the window's";
+  const QFontInfo want(form->font());
+  for (QWidget* page : {form->TabCompany, form->tabTaxGroups, form->tabOperators}) {
+    for (auto* l : page->findChildren<QLabel*>()) {
+      if (l->font().resolveMask() & (QFont::FamilyResolved | QFont::SizeResolved)) continue;  // a font of its own
+      const QFontInfo got(l->font());
+      EXPECT_TRUE(got.family() == want.family() && got.pointSize() == want.pointSize())
+          << l->objectName().toStdString() << " draws in " << got.family().toStdString() << ' '
+          << got.pointSize() << " pt";
+    }
+  }
+}
+
+// No caption of the window, on any of its three pages or around them, is cut
+// off: each text fits the room its control gives it, in the font the control
+// draws with.
+TEST_F(Window, NoCaptionOfThePagesIsClipped) {
+  struct Clipped {
+    std::string name, text;
+    int needs, has;
+  };
+  QList<Clipped> clipped;
+  QSet<QWidget*> seen;
+  auto check = [&](QWidget* w, const QString& text, int has) {
+    if (text.isEmpty() || seen.contains(w)) return;
+    seen.insert(w);
+    const int needs = w->fontMetrics().horizontalAdvance(text);
+    if (needs > has) clipped.append({w->objectName().toStdString(), text.toStdString(), needs, has});
+  };
+  for (const char* page : {"btPage1", "btPage2", "btPage3"}) {
+    click(page);
+    settle();
+    QWidget* current = form.get();  // what shows with this page
+    for (auto* l : current->findChildren<QLabel*>()) {
+      if (!l->isVisible() || l->wordWrap()) continue;
+      check(l, l->text(), l->contentsRect().width() - 2 * std::max(0, l->margin()));
+    }
+    for (auto* b : current->findChildren<QPushButton*>()) {
+      if (!b->isVisible()) continue;
+      QStyleOptionButton opt;
+      opt.initFrom(b);
+      opt.text = b->text();
+      check(b, b->text(), b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width());
+    }
+    for (auto* c : current->findChildren<QCheckBox*>()) {
+      if (!c->isVisible()) continue;
+      QStyleOptionButton opt;
+      opt.initFrom(c);
+      opt.text = c->text();
+      check(c, c->text(), c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).width());
+    }
+    for (auto* g : current->findChildren<QGroupBox*>()) {
+      if (!g->isVisible()) continue;
+      QStyleOptionGroupBox opt;
+      opt.initFrom(g);
+      opt.text = g->title();
+      opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+      check(g, g->title(), g->width() - label.left());
+    }
+  }
+  for (const Clipped& c : clipped)
+    ADD_FAILURE() << c.name << " \"" << c.text << "\" needs " << c.needs << " px, has " << c.has;
+}
+
 }  // namespace
 
 namespace {
@@ -516,6 +621,21 @@ TEST_F(Window, InvalidMomentsInAnswersLeaveThePickers) {
   EXPECT_EQ(messenger.messages.last().text, text::TaxChangesPrefix + "27" + text::TimesSuffix);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
   EXPECT_TRUE(ownEnabled("btnTGWrite"));
+
+  // Date and time of change go together: a valid time beside an invalid
+  // date (or the other way round) changes neither picker, so a later write
+  // never sends the old date with the new time.
+  auto* changedAt = get<QTimeEdit>("dtpTGTime");
+  const QTime timeBefore = changedAt->time();
+  for (auto [day, hour] : {std::pair{32, 10}, std::pair{8, 24}}) {
+    rates = encodeTaxRateResponse({2000, 0, 0, 0, 0, 0, 0, 0, 0}, true, QDate(2005, 6, 7), QTime(14, 30), 3);
+    rates[19] = char(day);
+    rates[32] = char(hour);
+    regEnd.write(frameBytes(0x70, rates));
+    settle();
+    EXPECT_EQ(changed->date(), before) << day << " " << hour;
+    EXPECT_EQ(changedAt->time(), timeBefore) << day << " " << hour;
+  }
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption fiscalized(QStringLiteral("fiscalized"), QStringLiteral("already fiscalized"));
   const QCommandLineOption notZeroed(QStringLiteral("not-zeroed"), QStringLiteral("daily report due"));
   const QCommandLineOption refuse(QStringLiteral("refuse"), QStringLiteral("refuse service mode"));
+  const QCommandLineOption refuseFirst(QStringLiteral("refuse-first"),
+                                       QStringLiteral("refuse the first N entries to service mode"),
+                                       QStringLiteral("N"));
   const QCommandLineOption delay(QStringLiteral("delay"), QStringLiteral("answer delay"), QStringLiteral("ms"));
   const QCommandLineOption drop(QStringLiteral("drop"), QStringLiteral("drop the first K answers"),
                                 QStringLiteral("K"));
@@ -150,7 +153,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("pace answers"), QStringLiteral("B"));
   const QCommandLineOption numbered(QStringLiteral("numbered-articles"),
                                     QStringLiteral("article N holds name \"ART N\", price N and so on"));
-  parser.addOptions({model, fiscalized, notZeroed, refuse, delay, drop, junk, closeAfter, baud, numbered});
+  parser.addOptions({model, fiscalized, notZeroed, refuse, refuseFirst, delay, drop, junk, closeAfter, baud, numbered});
   parser.process(app);
 
   const QString modelName = parser.value(model).toLower();
@@ -167,6 +170,7 @@ int main(int argc, char** argv) {
   }
   reg.notZeroed = parser.isSet(notZeroed);
   reg.refuse = parser.isSet(refuse);
+  reg.refusals = parser.value(refuseFirst).toInt();
   if (parser.isSet(numbered)) {
     for (int n = 1; n <= orvo::kArticleCount; ++n) {
       orvo::StoredArticle& a = reg.articles[size_t(n - 1)];
