@@ -5,6 +5,8 @@
 
 #include "params/taxrates.h"
 
+#include <QDateTime>
+
 namespace orvo::fuzz {
 namespace {
 
@@ -33,13 +35,15 @@ void checkTaxRates(QByteArrayView p) {
     }
     FUZZ_CHECK(info.fractions == (at(p, 18) == 0xCC), "fractions");
     FUZZ_CHECK(info.counter == at(p, 22), "counter");
+    // The moment of the last change: both date and time valid, or neither
+    // is taken.
     const bool changed = at(p, 22) != 0xFF;
-    const bool dateOk = changed && QDate::isValid(2000 + at(p, 21), at(p, 20), at(p, 19));
-    const bool timeOk = changed && QTime::isValid(at(p, 32), at(p, 33), 0);
-    FUZZ_CHECK(info.changeDate.has_value() == dateOk, "date validity");
-    FUZZ_CHECK(info.changeTime.has_value() == timeOk, "time validity");
-    if (dateOk) FUZZ_CHECK(*info.changeDate == QDate(2000 + at(p, 21), at(p, 20), at(p, 19)), "date");
-    if (timeOk) FUZZ_CHECK(*info.changeTime == QTime(at(p, 32), at(p, 33)), "time");
+    const bool valid = changed && QDate::isValid(2000 + at(p, 21), at(p, 20), at(p, 19)) &&
+                       QTime::isValid(at(p, 32), at(p, 33), 0);
+    FUZZ_CHECK(info.changedAt.has_value() == valid, "moment validity");
+    if (valid)
+      FUZZ_CHECK(*info.changedAt == QDateTime(QDate(2000 + at(p, 21), at(p, 20), at(p, 19)), QTime(at(p, 32), at(p, 33))),
+                 info.changedAt->toString().toStdString());
 
     const int left = at(p, 22) == 0xFF ? 30 : 30 - int(at(p, 22));
     FUZZ_CHECK(remainingChangesMessage(info.counter) ==
@@ -50,8 +54,8 @@ void checkTaxRates(QByteArrayView p) {
 
     // A write right after the read sends the same rates (not set as FF FF),
     // the same flag and the same date and time.
-    const QDate date = dateOk ? *info.changeDate : QDate(2024, 6, 7);
-    const QTime time = timeOk ? *info.changeTime : QTime(14, 30);
+    const QDate date = valid ? info.changedAt->date() : QDate(2024, 6, 7);
+    const QTime time = valid ? info.changedAt->time() : QTime(14, 30);
     const TaxRatePayload out = encodeTaxRates(cells, sep, info.fractions, date, time);
     FUZZ_CHECK(out.valid, "a read rate was refused on writing back");
     const QByteArray& w = out.payload;
@@ -62,10 +66,10 @@ void checkTaxRates(QByteArrayView p) {
                  "rate " + std::to_string(k) + ": " + show(w));
     }
     FUZZ_CHECK(std::uint8_t(w[18]) == (info.fractions ? 0xCC : 0x33), show(w));
-    if (dateOk)
+    if (valid)
       FUZZ_CHECK(std::uint8_t(w[19]) == at(p, 19) && std::uint8_t(w[20]) == at(p, 20) &&
                      std::uint8_t(w[21]) == at(p, 21), show(w));
-    if (timeOk) FUZZ_CHECK(std::uint8_t(w[31]) == at(p, 32) && std::uint8_t(w[32]) == at(p, 33), show(w));
+    if (valid) FUZZ_CHECK(std::uint8_t(w[31]) == at(p, 32) && std::uint8_t(w[32]) == at(p, 33), show(w));
     for (int i = 22; i <= 30; ++i) FUZZ_CHECK(std::uint8_t(w[i]) == 0x33, show(w));
     FUZZ_CHECK(w.mid(33) == QByteArray::fromHex("09c0c3c480c5c6c84aca"), show(w));
   }
