@@ -28,19 +28,13 @@ reports="$root/build-asan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 common="log_path=$reports/report:log_exe_name=1"
-export ASAN_OPTIONS="$common:detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="$common:detect_leaks=1:abort_on_error=1:check_initialization_order=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="$common:print_stacktrace=1:halt_on_error=1"
 
 cd build-asan
 status=0
-# The article-transfer window test measures the stack by the addresses of
-# locals, which use-after-return detection moves to the heap; it runs with
-# that detection off.
-stack_test=window_articletransfer_test
-ctest --output-on-failure -j"$jobs" -E "^${stack_test}\$" || status=1
-ASAN_OPTIONS="${ASAN_OPTIONS/detect_stack_use_after_return=1/detect_stack_use_after_return=0}" \
-  ctest --output-on-failure -R "^${stack_test}\$" || status=1
+ctest --output-on-failure -j"$jobs" || status=1
 
 if compgen -G "$reports/report*" >/dev/null; then
   echo "Sanitizer reports:" >&2

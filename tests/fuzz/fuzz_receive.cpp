@@ -58,7 +58,7 @@ class FuzzPort : public SerialPort {
 // The receive steps, written out plainly from the frame rules.
 struct Model {
   std::vector<std::uint8_t> buf;
-  bool cancel = false, pending = false;
+  bool cancel = false, pending = false, shown = false;  // shown: the cancel button
   int retry = 0;
   QString status;
   QList<std::pair<int, QByteArray>> dispatched;
@@ -124,6 +124,7 @@ void compare(const Rig& rig, const Model& m, int step) {
   FUZZ_CHECK(rig.dispatched == m.dispatched, "dispatched " + std::to_string(rig.dispatched.size()) +
                                                  " vs " + std::to_string(m.dispatched.size()) + at);
   FUZZ_CHECK(e.CancelRequested == m.cancel, "cancel flag" + at);
+  FUZZ_CHECK(rig.view.cancelVisible == m.shown, "cancel button" + at);
   FUZZ_CHECK(e.RequestPending == m.pending, "pending flag" + at);
   FUZZ_CHECK(e.RetryCount == m.retry, "retry count" + at);
   FUZZ_CHECK(rig.messenger.messages.size() == m.messages, "messages" + at);
@@ -169,9 +170,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 4:
+        // A chain shows the cancel button; a press with nothing waiting and
+        // no button shown cancels nothing.
+        if (op & 8) {
+          rig.view.setCancelVisible(true);
+          m.shown = true;
+        }
         rig.engine.btnOtkazClick();
-        m.pending = false;
-        m.cancel = true;
+        if (m.pending || m.shown) {
+          m.pending = false;
+          m.cancel = true;
+          m.shown = false;
+        }
         break;
       case 5:
         rig.engine.TimerTimer();
@@ -179,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.retry > 2 || !rig.port.isOpen() || m.cancel) {
           m.retry = 0;
           m.cancel = false;
+          m.shown = false;
           m.tx.clear();
           ++m.messages;
         } else {
