@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orvo, runs every test, then builds the
-# Debian package and checks it.
+# Installs what is missing, builds Orvo, runs every test, builds the tests
+# again under the sanitizers and runs them there with the fuzz targets' short
+# runs (tools/sanitize.sh), then builds the Debian package and checks it.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 bash "$here/deps.sh"
 bash "$here/build.sh"
 (cd "$here/../build" && ctest --output-on-failure -j"$(nproc)")
+bash "$here/sanitize.sh"
 bash "$here/package-test.sh"

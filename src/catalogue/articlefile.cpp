@@ -1,11 +1,12 @@
 #include "catalogue/articlefile.h"
 
+#include "catalogue/atomicfile.h"
+
 #include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/win1251.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -223,22 +224,9 @@ QString writeArticleFile(const QString& path, const QByteArray& bytes) {
     if (isRegular(st) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
       return systemMessage(errno);
   }
-  // Written beside the old file and put in its place only when complete.
-  // Unbuffered, so that a failing write reports its own error at once: a
-  // short write leaves none, and the next write then says why.
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return out.errorString();
-  for (qint64 done = 0; done < bytes.size();) {
-    const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
-    if (n <= 0) {
-      const QString error = out.errorString();
-      out.cancelWriting();
-      return error;
-    }
-    done += n;
-  }
-  if (!out.commit()) return out.errorString();
-  return {};
+  // Written beside the old file and put in its place only when complete;
+  // a save stopped half-way leaves the old file.
+  return replaceFile(path, bytes);
 }
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 // stdout is the path of the terminal to open as the register's port.
 
 #include "link/registerstate.h"
+#include "params/encodings.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
 
@@ -150,7 +151,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption closeAfter(QStringLiteral("close-after"),
                                       QStringLiteral("close the line on the N-th frame"), QStringLiteral("N"));
   const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("pace answers"), QStringLiteral("B"));
-  parser.addOptions({model, fiscalized, notZeroed, refuse, refuseFirst, delay, drop, junk, closeAfter, baud});
+  const QCommandLineOption numbered(QStringLiteral("numbered-articles"),
+                                    QStringLiteral("article N holds name \"ART N\", price N and so on"));
+  parser.addOptions({model, fiscalized, notZeroed, refuse, refuseFirst, delay, drop, junk, closeAfter, baud, numbered});
   parser.process(app);
 
   const QString modelName = parser.value(model).toLower();
@@ -168,6 +171,16 @@ int main(int argc, char** argv) {
   reg.notZeroed = parser.isSet(notZeroed);
   reg.refuse = parser.isSet(refuse);
   reg.refusals = parser.value(refuseFirst).toInt();
+  if (parser.isSet(numbered)) {
+    for (int n = 1; n <= orvo::kArticleCount; ++n) {
+      orvo::StoredArticle& a = reg.articles[size_t(n - 1)];
+      a.name = ("ART " + QByteArray::number(n)).leftJustified(orvo::kArticleNameBytes, '\0');
+      a.department = std::uint8_t(n % 10);
+      a.price = std::uint32_t(n);
+      a.taxIndex = std::uint8_t(n % 9);
+      a.barcode = orvo::PackDigits(QByteArray::number(n), 7);
+    }
+  }
 
   orvo::SimLinkOptions options;
   options.answerDelayMs = parser.value(delay).toInt();

@@ -1,0 +1,229 @@
+// The receive path of the link engine: arbitrary bytes in arbitrary chunks,
+// with read requests, cancels, time-outs and a closing port between them,
+// checked after every step against a small model of the receive steps:
+// what is dispatched, what reaches the status line, what the buffer holds,
+// what goes out on the line and which flags are left.
+
+#include "fuzzsupport.h"
+
+#include "link/linkengine.h"
+#include "link/texttable.h"
+#include "params/win1251.h"
+#include "recording.h"
+
+#include <QList>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+using namespace orvo;
+using orvo::fuzz::Input;
+using orvo::fuzz::show;
+
+namespace {
+
+// A port under the engine. Obeys the port contract: it announces nothing by
+// itself (the target calls ComPortRxChar only after putting bytes in, and
+// never while the port is closed), read hands over what is waiting, and a
+// write to a closed port fails with the port's message.
+class FuzzPort : public SerialPort {
+ public:
+  void setPortName(const QString& n) override { name_ = n; }
+  QString portName() const override { return name_; }
+  QString open() override { return open_ = true, QString(); }
+  void close() override {
+    open_ = false;
+    input.clear();
+  }
+  bool isOpen() const override { return open_; }
+  QString write(const QByteArray& bytes) override {
+    if (!open_) return QStringLiteral("WriteFile function failed (win error code: 9)");
+    written += bytes;
+    return {};
+  }
+  QByteArray read(qint64 max) override {
+    const QByteArray out = input.left(max);
+    input.remove(0, out.size());
+    return out;
+  }
+  qint64 bytesWaiting() const override { return input.size(); }
+
+  QByteArray input, written;
+
+ private:
+  QString name_;
+  bool open_ = false;
+};
+
+// The receive steps, written out plainly from the frame rules.
+struct Model {
+  std::vector<std::uint8_t> buf;
+  bool cancel = false, pending = false, shown = false;  // shown: the cancel button
+  int retry = 0;
+  QString status;
+  QList<std::pair<int, QByteArray>> dispatched;
+  int messages = 0;
+  QByteArray tx;  // the request a time-out resends
+  bool handled[256] = {};
+
+  static bool accepted(std::uint8_t code, int len) {
+    switch (code) {
+      case 0x10: case 0xC0: case 0xC5: return len == 0;
+      case 0xF5: case 0xFD: return len == 2;
+      case 0x00: case 0x20: case 0x30: case 0x40: case 0x50: case 0x55: case 0x60: case 0x70:
+      case 0x80: case 0x85: case 0x90: case 0x95: case 0xA0: case 0xB0: return true;
+      default: return false;
+    }
+  }
+
+  void receive(const QByteArray& bytes) {
+    for (char c : bytes)
+      if (buf.size() < 260) buf.push_back(std::uint8_t(c));
+    if (buf.empty()) return;
+    if (buf[0] != 0x5F) {
+      QByteArray printable;
+      for (std::uint8_t b : buf)
+        if (b > 0x1F) printable.append(char(b));
+      status = fromWin1251(printable);
+      buf.clear();
+    }
+    if (cancel) {
+      status.clear();
+      cancel = false;
+      buf.clear();
+    }
+    const int n = int(buf.size());
+    if (n >= 4 && buf[0] == 0x5F && n == buf[2] + 4 && buf[n - 1] == 0x0D &&
+        accepted(buf[1], buf[2]) && handled[buf[1]]) {
+      dispatched.append({buf[1], QByteArray(reinterpret_cast<const char*>(buf.data()) + 3, buf[2])});
+      pending = false;
+      status = text::InServiceMode;
+      buf.clear();
+    }
+    // Byte 2 of a buffer holding two bytes is still zero from the last reset.
+    if (buf.size() > 1 && int(buf.size()) > (buf.size() > 2 ? buf[2] : 0) + 4) buf.clear();
+  }
+};
+
+struct Rig {
+  testing::RecordingView view;
+  testing::RecordingMessenger messenger;
+  RegisterState state;
+  LinkEngine engine{view, messenger, state};
+  FuzzPort port;
+  QList<std::pair<int, QByteArray>> dispatched;
+};
+
+void compare(const Rig& rig, const Model& m, int step) {
+  const std::string at = " at step " + std::to_string(step);
+  const LinkEngine& e = rig.engine;
+  FUZZ_CHECK(e.RxCount == int(m.buf.size()),
+             std::to_string(e.RxCount) + " vs " + std::to_string(m.buf.size()) + at);
+  FUZZ_CHECK(m.buf.empty() || std::memcmp(e.RxBuffer.data(), m.buf.data(), m.buf.size()) == 0, "buffer" + at);
+  FUZZ_CHECK(rig.view.statusText == m.status, show(rig.view.statusText) + " vs " + show(m.status) + at);
+  FUZZ_CHECK(rig.dispatched == m.dispatched, "dispatched " + std::to_string(rig.dispatched.size()) +
+                                                 " vs " + std::to_string(m.dispatched.size()) + at);
+  FUZZ_CHECK(e.CancelRequested == m.cancel, "cancel flag" + at);
+  FUZZ_CHECK(rig.view.cancelVisible == m.shown, "cancel button" + at);
+  FUZZ_CHECK(e.RequestPending == m.pending, "pending flag" + at);
+  FUZZ_CHECK(e.RetryCount == m.retry, "retry count" + at);
+  FUZZ_CHECK(rig.messenger.messages.size() == m.messages, "messages" + at);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::ensureApplication();
+  Input in(data, size);
+  Rig rig;
+  Model m;
+  rig.port.open();
+  rig.engine.setPort(&rig.port);
+  rig.state.serviceModeActive = true;
+
+  // The first three bytes choose which response codes have a handler.
+  const std::uint32_t mask = in.byte() | (in.byte() << 8) | (in.byte() << 16);
+  for (std::size_t i = 0; i < kResponseCodes.size(); ++i) {
+    if (!(mask & (1u << i))) continue;
+    const std::uint8_t code = kResponseCodes[i].code;
+    m.handled[code] = true;
+    rig.engine.setHandler(code, [&rig, code](const QByteArray& payload) {
+      rig.engine.beginResponse();
+      rig.dispatched.append({code, payload});
+      rig.engine.endResponse();
+    });
+  }
+
+  for (int step = 0; !in.empty(); ++step) {
+    const std::uint8_t op = in.byte();
+    QByteArray expectOut;
+    switch (op % 8) {
+      case 0: case 1: case 2: case 3: {  // a receive event
+        int n = in.byte();
+        if (op & 1) n += in.byte();
+        const QByteArray chunk = in.bytes(std::size_t(n));
+        if (chunk.isEmpty() || !rig.port.isOpen()) break;
+        rig.port.input = chunk;
+        rig.engine.ComPortRxChar(int(chunk.size()));
+        FUZZ_CHECK(rig.port.input.isEmpty(), "one read takes every waiting byte");
+        m.receive(chunk);
+        break;
+      }
+      case 4:
+        // A chain shows the cancel button; a press with nothing waiting and
+        // no button shown cancels nothing.
+        if (op & 8) {
+          rig.view.setCancelVisible(true);
+          m.shown = true;
+        }
+        rig.engine.btnOtkazClick();
+        if (m.pending || m.shown) {
+          m.pending = false;
+          m.cancel = true;
+          m.shown = false;
+        }
+        break;
+      case 5:
+        rig.engine.TimerTimer();
+        if (!m.pending) break;
+        if (m.retry > 2 || !rig.port.isOpen() || m.cancel) {
+          m.retry = 0;
+          m.cancel = false;
+          m.shown = false;
+          m.tx.clear();
+          ++m.messages;
+        } else {
+          ++m.retry;
+          expectOut = m.tx;
+        }
+        break;
+      case 6: {  // a read request
+        const bool article = op & 8;
+        const char number[2] = {char(in.byte() & 0x0F), char(in.byte())};
+        const QByteArray payload = article ? QByteArray(number, 2) : QByteArray();
+        const std::uint8_t code = article ? 0x80 : 0x70;
+        rig.engine.readCommand(code, payload);
+        m.buf.clear();
+        m.status = text::Reading;
+        m.pending = true;
+        m.retry = 0;
+        m.tx = frameBytes(code, payload);
+        if (rig.port.isOpen())
+          expectOut = m.tx;
+        else
+          ++m.messages;  // the port's write failure
+        break;
+      }
+      case 7:
+        if (rig.port.isOpen())
+          rig.port.close();
+        else
+          rig.port.open();
+        break;
+    }
+    FUZZ_CHECK(rig.port.written == expectOut, show(rig.port.written) + " vs " + show(expectOut));
+    rig.port.written.clear();
+    compare(rig, m, step);
+  }
+  return 0;
+}

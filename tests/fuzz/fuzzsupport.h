@@ -1,0 +1,56 @@
+#pragma once
+// Shared pieces of the fuzz targets: a check that stops the run with a
+// message, a reader that takes values from the fuzzer's bytes, and the Qt
+// application the link engine's timers and the widgets need.
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace orvo::fuzz {
+
+// Stops the run: the fuzzer saves the input that got here as a crash.
+[[noreturn]] inline void fail(const char* file, int line, const std::string& what) {
+  std::fprintf(stderr, "\n%s:%d: oracle failed: %s\n", file, line, what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+inline std::string show(const QString& s) { return '"' + s.toStdString() + '"'; }
+inline std::string show(const QByteArray& b) { return b.toHex(' ').toStdString(); }
+
+// Takes values from the front of the input; past its end every value is 0.
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool empty() const { return pos_ >= size_; }
+  std::size_t left() const { return size_ - pos_; }
+  std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  // Up to n bytes.
+  QByteArray bytes(std::size_t n) {
+    const std::size_t k = n < left() ? n : left();
+    QByteArray out(reinterpret_cast<const char*>(data_ + pos_), qsizetype(k));
+    pos_ += k;
+    return out;
+  }
+  QByteArray rest() { return bytes(left()); }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// Creates the one QApplication (offscreen) on first use.
+void ensureApplication();
+
+}  // namespace orvo::fuzz
+
+#define FUZZ_CHECK(cond, what)                                              \
+  do {                                                                      \
+    if (!(cond)) ::orvo::fuzz::fail(__FILE__, __LINE__, std::string(#cond) + ": " + (what)); \
+  } while (0)
