@@ -311,11 +311,16 @@ void TMainForm::styleInputFields() {
   }
 }
 
+// Work the first paint need not wait for runs once the window has been
+// painted: the system's port list here, and whatever waits on firstPainted.
 void TMainForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!systemPortsPending_) return;
-  systemPortsPending_ = false;
-  QTimer::singleShot(0, this, &TMainForm::addSystemPorts);
+  if (painted_) return;
+  painted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    addSystemPorts();
+    emit firstPainted();
+  });
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
