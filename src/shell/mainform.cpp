@@ -54,10 +54,10 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   setFixedSize(801, 534);
 
   // The other windows, created hidden in this order, live as long as this one.
-  // A window does not take its parent's font, so each is given the base font.
+  // A window does not take its parent's font: each takes this one's before it
+  // builds its controls.
   Dialog = new TDialog(this);
   frmTrazi_ = new TfrmTrazi(this);
-  frmTrazi_->setFont(base);
   izvestaj_ = new TizvestajForm(this);
   izvestaj_->setFont(base);
   izvestaj_->hide();
@@ -282,9 +282,12 @@ void TMainForm::buildAreas() {
   // name a serial device.
   if (!seams_.registerPort) {
     ownComPort_ = std::make_unique<QtSerialPort>(kRegisterBaud);
-    ownDemoPort_ = std::make_unique<DemoPort>();
     seams_.registerPort = [this](const QString& name) -> SerialPort* {
-      return name.compare(kDemo, Qt::CaseInsensitive) == 0 ? ownDemoPort_.get() : ownComPort_.get();
+      if (name.compare(kDemo, Qt::CaseInsensitive) != 0) return ownComPort_.get();
+      // The simulated register is built the first time DEMO is opened, not
+      // at start.
+      if (!ownDemoPort_) ownDemoPort_ = std::make_unique<DemoPort>();
+      return ownDemoPort_.get();
     };
   }
   if (!seams_.barcodePort) {
