@@ -42,6 +42,31 @@ namespace {
 constexpr qint32 kRegisterBaud = 57600;
 constexpr qint32 kBarcodeBaud = 38400;
 const QString kDemo = QStringLiteral("DEMO");
+
+// Colours are set through palettes rather than style sheets: the first style
+// sheet in the program sets up Qt's whole style sheet machinery, a good part
+// of the time before the window can first be painted.
+void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(role, color);
+  w->setPalette(p);
+}
+
+// The page control's tab row: 22 pixels high, its tabs without width or
+// frame, since the page buttons laid over it act as the tabs.
+class TabRow : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int) const override { return {0, 22}; }
+  void paintEvent(QPaintEvent*) override {}
+};
+
+class PageControl : public QTabWidget {
+ public:
+  explicit PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new TabRow(this)); }
+};
 }  // namespace
 
 TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
@@ -145,7 +170,7 @@ void TMainForm::buildTopArea() {
   QFont title(QStringLiteral("Arial"));
   title.setPixelSize(16);
   lblNaslov->setFont(title);
-  lblNaslov->setStyleSheet(QStringLiteral("color: blue;"));
+  setTextColor(lblNaslov, QPalette::WindowText, Qt::blue);
 
   cbKasa = new QComboBox(this);
   cbKasa->setObjectName("cbKasa");
@@ -183,12 +208,12 @@ void TMainForm::buildTopArea() {
   exitFont.setPixelSize(19);
   exitFont.setBold(true);
   btnClose->setFont(exitFont);
-  btnClose->setStyleSheet(QStringLiteral("color: red;"));
+  setTextColor(btnClose, QPalette::ButtonText, Qt::red);
   connect(btnClose, &QPushButton::clicked, this, &TMainForm::btnCloseClick);
 }
 
 void TMainForm::buildPages() {
-  Page = new QTabWidget(this);
+  Page = new PageControl(this);
   Page->setObjectName("Page");
   Page->setGeometry(0, 147, 801, 342);
   TabCompany = new QWidget;
@@ -201,7 +226,6 @@ void TMainForm::buildPages() {
   Page->addTab(TabCompany, QString());
   Page->addTab(tabTaxGroups, QString());
   Page->addTab(tabOperators, QString());
-  Page->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; width: 0px; border: none; }"));
 
   btPage1 = button(this, "btPage1", {2, 147, 172, 22});
   btPage2 = button(this, "btPage2", {174, 147, 205, 22});
