@@ -157,7 +157,7 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   btnAFLoad = button(g, "btnAFLoad", text::caption::LoadFromFile, {bx, 121, bw, bh});
   btnARead_ = button(g, "btnARead", text::caption::ReadButton, {bx, 155, bw, bh});
   btnAWrite_ = button(g, "btnAWrite", text::caption::WriteButton, {bx, 183, bw, bh});
-  BtnPretraga = button(g, "BtnPretraga", text::Find, {bx, 217, bw, bh});
+  BtnPretraga = button(g, "BtnPretraga", QString(), {bx, 217, bw, bh});
   BitBtn1 = make<QToolButton>(g, "BitBtn1", {bx, 251, bw, 34});
   BitBtn1->setIcon(printerIcon());
   BitBtn1->setIconSize({24, 24});
@@ -180,8 +180,16 @@ void ArticlePanel::startup() {
   setCurrentCell(1, ColName);
   putFieldText(edtArticleName, table_.cell(ColName, 1));
   putFieldText(edtAPrice, table_.cell(ColPrice, 1));
+}
+
+void ArticlePanel::selectEditorDefaults() {
   cbATG->setCurrentIndex(0);
   cbAStand->setEditText(cbAStand->itemText(0));
+}
+
+void ArticlePanel::setSearchCaptions() {
+  BtnPretraga->setText(text::Find);
+  if (search_) search_->BtnTrazi->setText(text::Search);
 }
 
 void ArticlePanel::LoadArticleEditor(int row) {

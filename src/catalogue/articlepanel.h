@@ -41,7 +41,12 @@ class ArticlePanel : public QObject {
 
   // Start-up fill: table defaults, current cell row 1 column 1, editor
   // defaults (tax letter А, department "0").
+  // Start-up: the editor's tax letters, the 3000 default rows with row 1 in
+  // the editor; later the editor's first letter and department; the search
+  // buttons' captions.
   void startup();
+  void selectEditorDefaults();
+  void setSearchCaptions();
 
   void loadArticleEditor(int row) { LoadArticleEditor(row); }
   void LoadArticleEditor(int row);

@@ -48,7 +48,7 @@ TfrmTrazi::TfrmTrazi(QWidget* parent) : QDialog(parent) {
   choice_->addButton(rbNaziv, 1);
   rbBarKod->setChecked(true);
 
-  BtnTrazi = new QPushButton(text::Search, this);
+  BtnTrazi = new QPushButton(this);
   BtnTrazi->setObjectName(QStringLiteral("BtnTrazi"));
   BtnTrazi->setGeometry(130, 38, 63, 25);
   connect(BtnTrazi, &QPushButton::clicked, this, &TfrmTrazi::BtnTraziClick);

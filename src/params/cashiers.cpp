@@ -1,7 +1,6 @@
 #include "params/cashiers.h"
 
 #include "params/encodings.h"
-#include "params/win1251.h"
 
 #include <algorithm>
 
@@ -14,14 +13,10 @@ constexpr int kPasswordAt = 20;
 constexpr int kAdminAt = 24;
 constexpr int kServiceAt = 28;
 
-std::optional<QByteArray> nameBytes(const QString& text) {
-  if (text.size() < 2) return std::nullopt;
-  const auto bytes = toWin1251(text);
-  if (!bytes || bytes->size() > kCashierNameBytes) return std::nullopt;
-  // A line end or other control byte would end up in the register's name.
-  if (std::any_of(bytes->begin(), bytes->end(), [](char c) { return std::uint8_t(c) < 0x20; }))
-    return std::nullopt;
-  return bytes;
+// The name rule: at least two characters, then as any text field takes them
+// (at most 18 Windows-1251 characters, none below 0x20).
+bool putName(QByteArray& payload, const QString& name) {
+  return name.size() >= 2 && encodeTextField(payload, kNameAt, name, kNameField);
 }
 
 void putPassword(QByteArray& payload, int offset, const QString& password) {
@@ -40,7 +35,10 @@ bool validPassword(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool validCashierName(const QString& text) { return nameBytes(text).has_value(); }
+bool validCashierName(const QString& text) {
+  QByteArray scratch;
+  return putName(scratch, text);
+}
 
 CashierEntry decodeCashierEntry(QByteArrayView payload) {
   CashierEntry out;
@@ -68,11 +66,10 @@ std::optional<QByteArray> encodeAdminEntry(const QString& adminPassword,
 
 std::optional<QByteArray> encodeCashierEntry(int k, const QString& name, const QString& password) {
   if (k < 1 || k > kCashierCount) return std::nullopt;
-  const auto bytes = nameBytes(name);
-  if (!bytes || !validPassword(password)) return std::nullopt;
+  if (!validPassword(password)) return std::nullopt;
   QByteArray p(kCashierRecordSize, '\0');
   p[0] = char(k);
-  if (!putTextField(p, kNameAt, *bytes, kNameField)) return std::nullopt;
+  if (!putName(p, name)) return std::nullopt;
   putPassword(p, kPasswordAt, password);
   return p;
 }

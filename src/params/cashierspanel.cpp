@@ -44,12 +44,12 @@ QLineEdit* passwordEdit(QWidget* parent, const QString& name, QRect geometry) {
 
 CashiersPanel::CashiersPanel(QGroupBox* group, LinkEngine& engine)
     : QObject(group), gbOperators(group), engine_(engine) {
-  Label36 = caption(group, "Label36", {206, 14, 255, 14});
-  Label24 = caption(group, "Label24", {6, 30, 24, 14});
-  Label25 = caption(group, "Label25", {32, 30, 170, 14});
-  Label26 = caption(group, "Label26", {206, 30, 84, 14});
-  Label37 = caption(group, "Label37", {296, 30, 90, 14});
-  Label38 = caption(group, "Label38", {388, 30, 73, 14});
+  Label36 = caption(group, "Label36", {206, 18, 255, 13});
+  Label24 = caption(group, "Label24", {6, 31, 24, 14});
+  Label25 = caption(group, "Label25", {32, 31, 170, 14});
+  Label26 = caption(group, "Label26", {206, 31, 84, 14});
+  Label37 = caption(group, "Label37", {296, 31, 90, 14});
+  Label38 = caption(group, "Label38", {388, 31, 73, 14});
   for (int k = 1; k <= kCashierCount; ++k) {
     const int top = kRowsTop + (k - 1) * kRowHeight;
     const QString n = QString::number(k);

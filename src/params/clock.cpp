@@ -10,11 +10,9 @@ constexpr int kBoundAt = 5;
 
 bool validBcd(std::uint8_t b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; }
 
-// Moments are wall-clock readings of the register: kept in UTC so that no
-// daylight-saving gap of the PC's zone can shift or void them.
-QDateTime wallClock(QDate date, QTime time) { return QDateTime(date, time, Qt::UTC); }
-
 }  // namespace
+
+QDateTime wallClock(QDate date, QTime time) { return QDateTime(date, time, Qt::UTC); }
 
 ClockInfo decodeClock(QByteArrayView payload) {
   ClockInfo out;

@@ -9,6 +9,10 @@ namespace orvo {
 inline constexpr int kClockCommandSize = 5;    // 0x65 payload
 inline constexpr int kClockResponseSize = 10;  // 0x60 payload: the bytes the tool reads
 
+// A reading of the register's clock (date and time of day), kept in UTC so
+// that no daylight-saving gap of the PC's zone can shift or void it.
+QDateTime wallClock(QDate date, QTime time);
+
 // What a 0x60 answer shows.
 struct ClockInfo {
   // The register's clock after the repair of out-of-range bytes (to the

@@ -81,7 +81,7 @@ void ClockPanel::onClock(const QByteArray& payload) {
 void ClockPanel::btnWriteDateTimeClick() {
   engine_.resetRx();
   if (!engine_.state().serviceModeActive) return;
-  const QDateTime moment(dtpSetDate->date(), dtpSetTime->time(), Qt::UTC);
+  const QDateTime moment = wallClock(dtpSetDate->date(), dtpSetTime->time());
   const auto payload = encodeClock(moment);
   // Refused before anything is built: the buffer keeps the frame a running
   // time-out may still resend.

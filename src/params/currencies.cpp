@@ -2,9 +2,6 @@
 
 #include "params/decimal.h"
 #include "params/encodings.h"
-#include "params/win1251.h"
-
-#include <algorithm>
 
 namespace orvo {
 
@@ -12,15 +9,6 @@ namespace {
 constexpr int kStride = 23;
 constexpr int kNameField = 19;
 constexpr int kRateAt = 19;
-
-std::optional<QByteArray> nameBytes(const QString& text) {
-  if (text.size() < 2) return std::nullopt;
-  const auto bytes = toWin1251(text);
-  if (!bytes || bytes->size() > kCurrencyNameBytes) return std::nullopt;
-  if (std::any_of(bytes->begin(), bytes->end(), [](char c) { return std::uint8_t(c) < 0x20; }))
-    return std::nullopt;
-  return bytes;
-}
 }  // namespace
 
 CurrencyTexts decodeCurrencies(QByteArrayView payload, QChar sep) {
@@ -61,8 +49,8 @@ std::optional<QByteArray> encodeCurrencies(const CurrencyTexts& typed, QChar sep
   bool ok = true;
   for (int c = 0; c < kCurrencyCount; ++c) {
     const int at = kStride * c;
-    const auto bytes = nameBytes(typed[c].name);
-    if (!bytes || !putTextField(p, at, *bytes, kNameField)) ok = false;
+    // A name needs two characters at least; the field takes at most 18.
+    if (typed[c].name.size() < 2 || !encodeTextField(p, at, typed[c].name, kNameField)) ok = false;
     if (const auto rate = parseCurrencyRate(typed[c].rate, sep))
       putAmount(p, at + kRateAt, *rate);
     else

@@ -37,7 +37,7 @@ QLineEdit* edit(QWidget* parent, const QString& name, QRect geometry) {
 
 CurrenciesPanel::CurrenciesPanel(QGroupBox* group, LinkEngine& engine)
     : QObject(group), GB_Valuti(group), engine_(engine) {
-  lblValuta = caption(group, "lblValuta", {6, 16, 117, 14});
+  lblValuta = caption(group, "lblValuta", {6, 18, 117, 14});
   lblRate = caption(group, "lblRate", {6, 108, 117, 14});
   for (int c = 0; c < kCurrencyCount; ++c) {
     const QString n = QString::number(c + 1);
@@ -73,12 +73,6 @@ void CurrenciesPanel::setCaptions() {
   btnVWrite->setText(c::WriteButton);
 }
 
-void CurrenciesPanel::startup() {
-  for (int k = 0; k < kCurrencyCount; ++k) {
-    edtValuta[k]->clear();
-    edtRate[k]->clear();
-  }
-}
 
 void CurrenciesPanel::btnVReadClick() { engine_.readCommand(0xB0); }
 

@@ -20,7 +20,6 @@ class CurrenciesPanel : public QObject {
   CurrenciesPanel(QGroupBox* group, LinkEngine& engine);
 
   void setCaptions();
-  void startup();  // the six fields empty
   void btnVReadClick();
   void btnVWriteClick();
 

@@ -4,7 +4,6 @@
 #include "params/encodings.h"
 #include "params/taxletters.h"
 #include "params/typedprice.h"
-#include "params/win1251.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,18 +18,6 @@ constexpr int kTaxAt = 230;
 
 constexpr int nameAt(int d) { return kNameWidth * d; }
 constexpr int priceAt(int d) { return kPricesAt + 4 * d; }
-
-// The name's bytes, or none when it cannot go into the record.
-std::optional<QByteArray> nameBytes(const QString& name) {
-  if (name.size() < 2 || name.size() > kDepartmentNameChars) return std::nullopt;
-  const auto bytes = toWin1251(name);
-  if (!bytes) return std::nullopt;
-  // A line end or other control byte is valid Windows-1251 but would be
-  // stored in the register's name.
-  if (std::any_of(bytes->begin(), bytes->end(), [](char c) { return std::uint8_t(c) < 0x20; }))
-    return std::nullopt;
-  return bytes;
-}
 
 struct PriceCount {
   bool valid = false;
@@ -47,7 +34,7 @@ PriceCount priceCount(const QString& text, bool fractions, QChar sep) {
   if (!typed.wellFormed) return out;
   // Exact decimal count cut toward zero; one that does not fit the 32-bit
   // field is refused instead of sending its low bits.
-  const auto count = typed.value->magnitudeUnits(fractions ? 2 : 0, RoundMode::TowardZero);
+  const auto count = typedPriceCount(*typed.value, fractions);
   if (!count || *count > std::numeric_limits<std::uint32_t>::max()) return out;
   out.valid = true;
   out.count = std::uint32_t(*count);
@@ -76,8 +63,8 @@ DepartmentPayload encodeDepartments(const DepartmentRows& rows, bool fractions, 
   p = QByteArray(kDepartmentRecordSize, '\0');
   for (int d = 0; d < kDepartments; ++d) {
     const DepartmentRow& row = rows[d];
-    const auto name = nameBytes(row.name);
-    if (!name || !putTextField(p, nameAt(d), *name, kNameWidth)) out.valid = false;
+    // Fewer than two characters is no name; the text field refuses the rest.
+    if (row.name.size() < 2 || !encodeTextField(p, nameAt(d), row.name, kNameWidth)) out.valid = false;
 
     const PriceCount price = priceCount(row.price, fractions, sep);
     if (!price.valid) out.valid = false;

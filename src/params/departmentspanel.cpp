@@ -111,12 +111,11 @@ void DepartmentsPanel::btnSTWriteClick() {
   const DepartmentPayload frame =
       encodeDepartments(rows, engine_.state().fractionsSetting, decimalSeparator());
   if (!frame.platformError.isEmpty()) {
-    // A price that is no number ends the write with the platform's message.
+    // A price that is no number ends the write with the platform's message;
+    // nothing runs afterwards, so "please wait" does not stay on the status line.
     engine_.clearTx();
     engine_.messenger().show(text::TitleError, frame.platformError);
-    return;
-  }
-  if (!frame.valid) {
+  } else if (!frame.valid) {
     engine_.clearTx();  // a refused frame never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
   } else if (!engine_.SendOnce(engine_.build(0xA5, frame.payload))) {

@@ -3,6 +3,7 @@
 #include "link/linkengine.h"
 #include "link/servicemode.h"
 #include "link/texttable.h"
+#include "params/clock.h"
 #include "params/identity.h"
 #include "params/win1251validator.h"
 
@@ -147,7 +148,8 @@ void IdentityPanel::btnWriteClick() {
     dtpDate->setEnabled(false);
     dtpTime->setEnabled(false);
     edtDZL_DanNo->setEnabled(false);
-    engine_.state().clockLowerBound = QDateTime(date, time);
+    // As a clock reading: a moment the PC's zone skips is still a bound.
+    engine_.state().clockLowerBound = wallClock(date, time);
   } else {
     return;  // the port refused the bytes; its message has been shown
   }

@@ -27,13 +27,18 @@ QPushButton* button(QWidget* parent, const char* name, QRect geometry) {
   return b;
 }
 
-// The open-picture dialog, offering every picture type the platform reads.
+// The open-picture dialog OPD, offering every picture type the platform reads.
 QString platformPictureChooser(QWidget* parent) {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  const QString filter = QStringLiteral("All (%1)").arg(patterns.join(u' '));
-  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+  QFileDialog OPD(parent);
+  OPD.setObjectName(QStringLiteral("OPD"));
+  OPD.setFileMode(QFileDialog::ExistingFile);
+  OPD.setAcceptMode(QFileDialog::AcceptOpen);
+  OPD.setNameFilter(QStringLiteral("All (%1)").arg(patterns.join(u' ')));
+  if (OPD.exec() != QDialog::Accepted) return QString();
+  return OPD.selectedFiles().value(0);
 }
 
 // Progress of a chain after block b: 5, 10, 15 of 16.

@@ -112,16 +112,20 @@ void TaxRatesPanel::setCell(int row, int column, const QString& value) {
   sgTaxGroups->item(row, column)->setText(value);
 }
 
-void TaxRatesPanel::startup() {
+void TaxRatesPanel::setPickersToNow() {
   const QDateTime now = QDateTime::currentDateTime();
   dtpTaxGroups->setDate(now.date());
   dtpTGTime->setTime(now.time());
+}
+
+void TaxRatesPanel::fillGrid() {
   const QString sep = QString(decimalSeparator());
   setCell(0, 0, text::caption::TaxRateShort);
   setCell(0, 1, QStringLiteral("%(0") + sep + QStringLiteral("0-99") + sep + QStringLiteral("99)"));
   for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 0, taxLetter(k));
-  sgTaxGroups->setCurrentCell(1, 1);
 }
+
+void TaxRatesPanel::selectFirstCell() { sgTaxGroups->setCurrentCell(1, 1); }
 
 void TaxRatesPanel::btnTGReadClick() { engine_.readCommand(0x70); }
 

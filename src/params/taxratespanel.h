@@ -22,8 +22,11 @@ class TaxRatesPanel : public QObject {
   TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitcher& switcher);
 
   void setCaptions();
-  // Pickers to now, grid headers and letters, first data cell current.
-  void startup();
+  // Start-up: the change pickers to now; the grid's header cells and its
+  // column of letters; the first data cell made current.
+  void setPickersToNow();
+  void fillGrid();
+  void selectFirstCell();
   void btnTGReadClick();
   void btnTGWriteClick();
 

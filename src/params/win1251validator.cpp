@@ -67,6 +67,7 @@ void styleInputField(QWidget* w) {
   p.setColor(QPalette::Button, back);
   p.setColor(QPalette::Text, Qt::blue);
   p.setColor(QPalette::ButtonText, Qt::blue);
+  p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Disabled, QPalette::WindowText));  // greyed when off
   w->setPalette(p);
   // Only the weight is set, so the family and size still follow the window.
   QFont f;

@@ -355,12 +355,54 @@ void TMainForm::showEvent(QShowEvent* event) {
   if (!activated_) FormActivate();
 }
 
+// The start-up, in its numbered steps; each step is done by the part of the
+// window that owns what it sets.
 void TMainForm::FormActivate() {
   if (activated_) return;
   activated_ = true;
-  // 1. The model chosen at start.
+  // 1. The model of the box's initial choice, "Ordin".
   state_.modelId = kModelOrdin;
-  // 2. Captions.
+  // 2. Every caption.
+  setCaptions();
+  // 3. The tax-rate change and clock-setting pickers to now.
+  taxRates_->setPickersToNow();
+  clock_->startup();
+  // 4. The tax-rate grid's headers and letters, the departments' tax lists,
+  //    the article editor's list and the 3000 article rows, row 1 in the
+  //    editor; the first data cell of the tax-rate grid.
+  taxRates_->fillGrid();
+  departments_->startup();
+  articles_->startup();
+  taxRates_->selectFirstCell();
+  // 5. Outside service mode.
+  state_.serviceModeActive = false;
+  // 6. The commissioning pickers to now.
+  identity_->startup();
+  // 7. The buttons that talk to the register off. The enable table's start
+  //    column holds step 11 as well.
+  applyStateColumn(*this, LinkEvent::AtStart);
+  // 8. The four message lines unchecked.
+  messages_->startup();
+  // 9. No request waiting, empty receive buffers.
+  engine_->RequestPending = false;
+  engine_->resetRx();
+  barcode_->reset();
+  // 10. The article editor's first tax letter and department "0".
+  articles_->selectEditorDefaults();
+  // 11. Done with step 7: the area buttons off, the article group on.
+  // 12. The search buttons' captions.
+  articles_->setSearchCaptions();
+  // 13. No retry counted, no cancel pending.
+  engine_->RetryCount = 0;
+  engine_->CancelRequested = false;
+  // 14. The cancel button's caption.
+  btnOtkaz->setText(text::Interrupt);
+  // The cashiers' passwords start hidden.
+  cashiers_->startup();
+}
+
+// The window's own captions, then each area's.
+void TMainForm::setCaptions() {
   namespace c = text::caption;
   lblNaslov->setText(c::Title);
   lblReceive->setText(c::Receive);
@@ -371,6 +413,9 @@ void TMainForm::FormActivate() {
   btPage2->setText(c::Page2);
   btPage3->setText(c::Page3);
   btnClose->setText(c::Exit);
+  btnCOM->setText(text::OpenPort);
+  btnBCCom->setText(text::OpenPort);
+  btnServiceMode->setText(text::EnterServiceMode);
   identity_->setCaptions();
   merchant_->setCaptions();
   messages_->setCaptions();
@@ -380,35 +425,6 @@ void TMainForm::FormActivate() {
   logo_->setCaptions();
   cashiers_->setCaptions();
   currencies_->setCaptions();
-  btnCOM->setText(text::OpenPort);
-  btnBCCom->setText(text::OpenPort);
-  btnServiceMode->setText(text::EnterServiceMode);
-  // 3, 4. Pickers, grids, lists and the article rows.
-  taxRates_->startup();
-  // 3. The clock pickers to the current date and time.
-  clock_->startup();
-  // 4. The departments' tax lists.
-  departments_->startup();
-  articles_->startup();
-  // 5, 6.
-  state_.serviceModeActive = false;
-  identity_->startup();
-  // 7, 11. Everything that talks to the register starts off.
-  applyStateColumn(*this, LinkEvent::AtStart);
-  // 7. The currency fields start empty.
-  currencies_->startup();
-  // 8. The four message lines unchecked, their boxes disabled.
-  messages_->startup();
-  // 11. The cashier fields start empty, their passwords hidden.
-  cashiers_->startup();
-  // 9.
-  engine_->RequestPending = false;
-  engine_->resetRx();
-  barcode_->reset();
-  // 12 to 14.
-  engine_->RetryCount = 0;
-  engine_->CancelRequested = false;
-  btnOtkaz->setText(text::Interrupt);
 }
 
 void TMainForm::cbKasaChange(int index) {

@@ -110,6 +110,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void buildPages();
   void buildBottomArea();
   void buildAreas();
+  void setCaptions();
   void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
   void addSystemPorts();

@@ -49,7 +49,10 @@ class Panel : public ::testing::Test {
       : locale_((QLocale::setDefault(locale), QLocale())),
         panel(&group, messages, files, reg, nullptr, nullptr, [this] { return serial; }) {
     group.resize(524, 313);
+    // The window's start-up steps for the article group.
     panel.startup();
+    panel.selectEditorDefaults();
+    panel.setSearchCaptions();
     group.setFont(QFont("Arial", 8));  // the window's base font
   }
   ~Panel() override { QLocale::setDefault(QLocale::c()); }

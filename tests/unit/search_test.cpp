@@ -83,7 +83,10 @@ class SearchWindow : public ::testing::Test {
  protected:
   SearchWindow() : panel(&group, messages, files, reg, &window, nullptr, [] { return QString(); }) {
     group.resize(524, 313);
+    // The window's start-up steps for the article group.
     panel.startup();
+    panel.selectEditorDefaults();
+    panel.setSearchCaptions();
     panel.table().setCell(1, 10, "CRNA KAFA");
     panel.table().setCell(2, 10, "555");
     panel.table().setCell(2, 2000, "777");

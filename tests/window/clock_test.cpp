@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include <ctime>
+
 using namespace orvo;
 
 namespace {
@@ -190,6 +192,46 @@ TEST_F(Clock, FiscalizationSetsTheBoundUntilAReadSetsANewOne) {
   choose(at(2006, 1, 9, 12, 0));
   click("btnWriteDateTime");
   EXPECT_EQ(sent(), hex("5f6505" "0901061200" "0d"));
+}
+
+// The PC's zone for one test; the zone Qt reads is the process's TZ.
+class ZoneGuard {
+ public:
+  explicit ZoneGuard(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~ZoneGuard() {
+    if (had_) qputenv("TZ", old_);
+    else qunsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  bool had_;
+  QByteArray old_;
+};
+
+// A commissioning moment the PC's clock skips (the spring change of a
+// European zone) is still a bound for the register's clock.
+TEST_F(Clock, FiscalizationInTheHourThePcSkipsStillSetsTheBound) {
+  const ZoneGuard zone("Europe/Belgrade");
+  ASSERT_FALSE(QDateTime(QDate(2024, 3, 31), QTime(2, 30)).isValid());  // the zone is in force
+  ready();
+  get<QLineEdit>("edtDZL_DanNo")->setText(QString::fromUtf8("ПИБ:123456789"));
+  get<QDateEdit>("dtpDate")->setDate(QDate(2024, 3, 31));
+  get<QTimeEdit>("dtpTime")->setTime(QTime(2, 30));
+  click("btnWrite");
+  ASSERT_EQ(sent().size(), 80);
+  messenger.messages.clear();
+  ASSERT_TRUE(form->registerState().clockLowerBound.isValid());
+  EXPECT_EQ(bound(), at(2024, 3, 31, 2, 30));
+  get<QPushButton>("btnWriteDateTime")->setEnabled(true);
+  choose(at(2024, 3, 31, 1, 0));
+  click("btnWriteDateTime");
+  EXPECT_TRUE(sent().isEmpty());
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(messenger.messages[0].text, text::DataErrorCancelled);
 }
 
 // Answers whose bytes are out of range, injected on the line.

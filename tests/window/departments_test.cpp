@@ -256,6 +256,9 @@ TEST_F(Departments, PriceWithTheSeparatorThatIsNoNumberShowsThePlatformMessage) 
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);
   EXPECT_TRUE(messenger.messages[0].text.contains("'1,2x'")) << messenger.messages[0].text.toStdString();
   EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);
+  // Nothing runs any more: the status line and the progress bar say so.
+  EXPECT_EQ(status(), text::InServiceMode);
+  EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
 }
 
 TEST_F(Departments, CommaLocaleShowsAndTakesTheComma) {

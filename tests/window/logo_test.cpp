@@ -7,8 +7,10 @@
 #include "params/logoview.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
@@ -16,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -455,6 +458,43 @@ TEST_F(Logo, UnreadableFileKeepsTheOldPictureAndSaysWhy) {
   click("btnLogoOpen");
   EXPECT_TRUE(messenger.messages.isEmpty());
   EXPECT_EQ(picture(), before);
+}
+
+// The window's own open-picture dialog `OPD`: it offers the picture types the
+// platform reads, and a cancel leaves everything as it was.
+class LogoOpenDialog : public WindowTest {};
+
+TEST_F(LogoOpenDialog, IsTheNamedPictureDialog) {
+  LogoPanel& logo = form->logo();
+  const QImage before = logo.imgGraphLogo->picture();
+  QString shownName;
+  QStringList filters;
+  int polls = 0;
+  QObject guard;  // pending polls end with the test
+  std::function<void()> answer = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal && ++polls < 200) {
+      QTimer::singleShot(10, &guard, answer);
+      return;
+    }
+    ASSERT_NE(modal, nullptr);
+    shownName = modal->objectName();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      filters = dialog->nameFilters();
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  };
+  QTimer::singleShot(0, &guard, answer);
+  logo.btnLogoOpenClick();
+  EXPECT_EQ(shownName, "OPD");
+  ASSERT_FALSE(filters.isEmpty());
+  for (const char* type : {"*.bmp", "*.ico", "*.png"})
+    EXPECT_TRUE(filters.first().contains(QLatin1String(type))) << type;
+  EXPECT_EQ(logo.imgGraphLogo->picture(), before);
+  EXPECT_TRUE(messenger.messages.isEmpty());
+  EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(Logo, PulledCableMidWriteEndsQuietly) {

@@ -171,14 +171,18 @@ TEST_F(Window, EnableStatesFollowPortAndServiceMode) {
   const QStringList enteredOff = {"btnWrite", "btnCompanyWrite", "btnWriteCliche", "btnTGWrite",
                                   "btnSTWrite", "btnARead", "btnAWrite", "btnOWrite", "btnVWrite",
                                   "btnLogoWrite", "btnWriteDateTime", "btnLogoOpen"};
-  expectColumn(*this, {"entered", enteredOn, enteredOff});
+  const QStringList registerGroups = {"gbStands", "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"};
+  expectColumn(*this, {"entered", enteredOn, enteredOff + registerGroups});
   EXPECT_EQ(get<QPushButton>("btnServiceMode")->text(), text::LeaveServiceMode);
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
 
   click("btnRead");
   ASSERT_TRUE(waitFor([&] { return ownEnabled("btnARead"); }));
-  expectColumn(*this, {"identity read", {"btnARead", "btnAWrite", "btnWrite", "gbStands", "gbArticles",
-                                         "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"}, {}});
+  // The rest keep what entering service mode gave them.
+  QStringList stillOff = enteredOff;
+  for (const char* n : {"btnWrite", "btnARead", "btnAWrite"}) stillOff.removeAll(n);
+  expectColumn(*this, {"identity read", QStringList{"btnARead", "btnAWrite", "btnWrite", "gbArticles"} +
+                                            registerGroups + enteredOn, stillOff});
   EXPECT_FALSE(get("GB_Valuti")->isVisible());
 
   // Closing the port leaves service mode and every parameter button alone.
@@ -211,7 +215,15 @@ TEST_F(Window, LimitedServiceModeWhenNotZeroed) {
   expectColumn(*this, {"limited", {"btnRead", "btnORead", "btnOWrite", "btnReadDateTime", "btnWriteDateTime"},
                        {"btnWrite", "btnCompanyRead", "btnCompanyWrite", "btnReadCliche", "btnWriteCliche",
                         "btnTGRead", "btnTGWrite", "btnSTRead", "btnSTWrite", "btnARead", "btnAWrite",
-                        "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite"}});
+                        "btnVRead", "btnVWrite", "btnLogoRead", "btnLogoWrite",
+                        "gbStands", "gbOperators", "GB_Valuti", "GBLogo", "GBTimeDate"}});
+  // The identity read then opens the groups; the buttons keep the limited column.
+  click("btnRead");
+  ASSERT_TRUE(waitFor([&] { return ownEnabled("gbStands"); }));
+  expectColumn(*this, {"limited, identity read",
+                       {"btnARead", "btnAWrite", "btnORead", "btnOWrite", "btnReadDateTime", "btnWriteDateTime",
+                        "gbOperators", "GBTimeDate", "GBLogo"},
+                       {"btnSTRead", "btnSTWrite", "btnLogoRead", "btnVRead", "btnTGRead", "btnCompanyRead"}});
 }
 
 struct AnswerCase {
@@ -394,7 +406,9 @@ TEST_F(Window, IdentityReadNotFiscalizedThenFiscalization) {
   EXPECT_EQ(frame.mid(3 + 40, 17), QByteArray("05.03.2004 09:07") + '\0');
   EXPECT_EQ(frame.at(79), '\x0d');
   for (const char* n : {"btnWrite", "dtpDate", "dtpTime", "edtDZL_DanNo"}) EXPECT_FALSE(ownEnabled(n)) << n;
-  EXPECT_EQ(form->registerState().clockLowerBound, QDateTime(QDate(2004, 3, 5), QTime(9, 7, 45)));
+  // The bound is the moment as read on the pickers, whatever the PC's zone.
+  EXPECT_EQ(form->registerState().clockLowerBound.date(), QDate(2004, 3, 5));
+  EXPECT_EQ(form->registerState().clockLowerBound.time(), QTime(9, 7, 45));
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
 
   // The register now reports itself fiscalized with the stored moment.

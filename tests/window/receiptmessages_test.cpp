@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,6 +88,28 @@ TEST_F(Messages, CheckBoxesDriveTheirBoxes) {
   EXPECT_FALSE(ownEnabled("edtSTop"));
   EXPECT_FALSE(ownEnabled("edtSBottom"));
   EXPECT_TRUE(ownEnabled("edtFTop"));
+}
+
+// A line that is not printed must look disabled: its text is not drawn in
+// the blue of an editable field.
+TEST_F(Messages, DisabledLineLooksDisabled) {
+  auto bluePixels = [](QWidget* w) {
+    const QImage shot = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        n += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+      }
+    return n;
+  };
+  check(0)->setChecked(true);
+  for (int i : {0, 1}) edit(i)->setText("ABCDEF");
+  settle();
+  ASSERT_TRUE(ownEnabled("edtFTop"));
+  ASSERT_FALSE(ownEnabled("edtSTop"));
+  EXPECT_GT(bluePixels(edit(0)), 0);
+  EXPECT_EQ(bluePixels(edit(1)), 0);
 }
 
 TEST_F(Messages, ReadShowsTheRegisterWriteSendsTheRecordReadBackEqual) {
