@@ -9,11 +9,14 @@ int main(int argc, char** argv) {
   app.setApplicationName(orvo::text::ApplicationTitle);
   // Ties the window to its menu entry and icon once installed.
   app.setDesktopFileName(QStringLiteral("orvo"));
-  app.setWindowIcon(QIcon::fromTheme(QStringLiteral("orvo")));
   // The windows carry their own fonts, so the program lays out exactly as the
   // window tests do.
 
   orvo::TMainForm form;
+  // Looking the icon up in the desktop's icon themes reads dozens of folders:
+  // done once the window has been painted, so the window does not wait for it.
+  QObject::connect(&form, &orvo::TMainForm::firstPainted, &app,
+                   [&app] { app.setWindowIcon(QIcon::fromTheme(QStringLiteral("orvo"))); });
   form.show();
   return app.exec();
 }

@@ -116,10 +116,10 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
 
   // Grid: model row 0 is shown by the horizontal header, the number column
   // is an ordinary column that cannot be edited.
+  // The headers are set up before the model comes: a shown vertical header
+  // would otherwise measure its 3001 sections, and each size change would
+  // walk them all again.
   sgArticles = make<QTableView>(g, "sgArticles", {6, 59, 398, 248});
-  sgArticles->setModel(&table_);
-  sgArticles->setItemDelegate(new ArticleDelegate(sgArticles));
-  sgArticles->setRowHidden(0, true);
   sgArticles->verticalHeader()->hide();
   sgArticles->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   sgArticles->verticalHeader()->setMinimumSectionSize(17);
@@ -129,6 +129,9 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   sgArticles->horizontalHeader()->setFixedHeight(18);
   sgArticles->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   sgArticles->horizontalHeader()->setHighlightSections(false);
+  sgArticles->setModel(&table_);
+  sgArticles->setItemDelegate(new ArticleDelegate(sgArticles));
+  sgArticles->setRowHidden(0, true);
   for (int c = 0; c < kArticleColumns; ++c) sgArticles->setColumnWidth(c, kColumnWidths[c]);
   sgArticles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgArticles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -24,6 +24,9 @@ TfrmTrazi::TfrmTrazi(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Pretraživanje"));
   setModal(true);
   setFixedSize(199, 95);
+  // A window does not take its parent's font by itself; taking it before the
+  // controls exist spares laying them out twice.
+  if (parent) setFont(parent->font());
 
   EdtTrazi = new QLineEdit(this);
   EdtTrazi->setObjectName(QStringLiteral("EdtTrazi"));

@@ -22,15 +22,19 @@ namespace orvo {
 
 TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitcher& switcher)
     : QObject(group), gbTaxGroups(group), engine_(engine), switcher_(switcher) {
-  sgTaxGroups = new QTableWidget(10, 2, group);
+  // The headers go before the rows and columns come, so they are never
+  // measured.
+  sgTaxGroups = new QTableWidget(group);
   sgTaxGroups->setObjectName("sgTaxGroups");
+  sgTaxGroups->horizontalHeader()->hide();
+  sgTaxGroups->verticalHeader()->hide();
+  sgTaxGroups->setColumnCount(2);
+  sgTaxGroups->setRowCount(10);
   sgTaxGroups->setItemDelegate(new TextCellDelegate(sgTaxGroups));
   sgTaxGroups->setGeometry(8, 18, 106, 176);
   sgTaxGroups->setTextElideMode(Qt::ElideNone);
   sgTaxGroups->setWordWrap(false);
   sgTaxGroups->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
-  sgTaxGroups->horizontalHeader()->hide();
-  sgTaxGroups->verticalHeader()->hide();
   sgTaxGroups->setColumnWidth(0, 34);
   sgTaxGroups->setColumnWidth(1, 70);
   for (int r = 0; r < 10; ++r) sgTaxGroups->setRowHeight(r, 17);

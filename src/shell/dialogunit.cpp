@@ -29,7 +29,11 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   Naslov->setGeometry(8, 0, 361, 20);
   Naslov->setAlignment(Qt::AlignCenter);
   Naslov->setFont(big);
-  Naslov->setStyleSheet(QStringLiteral("color: blue;"));
+  // Palettes, not style sheets: a style sheet would set up Qt's style sheet
+  // machinery at start for a window that is shown only later.
+  QPalette blue = Naslov->palette();
+  blue.setColor(QPalette::WindowText, Qt::blue);
+  Naslov->setPalette(blue);
 
   tekst = new QPlainTextEdit(this);
   tekst->setObjectName("tekst");
@@ -43,7 +47,10 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   tekst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   tekst->setFont(big);
   tekst->setFocusPolicy(Qt::NoFocus);
-  tekst->setStyleSheet(QStringLiteral("background: transparent;"));
+  // The text lies on the dialog's own background.
+  QPalette clear = tekst->palette();
+  clear.setColor(QPalette::Base, Qt::transparent);
+  tekst->setPalette(clear);
 
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");

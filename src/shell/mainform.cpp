@@ -42,6 +42,31 @@ namespace {
 constexpr qint32 kRegisterBaud = 57600;
 constexpr qint32 kBarcodeBaud = 38400;
 const QString kDemo = QStringLiteral("DEMO");
+
+// Colours are set through palettes rather than style sheets: the first style
+// sheet in the program sets up Qt's whole style sheet machinery, a good part
+// of the time before the window can first be painted.
+void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(role, color);
+  w->setPalette(p);
+}
+
+// The page control's tab row: 22 pixels high, its tabs without width or
+// frame, since the page buttons laid over it act as the tabs.
+class TabRow : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int) const override { return {0, 22}; }
+  void paintEvent(QPaintEvent*) override {}
+};
+
+class PageControl : public QTabWidget {
+ public:
+  explicit PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new TabRow(this)); }
+};
 }  // namespace
 
 TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
@@ -54,10 +79,10 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
   setFixedSize(801, 534);
 
   // The other windows, created hidden in this order, live as long as this one.
-  // A window does not take its parent's font, so each is given the base font.
+  // A window does not take its parent's font: each takes this one's before it
+  // builds its controls.
   Dialog = new TDialog(this);
   frmTrazi_ = new TfrmTrazi(this);
-  frmTrazi_->setFont(base);
   izvestaj_ = new TizvestajForm(this);
   izvestaj_->setFont(base);
   izvestaj_->hide();
@@ -146,7 +171,7 @@ void TMainForm::buildTopArea() {
   QFont title(QStringLiteral("Arial"));
   title.setPixelSize(16);
   lblNaslov->setFont(title);
-  lblNaslov->setStyleSheet(QStringLiteral("color: blue;"));
+  setTextColor(lblNaslov, QPalette::WindowText, Qt::blue);
 
   cbKasa = new QComboBox(this);
   cbKasa->setObjectName("cbKasa");
@@ -184,12 +209,12 @@ void TMainForm::buildTopArea() {
   exitFont.setPixelSize(19);
   exitFont.setBold(true);
   btnClose->setFont(exitFont);
-  btnClose->setStyleSheet(QStringLiteral("color: red;"));
+  setTextColor(btnClose, QPalette::ButtonText, Qt::red);
   connect(btnClose, &QPushButton::clicked, this, &TMainForm::btnCloseClick);
 }
 
 void TMainForm::buildPages() {
-  Page = new QTabWidget(this);
+  Page = new PageControl(this);
   Page->setObjectName("Page");
   Page->setGeometry(0, 147, 801, 342);
   TabCompany = new QWidget;
@@ -202,7 +227,6 @@ void TMainForm::buildPages() {
   Page->addTab(TabCompany, QString());
   Page->addTab(tabTaxGroups, QString());
   Page->addTab(tabOperators, QString());
-  Page->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; width: 0px; border: none; }"));
 
   btPage1 = button(this, "btPage1", {2, 147, 172, 22});
   btPage2 = button(this, "btPage2", {174, 147, 205, 22});
@@ -283,9 +307,12 @@ void TMainForm::buildAreas() {
   // name a serial device.
   if (!seams_.registerPort) {
     ownComPort_ = std::make_unique<QtSerialPort>(kRegisterBaud);
-    ownDemoPort_ = std::make_unique<DemoPort>();
     seams_.registerPort = [this](const QString& name) -> SerialPort* {
-      return name.compare(kDemo, Qt::CaseInsensitive) == 0 ? ownDemoPort_.get() : ownComPort_.get();
+      if (name.compare(kDemo, Qt::CaseInsensitive) != 0) return ownComPort_.get();
+      // The simulated register is built the first time DEMO is opened, not
+      // at start.
+      if (!ownDemoPort_) ownDemoPort_ = std::make_unique<DemoPort>();
+      return ownDemoPort_.get();
     };
   }
   if (!seams_.barcodePort) {
@@ -312,11 +339,16 @@ void TMainForm::styleInputFields() {
   }
 }
 
+// Work the first paint need not wait for runs once the window has been
+// painted: the system's port list here, and whatever waits on firstPainted.
 void TMainForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!systemPortsPending_) return;
-  systemPortsPending_ = false;
-  QTimer::singleShot(0, this, &TMainForm::addSystemPorts);
+  if (painted_) return;
+  painted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    addSystemPorts();
+    emit firstPainted();
+  });
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

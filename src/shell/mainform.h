@@ -83,6 +83,10 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void btPage3Click();
   void btnCloseClick();
 
+ signals:
+  // Once, from the event loop, after the window's first paint.
+  void firstPainted();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -127,7 +131,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<LinkEngine> engine_;
   std::unique_ptr<ServiceMode> serviceMode_;
   bool activated_ = false;
-  bool systemPortsPending_ = true;
+  bool painted_ = false;
 
   QString comPortName_ = QStringLiteral("COM1");
   QString bcPortName_ = QStringLiteral("COM1");

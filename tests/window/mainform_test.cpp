@@ -109,6 +109,21 @@ TEST_F(Window, PortBoxesListTheSystemPortsOnceAfterTheFirstPaint) {
   EXPECT_EQ(get<QComboBox>("CB_ComPort")->currentText(), "COM1");
   EXPECT_EQ(get<QComboBox>("cbBCCom")->currentText(), "COM1");
 }
+// What waits for the first paint (the window icon's theme look-up) is
+// started once, from the event loop, and never again on later paints.
+TEST_F(Window, FirstPaintedComesOnceAfterThePaint) {
+  int count = 0;
+  QObject::connect(form.get(), &TMainForm::firstPainted, [&count] { ++count; });
+  EXPECT_EQ(count, 0);
+  form->repaint();
+  EXPECT_EQ(count, 0) << "emitted inside the paint";
+  settle();
+  EXPECT_EQ(count, 1);
+  form->repaint();
+  settle();
+  EXPECT_EQ(count, 1);
+}
+
 TEST_F(Window, PagesAndModel) {
   auto* page = get<QTabWidget>("Page");
   click("btPage1");
