@@ -240,14 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Window, DepartmentWrite, ::testing::Values(
     WriteCase{"last letter", 6, "tax", "8", true, "00000000", false}));
 
 TEST_F(Departments, PriceWithTheSeparatorThatIsNoNumberShowsThePlatformMessage) {
-  form.reset();
-  QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  seams.files = &files;
-  seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
-  form = std::make_unique<TMainForm>(seams);
-  form->show();
+  rebuildUnderCommaLocale();
   ready();
   readDepartments();
   price(3)->setText("1,2x");
@@ -263,14 +256,7 @@ TEST_F(Departments, PriceWithTheSeparatorThatIsNoNumberShowsThePlatformMessage) 
 }
 
 TEST_F(Departments, CommaLocaleShowsAndTakesTheComma) {
-  form.reset();
-  QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  seams.files = &files;
-  seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
-  form = std::make_unique<TMainForm>(seams);
-  form->show();
+  rebuildUnderCommaLocale();
   reg.departments.record = record(sample());
   ready();
   readDepartments();
