@@ -34,6 +34,19 @@ class WindowTest : public ::testing::Test, public WindowDriver {
     form = std::make_unique<TMainForm>(seams);
     form->show();
   }
+  // The window built anew under a comma locale: the separators are read
+  // when the window starts.
+  void rebuildUnderCommaLocale() {
+    form.reset();
+    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    MainFormSeams seams;
+    seams.messenger = &messenger;
+    seams.files = &files;
+    seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
+    seams.barcodePort = [this](const QString&) -> SerialPort* { return &scanner; };
+    form = std::make_unique<TMainForm>(seams);
+    form->show();
+  }
   void TearDown() override {
     form.reset();  // before the line and the messenger it uses
     QLocale::setDefault(QLocale::c());

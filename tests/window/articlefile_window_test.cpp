@@ -43,14 +43,7 @@ class ArticleFiles : public WindowTest, public ::testing::WithParamInterface<boo
   void SetUp() override {
     WindowTest::SetUp();
     if (GetParam()) {
-      form.reset();
-      QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-      MainFormSeams seams;
-      seams.messenger = &messenger;
-      seams.files = &files;
-      seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
-      form = std::make_unique<TMainForm>(seams);
-      form->show();
+      rebuildUnderCommaLocale();
     }
     files.savePath = files.openPath = dir.filePath("ART_.CSV");
   }

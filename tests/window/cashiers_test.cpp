@@ -2,6 +2,7 @@
 // the 17-entry read chain, the acknowledgement-driven write chain, their
 // checks and their ends.
 
+#include "demowindow.h"
 #include "link/frame.h"
 #include "link/texttable.h"
 #include "params/cashiers.h"
@@ -373,20 +374,10 @@ TEST_F(Cashiers, GroupPlacementAndCaptions) {
 
 // Without a test's port the "DEMO" entry serves the cashiers too.
 TEST(CashiersDemo, ReadWriteAndReadBack) {
-  orvo::testing::RecordingMessenger messenger;
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  TMainForm form(seams);
-  form.show();
-  auto* box = form.findChild<QComboBox*>("CB_ComPort");
-  box->setCurrentIndex(box->findText("DEMO"));
-  form.CB_ComPortClick();
-  form.btnCOMClick();
-  auto pump = [] { for (int i = 0; i < 200; ++i) QCoreApplication::processEvents(); };
-  form.findChild<QPushButton*>("btnServiceMode")->click();
-  pump();
-  form.findChild<QPushButton*>("btnRead")->click();
-  pump();
+  orvo::testing::DemoWindow demo;
+  TMainForm& form = *demo.form;
+  auto& messenger = demo.messenger;
+  auto pump = [&] { demo.pump(); };
   CashiersPanel& panel = form.cashiers();
   form.findChild<QPushButton*>("btnORead")->click();
   pump();

@@ -1,5 +1,6 @@
 // Date and time through the real window against the simulated register.
 
+#include "demowindow.h"
 #include "link/texttable.h"
 #include "params/clockpanel.h"
 #include "windowfixture.h"
@@ -344,20 +345,10 @@ namespace {
 
 // Without a test's port the "DEMO" entry serves the clock.
 TEST(DemoWindow, ClockReadSetAndReadBack) {
-  orvo::testing::RecordingMessenger messenger;
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  TMainForm form(seams);
-  form.show();
-  auto pump = [] { for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(); };
-  auto* box = form.findChild<QComboBox*>("CB_ComPort");
-  box->setCurrentIndex(box->findText("DEMO"));
-  form.CB_ComPortClick();
-  form.btnCOMClick();
-  form.findChild<QPushButton*>("btnServiceMode")->click();
-  pump();
-  form.findChild<QPushButton*>("btnRead")->click();
-  pump();
+  orvo::testing::DemoWindow demo;
+  TMainForm& form = *demo.form;
+  auto& messenger = demo.messenger;
+  auto pump = [&] { demo.pump(); };
   ClockPanel& panel = form.clock();
   panel.btnReadDateTime->click();
   pump();

@@ -1,5 +1,6 @@
 // Departments through the real window against the simulated register.
 
+#include "demowindow.h"
 #include "link/texttable.h"
 #include "params/departmentspanel.h"
 #include "windowfixture.h"
@@ -239,14 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Window, DepartmentWrite, ::testing::Values(
     WriteCase{"last letter", 6, "tax", "8", true, "00000000", false}));
 
 TEST_F(Departments, PriceWithTheSeparatorThatIsNoNumberShowsThePlatformMessage) {
-  form.reset();
-  QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  seams.files = &files;
-  seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
-  form = std::make_unique<TMainForm>(seams);
-  form->show();
+  rebuildUnderCommaLocale();
   ready();
   readDepartments();
   price(3)->setText("1,2x");
@@ -262,14 +256,7 @@ TEST_F(Departments, PriceWithTheSeparatorThatIsNoNumberShowsThePlatformMessage) 
 }
 
 TEST_F(Departments, CommaLocaleShowsAndTakesTheComma) {
-  form.reset();
-  QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  seams.files = &files;
-  seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
-  form = std::make_unique<TMainForm>(seams);
-  form->show();
+  rebuildUnderCommaLocale();
   reg.departments.record = record(sample());
   ready();
   readDepartments();
@@ -391,20 +378,10 @@ namespace {
 
 // Without a test's port the "DEMO" entry serves the departments.
 TEST(DemoWindow, DepartmentsReadWrittenAndReadBack) {
-  orvo::testing::RecordingMessenger messenger;
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  TMainForm form(seams);
-  form.show();
-  auto pump = [] { for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(); };
-  auto* box = form.findChild<QComboBox*>("CB_ComPort");
-  box->setCurrentIndex(box->findText("DEMO"));
-  form.CB_ComPortClick();
-  form.btnCOMClick();
-  form.findChild<QPushButton*>("btnServiceMode")->click();
-  pump();
-  form.findChild<QPushButton*>("btnRead")->click();
-  pump();
+  orvo::testing::DemoWindow demo;
+  TMainForm& form = *demo.form;
+  auto& messenger = demo.messenger;
+  auto pump = [&] { demo.pump(); };
   ASSERT_TRUE(form.findChild<QWidget*>("gbStands")->isEnabled());
   DepartmentsPanel& panel = form.departments();
   panel.btnSTRead->click();

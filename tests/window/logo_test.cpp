@@ -1,5 +1,6 @@
 // The logo group through the real window against the simulated register.
 
+#include "demowindow.h"
 #include "link/frame.h"
 #include "link/texttable.h"
 #include "params/logo.h"
@@ -571,20 +572,10 @@ TEST_F(Logo, StartsWithTheBuiltInPictureAndCaptions) {
 
 // Through the tool's own "DEMO" port: read, write and read back.
 TEST(LogoDemo, ReadWriteAndReadBack) {
-  orvo::testing::RecordingMessenger messenger;
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  TMainForm form(seams);
-  form.show();
-  auto pump = [] { for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(); };
-  auto* box = form.findChild<QComboBox*>("CB_ComPort");
-  box->setCurrentIndex(box->findText("DEMO"));
-  form.CB_ComPortClick();
-  form.btnCOMClick();
-  form.findChild<QPushButton*>("btnServiceMode")->click();
-  pump();
-  form.findChild<QPushButton*>("btnRead")->click();
-  pump();
+  orvo::testing::DemoWindow demo;
+  TMainForm& form = *demo.form;
+  auto& messenger = demo.messenger;
+  auto pump = [&] { demo.pump(); };
   LogoPanel& logo = form.logo();
   logo.btnLogoRead->click();
   pump();

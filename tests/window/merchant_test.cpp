@@ -1,5 +1,6 @@
 // Merchant data through the real window against the simulated register.
 
+#include "demowindow.h"
 #include "link/frame.h"
 #include "link/texttable.h"
 #include "params/merchant.h"
@@ -264,18 +265,10 @@ TEST_F(Merchant, CaptionsAndTabOrder) {
 
 // "DEMO" serves the merchant data: read, write and read back.
 TEST(MerchantDemo, ReadWriteReadBack) {
-  orvo::testing::RecordingMessenger messenger;
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  TMainForm form(seams);
-  form.show();
-  auto pump = [] { for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(); };
-  auto* port = form.findChild<QComboBox*>("CB_ComPort");
-  port->setCurrentIndex(port->findText("DEMO"));
-  form.CB_ComPortClick();
-  form.btnCOMClick();
-  form.findChild<QPushButton*>("btnServiceMode")->click();
-  pump();
+  orvo::testing::DemoWindow demo(false);
+  TMainForm& form = *demo.form;
+  auto& messenger = demo.messenger;
+  auto pump = [&] { demo.pump(); };
   ASSERT_TRUE(form.registerState().serviceModeActive);
   auto* number = form.findChild<QLineEdit*>("edtDZL_Bulstat");
   form.findChild<QPushButton*>("btnCompanyRead")->click();

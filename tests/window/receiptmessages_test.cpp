@@ -1,5 +1,6 @@
 // Receipt messages through the real window against the simulated register.
 
+#include "demowindow.h"
 #include "link/frame.h"
 #include "link/texttable.h"
 #include "params/receiptmessages.h"
@@ -270,18 +271,10 @@ TEST_F(Messages, BoxesTakeEighteenWindows1251Characters) {
 
 // "DEMO" serves the receipt messages: read, write and read back.
 TEST(MessagesDemo, ReadWriteReadBack) {
-  orvo::testing::RecordingMessenger messenger;
-  MainFormSeams seams;
-  seams.messenger = &messenger;
-  TMainForm form(seams);
-  form.show();
-  auto pump = [] { for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(); };
-  auto* port = form.findChild<QComboBox*>("CB_ComPort");
-  port->setCurrentIndex(port->findText("DEMO"));
-  form.CB_ComPortClick();
-  form.btnCOMClick();
-  form.findChild<QPushButton*>("btnServiceMode")->click();
-  pump();
+  orvo::testing::DemoWindow demo(false);
+  TMainForm& form = *demo.form;
+  auto& messenger = demo.messenger;
+  auto pump = [&] { demo.pump(); };
   ASSERT_TRUE(form.registerState().serviceModeActive);
   auto* line2 = form.findChild<QLineEdit*>("edtSTop");
   auto* flag2 = form.findChild<QCheckBox*>("chbSTop");

@@ -18,14 +18,7 @@ class CommaWindow : public WindowTest {
  public:
   void SetUp() override {
     WindowTest::SetUp();
-    form.reset();
-    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-    MainFormSeams seams;
-    seams.messenger = &messenger;
-    seams.files = &files;
-    seams.registerPort = [this](const QString&) -> SerialPort* { return &tool; };
-    form = std::make_unique<TMainForm>(seams);
-    form->show();
+    rebuildUnderCommaLocale();
   }
   // Service mode, tax rates and identity read: the article write is on.
   void ready() {
