@@ -34,6 +34,20 @@ class WindowTest : public ::testing::Test, public WindowDriver {
     form = std::make_unique<TMainForm>(seams);
     form->show();
   }
+  // Service mode, tax rates and identity read: both article buttons are on
+  // (the tax-rate read alone turns the write off). Messages and frames so
+  // far are dropped.
+  void readyForArticles() {
+    enterServiceMode();
+    click("btnTGRead");
+    ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
+    settle();
+    click("btnRead");
+    ASSERT_TRUE(waitFor([&] { return ownEnabled("btnAWrite"); }));
+    settle();
+    messenger.messages.clear();
+    sent();
+  }
   // The window built anew under a comma locale: the separators are read
   // when the window starts.
   void rebuildUnderCommaLocale() {

@@ -17,19 +17,6 @@ namespace {
 
 class Transfer : public WindowTest {
  public:
-  // Service mode, tax rates and identity read: both article buttons are on
-  // (the tax-rate read alone turns the write off).
-  void ready() {
-    enterServiceMode();
-    click("btnTGRead");
-    ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
-    settle();
-    click("btnRead");
-    ASSERT_TRUE(waitFor([&] { return ownEnabled("btnAWrite"); }));
-    settle();
-    messenger.messages.clear();
-    sent();
-  }
   ArticleTable& table() { return form->articles().table(); }
   bool chainIdle() {
     return !get("btnOtkaz")->isVisible() && !form->engine().RequestPending;
@@ -51,7 +38,7 @@ TEST_F(Transfer, ReadOfAllArticlesFillsTheTable) {
   reg.articles[2999] = stored("POSLEDNJI", 9, 99, 8, "1234567890123");
   for (int n = 4; n <= 3000; n += 997) reg.articles[size_t(n - 1)] = stored("X", 2, 500, 2, "9");
   table().setCell(ColName, 10, "stale");
-  ready();
+  readyForArticles();
   // Every exchange starts from the event loop: each request reaches the
   // register after the handler that sent it has returned, so the stack does
   // not grow with the chain.
@@ -87,7 +74,7 @@ TEST_F(Transfer, ReadOfAllArticlesFillsTheTable) {
 }
 
 TEST_F(Transfer, WriteOfAllArticlesStoresEveryRow) {
-  ready();
+  readyForArticles();
   table().setCell(ColName, 1, "KAFA");
   table().setCell(ColPrice, 1, "12.5");
   table().setCell(ColTax, 1, "J");
@@ -115,7 +102,7 @@ TEST_F(Transfer, WriteOfAllArticlesStoresEveryRow) {
 }
 
 TEST_F(Transfer, InvalidRowStopsTheWriteAfterTheRowsBeforeIt) {
-  ready();
+  readyForArticles();
   for (int n = 1; n < 5; ++n) table().setCell(ColDepartment, n, "7");
   table().setCell(ColDepartment, 5, "10");
   click("btnAWrite");
@@ -134,7 +121,7 @@ TEST_F(Transfer, InvalidRowStopsTheWriteAfterTheRowsBeforeIt) {
 }
 
 TEST_F(Transfer, InvalidFirstRowSendsNothing) {
-  ready();
+  readyForArticles();
   table().setCell(ColTax, 1, "");
   click("btnAWrite");
   EXPECT_TRUE(sent().isEmpty());
@@ -146,7 +133,7 @@ TEST_F(Transfer, InvalidFirstRowSendsNothing) {
 }
 
 TEST_F(Transfer, PriceThatIsNoNumberStopsWithThePlatformMessage) {
-  ready();
+  readyForArticles();
   table().setCell(ColPrice, 1, "1.2.3");
   click("btnAWrite");
   EXPECT_TRUE(sent().isEmpty());
@@ -156,7 +143,7 @@ TEST_F(Transfer, PriceThatIsNoNumberStopsWithThePlatformMessage) {
 }
 
 TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
-  ready();
+  readyForArticles();
   int cancelledAt = 0;
   {
     SimLinkOptions o;
@@ -201,7 +188,7 @@ TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
 // it: nothing is running, so the press is dropped and the next read's first
 // answer is taken.
 TEST_F(Transfer, CancelLandingAfterTheChainEndedIsDropped) {
-  ready();
+  readyForArticles();
   click("btnARead");
   ASSERT_TRUE(waitFor([&] { return chainIdle() && get<QLabel>("lblBrojac")->text() == "3001"; }, 60000));
   settle();
@@ -215,7 +202,7 @@ TEST_F(Transfer, CancelLandingAfterTheChainEndedIsDropped) {
 
 TEST_F(Transfer, PulledCableMidReadKeepsTheRowsRead) {
   for (auto& a : reg.articles) a = stored("A", 1, 100, 0, "1");
-  ready();
+  readyForArticles();
   link.resetCounters();
   {
     SimLinkOptions o;
@@ -251,7 +238,7 @@ namespace {
 
 // Answers a broken register might give: nothing lands outside the article rows.
 TEST_F(Transfer, OddArticleAnswersStayInBounds) {
-  ready();
+  readyForArticles();
   const QString header = table().cell(ColName, 0);
   {
     SimLinkOptions quiet;  // only the answers below reach the tool
@@ -286,7 +273,7 @@ TEST_F(Transfer, OddArticleAnswersStayInBounds) {
 // An answer numbered past the last article, or 0, that comes before any
 // chain leaves the counter as it is: empty at start.
 TEST_F(Transfer, StrayArticleAnswerBeforeAnyChainLeavesTheCounter) {
-  ready();
+  readyForArticles();
   ASSERT_EQ(get<QLabel>("lblBrojac")->text(), "");
   for (int n : {3001, 0xFFFF, 0}) {
     regEnd.write(frameBytes(0x80, encodeArticleRecord(n, stored("FAR", 1, 1, 0, ""))));

@@ -133,15 +133,7 @@ TEST_F(Fields, ControlCharactersNeverReachTheRegister) {
 }
 
 TEST_F(Fields, ArticleWithALineEndIsNotSent) {
-  enterServiceMode();
-  click("btnTGRead");
-  ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
-  settle();
-  click("btnRead");
-  ASSERT_TRUE(waitFor([&] { return ownEnabled("btnAWrite"); }));
-  settle();
-  messenger.messages.clear();
-  sent();
+  readyForArticles();
   for (int column : {int(ColName), int(ColBarcode)}) {
     table().setCell(ColName, 1, "KAFA");
     table().setCell(ColBarcode, 1, "8601");

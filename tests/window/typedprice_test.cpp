@@ -20,18 +20,6 @@ class CommaWindow : public WindowTest {
     WindowTest::SetUp();
     rebuildUnderCommaLocale();
   }
-  // Service mode, tax rates and identity read: the article write is on.
-  void ready() {
-    enterServiceMode();
-    click("btnTGRead");
-    ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
-    settle();
-    click("btnRead");
-    ASSERT_TRUE(waitFor([&] { return ownEnabled("btnAWrite"); }));
-    settle();
-    messenger.messages.clear();
-    sent();
-  }
   // Types the price into the editor and presses "Исправка" on row 1.
   bool correct(const QString& price) {
     messenger.messages.clear();
@@ -59,7 +47,7 @@ TEST_F(CommaWindow, CorrectionRefusesAPointWithoutDigitsOnBothSides) {
 // Whatever the correction stores, the article write takes: one rule for a
 // typed price, whichever separator it was typed with.
 TEST_F(CommaWindow, WhatTheCorrectionStoresTheWriteSends) {
-  ready();
+  readyForArticles();
   QCheckBox* fractions = get<QCheckBox>("chbRealNumbers");
   struct Case {
     const char* typed;
@@ -93,7 +81,7 @@ TEST_F(CommaWindow, WhatTheCorrectionStoresTheWriteSends) {
 // The write itself refuses a price with more decimals than the register
 // counts, instead of sending it cut short.
 TEST_F(CommaWindow, WriteRefusesAPriceItWouldCutShort) {
-  ready();
+  readyForArticles();
   get<QCheckBox>("chbRealNumbers")->setChecked(false);
   table().setCell(ColPrice, 1, "12.999");
   click("btnAWrite");
