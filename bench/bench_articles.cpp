@@ -6,7 +6,7 @@
 // (request and answer, 62 bytes) is the floor.
 
 #include "benchsupport.h"
-#include "catalogue/articlepanel.h"
+#include "ui/articlepanel.h"
 #include "catalogue/articletable.h"
 #include "params/taxletters.h"
 
@@ -63,7 +63,7 @@ double chain(Rig& rig, const char* button, int lastCounter, int limitMs) {
     return -1;
   }
   const bool done = runUntil(
-      [&] { return rig.counter() == lastCounter && !cancel->isVisible() && !rig.form->engine().RequestPending; },
+      [&] { return rig.counter() == lastCounter && !cancel->isVisible() && !rig.form->engine().snapshot().RequestPending; },
       limitMs);
   const double s = clock.nsecsElapsed() / 1e9;
   if (!done) {

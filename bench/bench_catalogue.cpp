@@ -3,10 +3,10 @@
 // window's buttons, the full list to PDF, and resident memory after start-up.
 
 #include "benchsupport.h"
-#include "catalogue/articlepanel.h"
+#include "ui/articlepanel.h"
 #include "catalogue/articlefile.h"
 #include "catalogue/articletable.h"
-#include "catalogue/izvestaj.h"
+#include "ui/izvestaj.h"
 #include "link/texttable.h"
 #include "params/taxletters.h"
 

@@ -4,13 +4,13 @@
 // exchanges without any of the tool's code: a bare QSerialPort loop and a
 // plain C poll/read/write loop, the floor of what the line allows.
 
-#include "catalogue/filechooser.h"
+#include "ui/filechooser.h"
 #include "link/memoryport.h"
-#include "link/qtserialport.h"
+#include "serial/qtserialport.h"
 #include "recording.h"
 #include "regsimprocess.h"
 #include "scriptedfiles.h"
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
 

@@ -1,5 +1,5 @@
 #include "link/texttable.h"
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 
 #include <QApplication>
 #include <QIcon>

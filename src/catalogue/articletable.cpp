@@ -3,8 +3,6 @@
 #include "link/texttable.h"
 #include "params/taxletters.h"
 
-#include <QApplication>
-#include <QPalette>
 
 namespace orvo {
 
@@ -97,8 +95,7 @@ QVariant ArticleTable::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return cell(index.column(), index.row());
     case Qt::BackgroundRole:
-      // The number column is drawn like a fixed header column.
-      if (index.column() == ColNumber) return QApplication::palette().button();
+      if (index.column() == ColNumber) return numberBackground_;
       return {};
     case Qt::TextAlignmentRole:
       if (index.column() == ColNumber) return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -55,8 +55,13 @@ class ArticleTable : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  // The background of the number column, drawn like a fixed header column.
+  // The window sets its palette's button brush; the table itself has none.
+  void setNumberBackground(const QVariant& brush) { numberBackground_ = brush; }
+
  private:
-  QVector<QString> cells_;  // row-major, kArticleRows * kArticleColumns
+  QVector<QString> cells_;
+  QVariant numberBackground_;  // row-major, kArticleRows * kArticleColumns
 };
 
 }  // namespace orvo

@@ -33,6 +33,38 @@ inline constexpr std::array<CodeEntry, 19> kResponseCodes = {{
     {0xFD, Shape::TwoBytes},
 }};
 
+// The codes of the register protocol. A read asks under its code and the
+// register answers under the same code; a write sends its data under its own.
+enum class Code : std::uint8_t {
+  EnterService = 0x00,
+  LeaveService = 0x10,
+  Identity = 0x20,
+  Fiscalize = 0x25,
+  ReadMerchant = 0x30,
+  WriteMerchant = 0x35,
+  ReadMessages = 0x40,
+  WriteMessages = 0x45,
+  ReadLogo = 0x50,
+  WriteLogo = 0x55,  // also the register's request for the next block
+  ReadClock = 0x60,
+  WriteClock = 0x65,
+  ReadTaxRates = 0x70,
+  WriteTaxRates = 0x75,
+  ReadArticle = 0x80,
+  WriteArticle = 0x85,  // also the register's request for the next article
+  ReadCashier = 0x90,
+  WriteCashier = 0x95,  // also the register's request for the next entry
+  ReadDepartments = 0xA0,
+  WriteDepartments = 0xA5,
+  ReadCurrencies = 0xB0,
+  WriteCurrencies = 0xB5,
+  LogoPrintOff = 0xC0,  // sent by the register only
+  LogoPrintOn = 0xC5,   // sent by the register only
+  ServiceRefused = 0xF5,
+  NotZeroed = 0xFD,
+};
+constexpr std::uint8_t byteOf(Code code) { return std::uint8_t(code); }
+
 // Commands the tool sends and the full length of each frame (L + 4).
 struct CommandEntry {
   std::uint8_t code;
@@ -44,6 +76,14 @@ inline constexpr std::array<CommandEntry, 22> kCommandCodes = {{
     {0x70, 4},  {0x75, 47}, {0x80, 6},  {0x85, 56},  {0x90, 5},  {0x95, 36},
     {0xA0, 4},  {0xA5, 244}, {0xB0, 4}, {0xB5, 73},
 }};
+
+// The full length of the frame the tool sends under this code; 0 for a code
+// the tool never sends.
+constexpr int commandFrameBytes(std::uint8_t code) {
+  for (const CommandEntry& e : kCommandCodes)
+    if (e.code == code) return e.frameBytes;
+  return 0;
+}
 
 // Clears the whole buffer, then writes one frame from offset 0. Returns its
 // length (payload size + 4). The payload is cut to 255 bytes.

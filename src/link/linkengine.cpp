@@ -3,6 +3,7 @@
 #include "link/texttable.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <climits>
 
 namespace orvo {
@@ -23,13 +24,58 @@ LinkEngine::LinkEngine(LinkView& view, Messenger& messenger, RegisterState& stat
 }
 
 void LinkEngine::setPort(SerialPort* port) {
-  if (port_) disconnect(port_, &SerialPort::rxChar, this, &LinkEngine::ComPortRxChar);
+  if (port_) {
+    disconnect(port_, &SerialPort::rxChar, this, &LinkEngine::ComPortRxChar);
+    disconnect(port_, &SerialPort::lost, this, &LinkEngine::portLost);
+  }
   port_ = port;
-  if (port_) connect(port_, &SerialPort::rxChar, this, &LinkEngine::ComPortRxChar);
+  if (port_) {
+    connect(port_, &SerialPort::rxChar, this, &LinkEngine::ComPortRxChar);
+    connect(port_, &SerialPort::lost, this, &LinkEngine::portLost);
+  }
 }
 
-void LinkEngine::setHandler(std::uint8_t code, Handler handler) {
-  handlers_[code] = std::move(handler);
+bool LinkEngine::setHandler(Code code, Handler handler) {
+  const std::uint8_t c = byteOf(code);
+  const bool response = std::any_of(kResponseCodes.begin(), kResponseCodes.end(),
+                                    [c](const CodeEntry& e) { return e.code == c; });
+  if (!response || handlers_[c] || !handler) {
+    qCritical("LinkEngine: handler for code 0x%02X refused (%s)", c,
+              !response ? "not a response code" : !handler ? "empty" : "already registered");
+    return false;
+  }
+  handlers_[c] = std::move(handler);
+  return true;
+}
+
+LinkSnapshot LinkEngine::snapshot() const {
+  LinkSnapshot s;
+  s.TxBuffer = TxBuffer;
+  s.RxBuffer = RxBuffer;
+  s.RxCount = RxCount;
+  s.RequestPending = RequestPending;
+  s.RetryCount = RetryCount;
+  s.CancelRequested = CancelRequested;
+  s.timerActive = Timer.isActive();
+  s.timerRemaining = Timer.remainingTime();
+  s.recTimerActive = RecTimer.isActive();
+  s.transTimerActive = TransTimer.isActive();
+  s.transTimerRemaining = TransTimer.remainingTime();
+  return s;
+}
+
+void LinkEngine::claim(const QObject* owner) {
+  const QObject* previous = owner_;
+  owner_ = owner;
+  if (previous && previous != owner) emit requestEnded(previous, Outcome::of(Outcome::Cancelled));
+}
+
+void LinkEngine::endRequest(const Outcome& outcome) {
+  if (owner_) emit requestEnded(owner_, outcome);
+}
+
+void LinkEngine::portLost(const QString& message) {
+  endRequest(Outcome::of(Outcome::LineLost, message));
 }
 
 void LinkEngine::resetRx() {
@@ -39,8 +85,23 @@ void LinkEngine::resetRx() {
 
 void LinkEngine::clearTx() { TxBuffer.fill(0); }
 
-int LinkEngine::build(std::uint8_t code, QByteArrayView payload) {
-  return buildFrame(TxBuffer, code, payload);
+void LinkEngine::resetLink() {
+  RequestPending = false;
+  RetryCount = 0;
+  CancelRequested = false;
+  resetRx();
+}
+
+int LinkEngine::build(Code code, QByteArrayView payload) {
+  const std::uint8_t c = byteOf(code);
+  const int expected = commandFrameBytes(c);
+  if (expected == 0 || payload.size() + 4 != expected) {
+    clearTx();
+    qCritical("LinkEngine: frame 0x%02X of %d bytes refused, the code table gives %d", c,
+              int(payload.size() + 4), expected);
+    return 0;
+  }
+  return buildFrame(TxBuffer, c, payload);
 }
 
 // A running timer keeps its period; only a stopped one starts anew.
@@ -49,15 +110,18 @@ void LinkEngine::arm(QTimer& timer) {
 }
 
 bool LinkEngine::writeTx(int length) {
+  if (length <= 0) return false;  // a refused build: nothing goes out
   const QByteArray bytes(reinterpret_cast<const char*>(TxBuffer.data()), length);
   const QString error = port_ ? port_->write(bytes)
                               : QStringLiteral("WriteFile function failed (win error code: 9)");
   if (error.isEmpty()) return true;
   messenger_.show(text::TitleError, error);
+  endRequest(Outcome::of(Outcome::LineLost, error));
   return false;
 }
 
 bool LinkEngine::SendArmed(int length, int retryStart) {
+  if (length <= 0) return false;
   RequestPending = true;
   arm(Timer);
   lightTransmit();
@@ -66,6 +130,7 @@ bool LinkEngine::SendArmed(int length, int retryStart) {
 }
 
 bool LinkEngine::SendOnce(int length) {
+  if (length <= 0) return false;
   RetryCount = 0;
   return writeTx(length);
 }
@@ -142,11 +207,15 @@ void LinkEngine::TimerTimer() {
   Timer.stop();
   if (!RequestPending) return;
   if (RetryCount > 2 || !portOpen() || CancelRequested) {
+    const Outcome outcome = CancelRequested ? Outcome::of(Outcome::Cancelled)
+                            : !portOpen()   ? Outcome::of(Outcome::LineLost)
+                                            : Outcome::of(Outcome::NoAnswer);
     RetryCount = 0;
     CancelRequested = false;
     clearTx();
     view_.setCancelVisible(false);
     messenger_.show(text::TitleError, text::NoResponse);
+    endRequest(outcome);
     return;
   }
   ++RetryCount;
@@ -174,9 +243,12 @@ void LinkEngine::btnOtkazClick() {
   RequestPending = false;
   CancelRequested = true;
   view_.setCancelVisible(false);
+  // The answer that would continue the chain will be discarded: the
+  // operation ends here.
+  endRequest(Outcome::of(Outcome::Cancelled));
 }
 
-bool LinkEngine::readCommand(std::uint8_t code, QByteArrayView payload) {
+bool LinkEngine::readCommand(Code code, QByteArrayView payload) {
   resetRx();
   if (!state_.serviceModeActive) {
     messenger_.show(text::TitleError, text::NotInServiceMode);
@@ -187,11 +259,19 @@ bool LinkEngine::readCommand(std::uint8_t code, QByteArrayView payload) {
   return SendArmed(length, 0);
 }
 
-bool LinkEngine::beginWrite(int startProgress) {
+bool LinkEngine::writeAllowed() {
   resetRx();
-  if (!state_.serviceModeActive) return false;
+  return state_.serviceModeActive;
+}
+
+void LinkEngine::showWriting(int startProgress) {
   view_.setStatus(text::Writing);
   view_.setProgress(startProgress);
+}
+
+bool LinkEngine::beginWrite(int startProgress) {
+  if (!writeAllowed()) return false;
+  showWriting(startProgress);
   return true;
 }
 

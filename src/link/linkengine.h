@@ -2,6 +2,7 @@
 #include "link/frame.h"
 #include "link/linkview.h"
 #include "link/messenger.h"
+#include "link/outcome.h"
 #include "link/registerstate.h"
 #include "link/serialport.h"
 
@@ -14,9 +15,32 @@
 
 namespace orvo {
 
+// What the engine holds at one moment, for tests and the fuzz oracle.
+struct LinkSnapshot {
+  FrameBuffer TxBuffer{};
+  FrameBuffer RxBuffer{};
+  int RxCount = 0;
+  bool RequestPending = false;
+  int RetryCount = 0;
+  bool CancelRequested = false;
+  bool timerActive = false;       // time-out of an armed request
+  int timerRemaining = -1;        // ms, -1 when stopped
+  bool recTimerActive = false;    // receive lamp
+  bool transTimerActive = false;  // transmit lamp
+  int transTimerRemaining = -1;
+};
+
 // Sends command frames, times out and resends armed requests, gathers the
 // received bytes and hands every complete frame of an accepted shape to the
 // one handler registered for its code.
+//
+// Request life cycle: the exchange that starts an operation claims the link.
+// When the link ends that operation without its answer (an armed request
+// given up, the cancel button, a port that refused the bytes, a line that
+// ended, or another operation claiming the link) the engine emits
+// requestEnded for that owner once per event; the owner ends its operation
+// with that outcome. The window's dialogs and texts are shown as before,
+// whoever owns the request.
 class LinkEngine : public QObject {
   Q_OBJECT
  public:
@@ -30,26 +54,30 @@ class LinkEngine : public QObject {
   SerialPort* port() const { return port_; }
   bool portOpen() const { return port_ && port_->isOpen(); }
 
-  void setHandler(std::uint8_t code, Handler handler);
+  // One handler per response code: a second one for the same code is a
+  // wiring fault, refused with a critical message (the first one stays).
+  // Only codes of the response table can have one.
+  bool setHandler(Code code, Handler handler);
+  // Frees the code for another handler (an exchange that goes away).
+  void removeHandler(Code code) { handlers_[byteOf(code)] = nullptr; }
 
-  // Link state.
-  FrameBuffer TxBuffer{};
-  FrameBuffer RxBuffer{};
-  int RxCount = 0;
-  bool RequestPending = false;
-  int RetryCount = 0;
-  bool CancelRequested = false;
-  QTimer Timer;       // time-out of an armed request, 5000 ms
-  QTimer RecTimer;    // turns the receive lamp off, 500 ms
-  QTimer TransTimer;  // turns the transmit lamp off, 500 ms
+  LinkSnapshot snapshot() const;
 
   void resetRx();
   void clearTx();
-  // Clears TxBuffer and builds one frame in it; returns its length.
-  int build(std::uint8_t code, QByteArrayView payload = {});
+  // Start-up: no request waiting, no retry counted, no cancel pending, an
+  // empty receive buffer.
+  void resetLink();
+  // Clears TxBuffer and builds one frame in it; returns its length. A frame
+  // whose length is not the one the code table gives for its code is a
+  // fault: the buffer is left clear, a critical message is logged and 0 is
+  // returned, which both send operations refuse.
+  int build(Code code, QByteArrayView payload = {});
 
-  // Both return false when the port refused the bytes; the user has then
-  // seen the port's message and the caller runs none of its remaining steps.
+  // Both return false when nothing went out: the port refused the bytes
+  // (the user has then seen the port's message and the owner's operation
+  // ends as line lost) or the length is 0. The caller then runs none of
+  // its remaining steps.
   bool SendArmed(int length, int retryStart);
   bool SendOnce(int length);
 
@@ -63,20 +91,31 @@ class LinkEngine : public QObject {
   void btnOtkazClick();
 
   // Read command pattern: true when the request went out.
-  bool readCommand(std::uint8_t code, QByteArrayView payload = {});
-  // Write command pattern, steps before building the frame: false outside
-  // service mode (nothing shown). Sets the status line and the progress bar.
+  bool readCommand(Code code, QByteArrayView payload = {});
+  // The opening steps every write shares: reset the receive buffer, then
+  // false outside service mode (nothing shown).
+  bool writeAllowed();
+  // The status line and the progress bar of a write that goes ahead.
+  void showWriting(int startProgress);
+  // Write command pattern, steps before building the frame: writeAllowed,
+  // then showWriting.
   bool beginWrite(int startProgress);
   // Write command pattern, the closing steps.
   void endWrite();
   // Common opening of a response handler: request done, time-out stopped,
   // progress bar full.
   void beginResponse();
+  // Request done and time-out stopped; the received bytes are no longer counted.
   void stopRequest();
   // Common closing: progress bar empty, optionally the service-mode status, buffer reset.
   void endResponse(bool serviceStatus = true);
   // Lights the transmit lamp and arms its timer, as an armed send does.
   void lightTransmit();
+
+  // Makes `owner` the operation the link's failures end. A different
+  // operation that held the link is told it was superseded (Cancelled).
+  void claim(const QObject* owner);
+  const QObject* owner() const { return owner_; }
 
   // How many response handlers are running now, one inside another: 1 inside
   // a handler, 0 in the event loop. A receive never nests, so it stays at most 1.
@@ -86,11 +125,29 @@ class LinkEngine : public QObject {
   Messenger& messenger() { return messenger_; }
   RegisterState& state() { return state_; }
 
+ signals:
+  // The operation of `owner` ended without its answer.
+  void requestEnded(const QObject* owner, const orvo::Outcome& outcome);
+
  private:
   static void arm(QTimer& timer);
   bool writeTx(int length);
   void dispatch();
   void takeWaitingLater();
+
+  void endRequest(const Outcome& outcome);
+  void portLost(const QString& message);
+
+  // Link state.
+  FrameBuffer TxBuffer{};
+  FrameBuffer RxBuffer{};
+  int RxCount = 0;
+  bool RequestPending = false;
+  int RetryCount = 0;
+  bool CancelRequested = false;
+  QTimer Timer;       // time-out of an armed request, 5000 ms
+  QTimer RecTimer;    // turns the receive lamp off, 500 ms
+  QTimer TransTimer;  // turns the transmit lamp off, 500 ms
 
   LinkView& view_;
   Messenger& messenger_;
@@ -99,6 +156,7 @@ class LinkEngine : public QObject {
   std::array<Handler, 256> handlers_{};
   int dispatchDepth_ = 0;
   bool waitingReadQueued_ = false;
+  QPointer<const QObject> owner_;
 };
 
 }  // namespace orvo

@@ -57,10 +57,10 @@ void applyStateColumn(ControlSwitcher& switcher, LinkEvent event, bool fiscalize
 
 ServiceMode::ServiceMode(LinkEngine& engine, ControlSwitcher& switcher)
     : engine_(engine), switcher_(switcher) {
-  engine_.setHandler(0x00, [this](const QByteArray& p) { onGranted(p); });
-  engine_.setHandler(0x10, [this](const QByteArray& p) { onLeft(p); });
-  engine_.setHandler(0xF5, [this](const QByteArray& p) { onRefused(p); });
-  engine_.setHandler(0xFD, [this](const QByteArray& p) { onLimited(p); });
+  engine_.setHandler(Code::EnterService, [this](const QByteArray& p) { onGranted(p); });
+  engine_.setHandler(Code::LeaveService, [this](const QByteArray& p) { onLeft(p); });
+  engine_.setHandler(Code::ServiceRefused, [this](const QByteArray& p) { onRefused(p); });
+  engine_.setHandler(Code::NotZeroed, [this](const QByteArray& p) { onLimited(p); });
 }
 
 void ServiceMode::btnServiceModeClick() {
@@ -69,9 +69,9 @@ void ServiceMode::btnServiceModeClick() {
   if (!engine_.state().serviceModeActive) {
     const std::uint16_t model = engine_.state().modelId;
     const char id[2] = {char(model >> 8), char(model & 0xFF)};
-    engine_.SendArmed(engine_.build(0x00, QByteArrayView(id, 2)), 3);
+    engine_.SendArmed(engine_.build(Code::EnterService, QByteArrayView(id, 2)), 3);
   } else {
-    engine_.SendArmed(engine_.build(0x10), 0);
+    engine_.SendArmed(engine_.build(Code::LeaveService), 0);
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QImage>
 #include <array>
 #include <cstdint>
 
@@ -35,10 +34,6 @@ class LogoBitmap {
   std::array<std::uint8_t, kLogoHeight * kLogoRowBytes> bytes_{};
 };
 
-// A picture's dots as the register gets them: black unless the pixel is pure
-// white (red, green and blue all 255); a dot outside the picture is black.
-LogoBitmap sampleLogo(const QImage& picture);
-
 // The 194-byte payload of a 0x55 command (and of a 0x50 answer): block
 // number, its 16 rows, the print flag 0xCC or 0x33.
 QByteArray encodeLogoRecord(int block, const LogoBitmap& bitmap, bool print);
@@ -51,21 +46,7 @@ struct LogoBlock {
 };
 LogoBlock decodeLogoRecord(QByteArrayView payload);
 
-// Paints one received block into the picture: a set bit pure black, a clear
-// one pure white. Points outside the picture are left out; a block number
-// above 2 names rows outside the logo and paints nothing. Returns whether
-// anything was painted. The picture must be in the form toLogoPicture gives.
-bool drawLogoBlock(QImage& picture, const LogoBlock& block);
-
 // The block a 0x55 answer asks for next: the low four bits of byte 0.
 int requestedLogoBlock(QByteArrayView payload);
-
-// A loaded picture made ready to be shown, painted into and sampled: 32-bit
-// RGB at its own size, transparent parts laid on white (as on the paper).
-QImage toLogoPicture(const QImage& loaded);
-
-// The picture the logo box holds before any read or load: 96 by 48, black
-// and white only.
-QImage builtInLogo();
 
 }  // namespace orvo

@@ -5,10 +5,10 @@
 #include "link/frame.h"
 #include "link/texttable.h"
 #include "params/cashiers.h"
-#include "params/cashierspanel.h"
-#include "params/logo.h"
-#include "params/logopanel.h"
-#include "params/logoview.h"
+#include "ui/cashierspanel.h"
+#include "logo/logopicture.h"
+#include "ui/logopanel.h"
+#include "ui/logoview.h"
 #include "regsimwindow.h"
 #include "sim/simlogo.h"
 
@@ -82,8 +82,10 @@ TEST_F(Session, ReadsAndWritesCashiersAndLogoInOneSession) {
   click("btnOWrite");
   // The register does not acknowledge the last entry: the chain is over
   // once the tool has sent entry 16.
-  const auto& tx = form->engine().TxBuffer;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tx[1] == 0x95 && tx[3] == kCashierCount; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    const FrameBuffer tx = form->engine().snapshot().TxBuffer;
+    return tx[1] == 0x95 && tx[3] == kCashierCount;
+  }, 5000));
   EXPECT_EQ(serial_.takeWritten(), expected);
   EXPECT_TRUE(messenger.messages.isEmpty());
   EXPECT_EQ(status(), text::InServiceMode);

@@ -4,15 +4,15 @@
 // come from one seed, printed at the start, so a failing run can be
 // replayed with ORVO_FAULT_SEED=<seed>.
 
-#include "catalogue/articlepanel.h"
+#include "ui/articlepanel.h"
 #include "catalogue/articletable.h"
-#include "link/qtserialport.h"
+#include "serial/qtserialport.h"
 #include "link/texttable.h"
 #include "params/taxletters.h"
 #include "recording.h"
 #include "regsimprocess.h"
 #include "scriptedfiles.h"
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 #include "windowdriver.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +152,7 @@ class FaultRun : public ::testing::Test, public WindowDriver {
     EXPECT_NE(messenger.messages[0].text, text::NoResponse);
     EXPECT_FALSE(serial.isOpen());
     EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
-    const bool waiting = form->engine().RequestPending;
+    const bool waiting = form->engine().snapshot().RequestPending;
     form->engine().TimerTimer();
     if (waiting) {
       ASSERT_EQ(messenger.messages.size(), 2);

@@ -7,7 +7,7 @@
 #include "link/texttable.h"
 #include "params/clock.h"
 #include "params/departments.h"
-#include "params/departmentspanel.h"
+#include "ui/departmentspanel.h"
 #include "params/merchant.h"
 #include "params/receiptmessages.h"
 #include "regsimwindow.h"

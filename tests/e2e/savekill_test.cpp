@@ -5,7 +5,7 @@
 
 #include "catalogue/articlefile.h"
 #include "catalogue/atomicfile.h"
-#include "catalogue/articlepanel.h"
+#include "ui/articlepanel.h"
 #include "link/registerstate.h"
 #include "link/texttable.h"
 #include "params/win1251.h"

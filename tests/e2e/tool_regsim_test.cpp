@@ -2,9 +2,9 @@
 // identity and tax rates in a session, a line closed or a register killed
 // under the tool, junk on the line, slow answers and a port already held.
 
-#include "link/qtserialport.h"
+#include "serial/qtserialport.h"
 #include "link/texttable.h"
-#include "params/taxratespanel.h"
+#include "ui/taxratespanel.h"
 #include "regsimwindow.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST_F(ToolOnRegsim, SessionReadsIdentityAndTaxRates) {
   click("btnServiceMode");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form->registerState().serviceModeActive; }, 3000));
   EXPECT_EQ(get<QAbstractButton>("btnServiceMode")->text(), text::EnterServiceMode);
-  EXPECT_FALSE(form->engine().RequestPending);
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);
   EXPECT_EQ(messenger.messages.size(), 1);
 
   click("btnCOM");
@@ -161,7 +161,7 @@ TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
     EXPECT_EQ(transmissions, 4);
     EXPECT_EQ(messenger.messages[0].title, text::TitleError);
     EXPECT_EQ(grid->item(1, 1) ? grid->item(1, 1)->text() : QString(), before);
-    for (std::uint8_t b : form->engine().TxBuffer) ASSERT_EQ(b, 0);
+    for (std::uint8_t b : form->engine().snapshot().TxBuffer) ASSERT_EQ(b, 0);
   } else {
     EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
     EXPECT_EQ(grid->item(1, 1)->text(), "20");

@@ -6,7 +6,7 @@
 #include "fuzzsupport.h"
 
 #include "catalogue/articlefile.h"
-#include "catalogue/articlepanel.h"
+#include "ui/articlepanel.h"
 #include "link/registerstate.h"
 #include "link/texttable.h"
 #include "params/win1251.h"

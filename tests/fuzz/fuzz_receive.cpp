@@ -117,16 +117,16 @@ struct Rig {
 void compare(const Rig& rig, const Model& m, int step) {
   const std::string at = " at step " + std::to_string(step);
   const LinkEngine& e = rig.engine;
-  FUZZ_CHECK(e.RxCount == int(m.buf.size()),
-             std::to_string(e.RxCount) + " vs " + std::to_string(m.buf.size()) + at);
-  FUZZ_CHECK(m.buf.empty() || std::memcmp(e.RxBuffer.data(), m.buf.data(), m.buf.size()) == 0, "buffer" + at);
+  FUZZ_CHECK(e.snapshot().RxCount == int(m.buf.size()),
+             std::to_string(e.snapshot().RxCount) + " vs " + std::to_string(m.buf.size()) + at);
+  FUZZ_CHECK(m.buf.empty() || std::memcmp(e.snapshot().RxBuffer.data(), m.buf.data(), m.buf.size()) == 0, "buffer" + at);
   FUZZ_CHECK(rig.view.statusText == m.status, show(rig.view.statusText) + " vs " + show(m.status) + at);
   FUZZ_CHECK(rig.dispatched == m.dispatched, "dispatched " + std::to_string(rig.dispatched.size()) +
                                                  " vs " + std::to_string(m.dispatched.size()) + at);
-  FUZZ_CHECK(e.CancelRequested == m.cancel, "cancel flag" + at);
+  FUZZ_CHECK(e.snapshot().CancelRequested == m.cancel, "cancel flag" + at);
   FUZZ_CHECK(rig.view.cancelVisible == m.shown, "cancel button" + at);
-  FUZZ_CHECK(e.RequestPending == m.pending, "pending flag" + at);
-  FUZZ_CHECK(e.RetryCount == m.retry, "retry count" + at);
+  FUZZ_CHECK(e.snapshot().RequestPending == m.pending, "pending flag" + at);
+  FUZZ_CHECK(e.snapshot().RetryCount == m.retry, "retry count" + at);
   FUZZ_CHECK(rig.messenger.messages.size() == m.messages, "messages" + at);
 }
 
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(mask & (1u << i))) continue;
     const std::uint8_t code = kResponseCodes[i].code;
     m.handled[code] = true;
-    rig.engine.setHandler(code, [&rig, code](const QByteArray& payload) {
+    rig.engine.setHandler(Code(code), [&rig, code](const QByteArray& payload) {
       rig.engine.beginResponse();
       rig.dispatched.append({code, payload});
       rig.engine.endResponse();
@@ -202,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char number[2] = {char(in.byte() & 0x0F), char(in.byte())};
         const QByteArray payload = article ? QByteArray(number, 2) : QByteArray();
         const std::uint8_t code = article ? 0x80 : 0x70;
-        rig.engine.readCommand(code, payload);
+        rig.engine.readCommand(Code(code), payload);
         m.buf.clear();
         m.status = text::Reading;
         m.pending = true;

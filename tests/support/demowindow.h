@@ -1,6 +1,6 @@
 #pragma once
 #include "recording.h"
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 #include "link/messenger.h"
-#include "shell/dialogunit.h"
+#include "ui/dialogunit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 #pragma once
-#include "link/qtserialport.h"
+#include "serial/qtserialport.h"
 #include "link/texttable.h"
 #include "modalmessenger.h"
 #include "recording.h"
 #include "regsimprocess.h"
 #include "scriptedfiles.h"
 #include "windowdriver.h"
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 
 #include <QAbstractButton>
 #include <QByteArray>
@@ -111,7 +111,7 @@ class RegsimWindowTest : public ::testing::Test, public WindowDriver {
     click("btnServiceMode");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->registerState().serviceModeActive; }, 3000));
     EXPECT_EQ(get<QAbstractButton>("btnServiceMode")->text(), text::EnterServiceMode);
-    EXPECT_FALSE(form->engine().RequestPending);
+    EXPECT_FALSE(form->engine().snapshot().RequestPending);
   }
   // Presses a read button and waits for the read, chained or not, to end:
   // the status line back to service mode with no request waiting. A handler
@@ -121,7 +121,7 @@ class RegsimWindowTest : public ::testing::Test, public WindowDriver {
     click(button);
     EXPECT_EQ(status(), text::Reading) << button;
     return QTest::qWaitFor(
-        [&] { return status() == text::InServiceMode && !form->engine().RequestPending; }, ms);
+        [&] { return status() == text::InServiceMode && !form->engine().snapshot().RequestPending; }, ms);
   }
   // The identity read that enables the parameter groups.
   void readIdentity() {

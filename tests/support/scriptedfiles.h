@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/filechooser.h"
+#include "ui/filechooser.h"
 
 #include <QString>
 

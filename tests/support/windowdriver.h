@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

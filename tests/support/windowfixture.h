@@ -1,11 +1,11 @@
 #pragma once
-#include "catalogue/articlepanel.h"
-#include "catalogue/filechooser.h"
+#include "ui/articlepanel.h"
+#include "ui/filechooser.h"
 #include "link/memoryport.h"
 #include "recording.h"
 #include "scriptedfiles.h"
 #include "windowdriver.h"
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/articledelegate.h"
+#include "ui/articledelegate.h"
 #include "catalogue/articleprice.h"
 #include "catalogue/articletable.h"
 #include "params/taxletters.h"

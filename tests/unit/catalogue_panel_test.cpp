@@ -1,5 +1,5 @@
-#include "catalogue/articlepanel.h"
-#include "catalogue/filechooser.h"
+#include "ui/articlepanel.h"
+#include "ui/filechooser.h"
 #include "link/registerstate.h"
 #include "recording.h"
 

@@ -2,7 +2,7 @@
 #include "link/memoryport.h"
 #include "link/texttable.h"
 #include "recording.h"
-#include "shell/dialogunit.h"
+#include "ui/dialogunit.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -27,7 +27,7 @@ class Link : public ::testing::Test {
     far.open();
     engine.setPort(&tool);
     state.serviceModeActive = true;
-    engine.setHandler(0x70, [this](const QByteArray& payload) {
+    engine.setHandler(Code::ReadTaxRates, [this](const QByteArray& payload) {
       engine.beginResponse();
       payloads.append(payload);
       engine.endResponse();
@@ -46,7 +46,7 @@ class Link : public ::testing::Test {
     return out;
   }
   bool txAllZero() const {
-    for (auto b : engine.TxBuffer)
+    for (auto b : engine.snapshot().TxBuffer)
       if (b) return false;
     return true;
   }
@@ -60,26 +60,26 @@ class Link : public ::testing::Test {
 };
 
 TEST_F(Link, ReadAnsweredAtOnce) {
-  ASSERT_TRUE(engine.readCommand(0x70));
+  ASSERT_TRUE(engine.readCommand(Code::ReadTaxRates));
   EXPECT_EQ(view.statusText, text::Reading);
   EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
-  EXPECT_TRUE(engine.Timer.isActive());
+  EXPECT_TRUE(engine.snapshot().timerActive);
   EXPECT_TRUE(view.txLed);
   view.progressHistory.clear();
   deliverHex("5f7002d0070d");
   ASSERT_EQ(payloads.size(), 1);
   EXPECT_EQ(payloads[0], QByteArray::fromHex("d007"));
-  EXPECT_FALSE(engine.Timer.isActive());
-  EXPECT_FALSE(engine.RequestPending);
+  EXPECT_FALSE(engine.snapshot().timerActive);
+  EXPECT_FALSE(engine.snapshot().RequestPending);
   EXPECT_EQ(view.progressHistory, (QList<int>{16, 0}));
   EXPECT_EQ(view.statusText, text::InServiceMode);
-  EXPECT_EQ(engine.RxCount, 0);
+  EXPECT_EQ(engine.snapshot().RxCount, 0);
   EXPECT_TRUE(view.rxLed);
 }
 
 TEST_F(Link, ReadOutsideServiceModeIsRefused) {
   state.serviceModeActive = false;
-  EXPECT_FALSE(engine.readCommand(0x70));
+  EXPECT_FALSE(engine.readCommand(Code::ReadTaxRates));
   EXPECT_TRUE(sentAndClear().isEmpty());
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);
@@ -87,11 +87,11 @@ TEST_F(Link, ReadOutsideServiceModeIsRefused) {
 }
 
 TEST_F(Link, UnansweredReadIsSentFourTimesThenGivenUp) {
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d")) << i;
     engine.TimerTimer();
-    EXPECT_TRUE(engine.Timer.isActive());
+    EXPECT_TRUE(engine.snapshot().timerActive);
     EXPECT_TRUE(messenger.messages.isEmpty());
   }
   EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
@@ -102,12 +102,12 @@ TEST_F(Link, UnansweredReadIsSentFourTimesThenGivenUp) {
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);
   EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
   EXPECT_TRUE(txAllZero());
-  EXPECT_FALSE(engine.Timer.isActive());
+  EXPECT_FALSE(engine.snapshot().timerActive);
   EXPECT_EQ(view.statusText, "kept");
 }
 
 TEST_F(Link, RetryStartThreeIsNeverResent) {
-  engine.build(0x00, QByteArray::fromHex("0211"));
+  engine.build(Code::EnterService, QByteArray::fromHex("0211"));
   engine.SendArmed(6, 3);
   sentAndClear();
   engine.TimerTimer();
@@ -117,15 +117,15 @@ TEST_F(Link, RetryStartThreeIsNeverResent) {
 
 TEST_F(Link, ResendCarriesWhateverTheBufferHolds) {
   // A read after a long write resends exactly the 4 bytes of the read.
-  engine.build(0x35, QByteArray(95, 'A'));
+  engine.build(Code::WriteMerchant, QByteArray(95, 'A'));
   engine.SendOnce(99);
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   sentAndClear();
   engine.TimerTimer();
   EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
   // A write inside the time-out of a read is what the time-out resends.
   const QByteArray write = frameBytes(0x75, QByteArray(43, '\x33'));
-  engine.build(0x75, QByteArray(43, '\x33'));
+  engine.build(Code::WriteTaxRates, QByteArray(43, '\x33'));
   engine.SendOnce(47);
   sentAndClear();
   engine.TimerTimer();
@@ -133,7 +133,7 @@ TEST_F(Link, ResendCarriesWhateverTheBufferHolds) {
 }
 
 TEST_F(Link, ResponseSplitOverSeveralEventsIsDispatchedOnce) {
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   QByteArray frame = frameBytes(0x70, QByteArray(95, '\x0d'));
   ASSERT_EQ(frame.size(), 99);
   deliver(frame.left(1));
@@ -146,11 +146,11 @@ TEST_F(Link, ResponseSplitOverSeveralEventsIsDispatchedOnce) {
 TEST_F(Link, TextThatIsNoFrameGoesToTheStatusLine) {
   deliverHex("41420d");
   EXPECT_EQ(view.statusText, "AB");
-  EXPECT_EQ(engine.RxCount, 0);
+  EXPECT_EQ(engine.snapshot().RxCount, 0);
   // Stray bytes before a frame in the same event take the frame with them.
   deliver(QByteArray("x") + frameBytes(0x70, "ab"));
   EXPECT_TRUE(payloads.isEmpty());
-  EXPECT_EQ(engine.RxCount, 0);
+  EXPECT_EQ(engine.snapshot().RxCount, 0);
   // Windows-1251 bytes are shown as their letters.
   deliverHex("c0e1");
   EXPECT_EQ(view.statusText, QString::fromUtf8("Аб"));
@@ -160,17 +160,17 @@ TEST_F(Link, OverlongAndUnacceptedFrames) {
   // A complete frame with one more byte in the same event: not dispatched, dropped.
   deliver(frameBytes(0x70, "ab") + "z");
   EXPECT_TRUE(payloads.isEmpty());
-  EXPECT_EQ(engine.RxCount, 0);
+  EXPECT_EQ(engine.snapshot().RxCount, 0);
   // A wrong end byte waits until one more byte makes it over-long.
   deliverHex("5f7001aa00");
-  EXPECT_EQ(engine.RxCount, 5);
+  EXPECT_EQ(engine.snapshot().RxCount, 5);
   deliverHex("00");
-  EXPECT_EQ(engine.RxCount, 0);
+  EXPECT_EQ(engine.snapshot().RxCount, 0);
   // An unknown code stays until the next byte.
   deliverHex("5f11000d");
-  EXPECT_EQ(engine.RxCount, 4);
+  EXPECT_EQ(engine.snapshot().RxCount, 4);
   deliverHex("00");
-  EXPECT_EQ(engine.RxCount, 0);
+  EXPECT_EQ(engine.snapshot().RxCount, 0);
   // The longest frame fills 259 bytes and is dispatched.
   deliver(frameBytes(0x70, QByteArray(255, '\x5f')));
   ASSERT_EQ(payloads.size(), 1);
@@ -180,7 +180,7 @@ TEST_F(Link, OverlongAndUnacceptedFrames) {
 TEST_F(Link, AnyByteSequenceKeepsTheBufferInBounds) {
   auto* rng = QRandomGenerator::global();
   int dispatched = 0;
-  engine.setHandler(0x20, [&](const QByteArray&) {
+  engine.setHandler(Code::Identity, [&](const QByteArray&) {
     ++dispatched;
     engine.beginResponse();
     engine.endResponse();
@@ -192,8 +192,8 @@ TEST_F(Link, AnyByteSequenceKeepsTheBufferInBounds) {
       c = r < 3 ? '\x5f' : r < 5 ? '\x0d' : char(rng->bounded(256));
     }
     deliver(chunk);
-    ASSERT_GE(engine.RxCount, 0);
-    ASSERT_LE(engine.RxCount, kBufferSize);
+    ASSERT_GE(engine.snapshot().RxCount, 0);
+    ASSERT_LE(engine.snapshot().RxCount, kBufferSize);
   }
   // The engine still works afterwards.
   engine.resetRx();
@@ -203,23 +203,23 @@ TEST_F(Link, AnyByteSequenceKeepsTheBufferInBounds) {
 }
 
 TEST_F(Link, CancelDiscardsTheNextAnswer) {
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   view.cancelVisible = true;
   engine.btnOtkazClick();
   EXPECT_FALSE(view.cancelVisible);
-  EXPECT_FALSE(engine.Timer.isActive());
-  EXPECT_FALSE(engine.RequestPending);
+  EXPECT_FALSE(engine.snapshot().timerActive);
+  EXPECT_FALSE(engine.snapshot().RequestPending);
   view.statusText = "busy";
   deliver(frameBytes(0x70, "ab"));
   EXPECT_TRUE(payloads.isEmpty());
   EXPECT_TRUE(view.statusText.isEmpty());
-  EXPECT_FALSE(engine.CancelRequested);
+  EXPECT_FALSE(engine.snapshot().CancelRequested);
 }
 
 TEST_F(Link, RequestAfterCancelLosesItsFirstAnswerAndIsResent) {
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   engine.btnOtkazClick();
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   sentAndClear();
   deliver(frameBytes(0x70, "1"));
   EXPECT_TRUE(payloads.isEmpty());
@@ -235,58 +235,58 @@ TEST_F(Link, RequestAfterCancelLosesItsFirstAnswerAndIsResent) {
 // dropped: it must not swallow the next command's first answer.
 TEST_F(Link, CancelWithNothingRunningIsDropped) {
   engine.btnOtkazClick();
-  EXPECT_FALSE(engine.CancelRequested);
-  engine.readCommand(0x70);
+  EXPECT_FALSE(engine.snapshot().CancelRequested);
+  engine.readCommand(Code::ReadTaxRates);
   deliver(frameBytes(0x70, "1"));
   ASSERT_EQ(payloads.size(), 1);
   // A chain step sent once (no request waits) still takes the cancel while
   // the chain shows its button.
   view.cancelVisible = true;
   engine.btnOtkazClick();
-  EXPECT_TRUE(engine.CancelRequested);
+  EXPECT_TRUE(engine.snapshot().CancelRequested);
   deliver(frameBytes(0x70, "2"));
   EXPECT_EQ(payloads.size(), 1);
 }
 
 TEST_F(Link, TimeOutAfterCancelGivesUpAtOnce) {
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   engine.btnOtkazClick();
-  engine.readCommand(0x70);  // armed again with the cancel still pending
+  engine.readCommand(Code::ReadTaxRates);  // armed again with the cancel still pending
   sentAndClear();
   engine.TimerTimer();
   EXPECT_TRUE(sentAndClear().isEmpty());
   EXPECT_EQ(messenger.messages.size(), 1);
-  EXPECT_FALSE(engine.CancelRequested);
+  EXPECT_FALSE(engine.snapshot().CancelRequested);
 }
 
 TEST_F(Link, ClosedPortGivesUpAndWritesFail) {
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   tool.close();
   engine.TimerTimer();
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
   // A write to the closed port shows the port's failure.
-  EXPECT_FALSE(engine.readCommand(0x70));
+  EXPECT_FALSE(engine.readCommand(Code::ReadTaxRates));
   ASSERT_EQ(messenger.messages.size(), 2);
   EXPECT_TRUE(messenger.messages[1].text.startsWith("WriteFile function failed (win error code: "));
 }
 
 TEST_F(Link, ArmingARunningTimerKeepsItsPeriod) {
-  engine.readCommand(0x70);
+  engine.readCommand(Code::ReadTaxRates);
   QTest::qWait(120);
-  const int timerLeft = engine.Timer.remainingTime();
-  const int lampLeft = engine.TransTimer.remainingTime();
-  engine.readCommand(0x70);
-  EXPECT_LE(engine.Timer.remainingTime(), timerLeft);
-  EXPECT_LE(engine.TransTimer.remainingTime(), lampLeft);
+  const int timerLeft = engine.snapshot().timerRemaining;
+  const int lampLeft = engine.snapshot().transTimerRemaining;
+  engine.readCommand(Code::ReadTaxRates);
+  EXPECT_LE(engine.snapshot().timerRemaining, timerLeft);
+  EXPECT_LE(engine.snapshot().transTimerRemaining, lampLeft);
   // Stopping and arming again does restart it.
-  engine.Timer.stop();
-  engine.readCommand(0x70);
-  EXPECT_GT(engine.Timer.remainingTime(), timerLeft);
+  engine.stopRequest();
+  engine.readCommand(Code::ReadTaxRates);
+  EXPECT_GT(engine.snapshot().timerRemaining, timerLeft);
   engine.RecTimerTimer();
   engine.TransTimerTimer();
   EXPECT_FALSE(view.txLed);
-  EXPECT_FALSE(engine.TransTimer.isActive());
+  EXPECT_FALSE(engine.snapshot().transTimerActive);
 }
 
 TEST_F(Link, BytesArrivingWhileAHandlersDialogIsOpenAreTakenAfterIt) {
@@ -296,7 +296,8 @@ TEST_F(Link, BytesArrivingWhileAHandlersDialogIsOpenAreTakenAfterIt) {
   TDialog dialog;
   DialogMessenger dialogs(dialog);
   int depth = 0, maxDepth = 0;
-  engine.setHandler(0x70, [&](const QByteArray& payload) {
+  engine.removeHandler(Code::ReadTaxRates);
+  engine.setHandler(Code::ReadTaxRates, [&](const QByteArray& payload) {
     maxDepth = std::max(maxDepth, ++depth);
     engine.beginResponse();
     payloads.append(payload);

@@ -1,5 +1,5 @@
 #include "link/frame.h"
-#include "params/logo.h"
+#include "logo/logopicture.h"
 #include "sim/simlogo.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "catalogue/articlepanel.h"
-#include "catalogue/filechooser.h"
-#include "catalogue/izvestaj.h"
+#include "ui/articlepanel.h"
+#include "ui/filechooser.h"
+#include "ui/izvestaj.h"
 #include "link/registerstate.h"
 #include "recording.h"
 

@@ -1,7 +1,7 @@
-#include "catalogue/articlepanel.h"
+#include "ui/articlepanel.h"
 #include "catalogue/articlesearch.h"
-#include "catalogue/filechooser.h"
-#include "catalogue/pretraga.h"
+#include "ui/filechooser.h"
+#include "ui/pretraga.h"
 #include "link/registerstate.h"
 #include "recording.h"
 

@@ -1,5 +1,5 @@
 #include "catalogue/articletable.h"
-#include "catalogue/articletransfer.h"
+#include "ui/articletransfer.h"
 #include "link/texttable.h"
 #include "params/encodings.h"
 #include "windowfixture.h"
@@ -19,7 +19,7 @@ class Transfer : public WindowTest {
  public:
   ArticleTable& table() { return form->articles().table(); }
   bool chainIdle() {
-    return !get("btnOtkaz")->isVisible() && !form->engine().RequestPending;
+    return !get("btnOtkaz")->isVisible() && !form->engine().snapshot().RequestPending;
   }
   StoredArticle stored(const char* name, int department, std::uint32_t price, int tax, const char* barcode) {
     StoredArticle a;
@@ -85,11 +85,11 @@ TEST_F(Transfer, WriteOfAllArticlesStoresEveryRow) {
   const QByteArray first = sent();
   ASSERT_EQ(first.size(), 56);
   EXPECT_EQ(first.left(5), QByteArray::fromHex("5f85340001"));
-  EXPECT_FALSE(form->engine().Timer.isActive());  // the first article goes out without a time-out
+  EXPECT_FALSE(form->engine().snapshot().timerActive);  // the first article goes out without a time-out
   ASSERT_TRUE(waitFor([&] { return get<QLabel>("lblBrojac")->text() == "3002"; }, 60000));
   settle();
   EXPECT_TRUE(chainIdle());
-  EXPECT_FALSE(form->engine().Timer.isActive());  // nor does the last
+  EXPECT_FALSE(form->engine().snapshot().timerActive);  // nor does the last
   EXPECT_EQ(reg.articles[0].price, 1250u);
   EXPECT_EQ(reg.articles[0].taxIndex, 7);
   EXPECT_EQ(UnpackDigits(reg.articles[0].barcode), "4711");
@@ -117,7 +117,7 @@ TEST_F(Transfer, InvalidRowStopsTheWriteAfterTheRowsBeforeIt) {
   EXPECT_EQ(link.framesReceived(), 3 + 4);
   EXPECT_TRUE(get("btnOtkaz")->isVisible());  // stays until a later chain hides it
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
-  EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);
+  EXPECT_EQ(retransmitLength(form->engine().snapshot().TxBuffer), 0);
 }
 
 TEST_F(Transfer, InvalidFirstRowSendsNothing) {
@@ -157,7 +157,7 @@ TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
     }
   });
   click("btnARead");
-  ASSERT_TRUE(waitFor([&] { return cancelledAt != 0 && !form->engine().CancelRequested; }, 60000));
+  ASSERT_TRUE(waitFor([&] { return cancelledAt != 0 && !form->engine().snapshot().CancelRequested; }, 60000));
   settle();
   const int frames = link.framesReceived();
   EXPECT_EQ(frames, 3 + 1500);
@@ -177,7 +177,7 @@ TEST_F(Transfer, CancelHalfWayStopsEitherChain) {
     }
   });
   click("btnAWrite");
-  ASSERT_TRUE(waitFor([&] { return cancelledAt != 0 && !form->engine().CancelRequested; }, 60000));
+  ASSERT_TRUE(waitFor([&] { return cancelledAt != 0 && !form->engine().snapshot().CancelRequested; }, 60000));
   settle();
   QTest::qWait(50);
   EXPECT_EQ(link.framesReceived(), frames + 1000);
@@ -193,7 +193,7 @@ TEST_F(Transfer, CancelLandingAfterTheChainEndedIsDropped) {
   ASSERT_TRUE(waitFor([&] { return chainIdle() && get<QLabel>("lblBrojac")->text() == "3001"; }, 60000));
   settle();
   click("btnOtkaz");
-  EXPECT_FALSE(form->engine().CancelRequested);
+  EXPECT_FALSE(form->engine().snapshot().CancelRequested);
   click("btnTGRead");
   EXPECT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }, 1000));
   ASSERT_EQ(messenger.messages.size(), 1);

@@ -1,4 +1,4 @@
-#include "catalogue/pretraga.h"
+#include "ui/pretraga.h"
 #include "link/texttable.h"
 #include "windowfixture.h"
 

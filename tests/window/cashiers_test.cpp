@@ -6,7 +6,7 @@
 #include "link/frame.h"
 #include "link/texttable.h"
 #include "params/cashiers.h"
-#include "params/cashierspanel.h"
+#include "ui/cashierspanel.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -71,8 +71,8 @@ class Cashiers : public WindowTest {
   void expectIdleAfterChain() {
     EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
     EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
-    EXPECT_FALSE(form->engine().RequestPending);
-    EXPECT_FALSE(form->engine().Timer.isActive());
+    EXPECT_FALSE(form->engine().snapshot().RequestPending);
+    EXPECT_FALSE(form->engine().snapshot().timerActive);
   }
   void fill() {
     for (int k = 1; k <= kCashierCount; ++k) {
@@ -178,7 +178,7 @@ TEST_F(Cashiers, BadAdministratorOrServicePasswordSendsNothing) {
     ASSERT_EQ(messenger.messages.size(), 1) << admin.toStdString();
     EXPECT_EQ(messenger.messages[0].title, text::TitleError);
     EXPECT_EQ(messenger.messages[0].text, text::DataErrorCancelled);
-    for (std::uint8_t b : form->engine().TxBuffer) ASSERT_EQ(b, 0);
+    for (std::uint8_t b : form->engine().snapshot().TxBuffer) ASSERT_EQ(b, 0);
     EXPECT_EQ(panel().edtAdminPass->text(), admin);  // the fields are unchanged
     expectIdleAfterChain();
   }
@@ -207,7 +207,7 @@ TEST_F(Cashiers, InvalidCashierEndsTheWriteAtItsTurn) {
     ASSERT_EQ(messenger.messages.size(), 1) << c.k;
     EXPECT_EQ(messenger.messages[0].title, text::TitleError);
     EXPECT_EQ(messenger.messages[0].text, text::DataErrorCancelled);
-    for (std::uint8_t b : form->engine().TxBuffer) ASSERT_EQ(b, 0);
+    for (std::uint8_t b : form->engine().snapshot().TxBuffer) ASSERT_EQ(b, 0);
     EXPECT_EQ(fieldTexts(), before);
     expectIdleAfterChain();
   }
@@ -227,7 +227,7 @@ TEST_F(Cashiers, AcknowledgementOutsideTheCashiersEndsTheWrite) {
     EXPECT_EQ(frames.mid(3, 1), QByteArray(1, '\0')) << asked;
     ASSERT_EQ(messenger.messages.size(), 1) << asked;
     EXPECT_EQ(messenger.messages[0].text, text::DataErrorCancelled);
-    for (std::uint8_t b : form->engine().TxBuffer) ASSERT_EQ(b, 0);
+    for (std::uint8_t b : form->engine().snapshot().TxBuffer) ASSERT_EQ(b, 0);
     expectIdleAfterChain();
   }
 }
@@ -314,7 +314,7 @@ TEST_F(Cashiers, CablePulledMidWriteStopsTheChain) {
   ASSERT_EQ(messenger.messages.size(), 1);  // the port's own report
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);
   EXPECT_EQ(fieldTexts(), before);
-  EXPECT_FALSE(form->engine().RequestPending);
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);
 }
 
 TEST_F(Cashiers, OutsideServiceMode) {

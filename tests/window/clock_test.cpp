@@ -2,7 +2,7 @@
 
 #include "demowindow.h"
 #include "link/texttable.h"
-#include "params/clockpanel.h"
+#include "ui/clockpanel.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -92,8 +92,8 @@ TEST_F(Clock, ReadShowsTheClockAndTakesTheBoundWriteSendsTheMomentReadBackIsEqua
   EXPECT_EQ(bound(), at(2007, 12, 25, 13, 45));
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
-  EXPECT_FALSE(form->engine().Timer.isActive());
-  EXPECT_EQ(form->engine().RxCount, 0);
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
+  EXPECT_EQ(form->engine().snapshot().RxCount, 0);
   sent();
 
   choose(at(2024, 3, 5, 9, 7, 30));
@@ -101,7 +101,7 @@ TEST_F(Clock, ReadShowsTheClockAndTakesTheBoundWriteSendsTheMomentReadBackIsEqua
   EXPECT_EQ(sent(), hex("5f6505" "0503240907" "0d"));
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
-  EXPECT_FALSE(form->engine().RequestPending);  // sent once, nothing armed
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);  // sent once, nothing armed
   EXPECT_TRUE(messenger.messages.isEmpty());
   settle();
   EXPECT_EQ(reg.clock.now(), at(2024, 3, 5, 9, 7));
@@ -259,7 +259,7 @@ TEST_P(ClockAnswer, RepairedOrKept) {
   EXPECT_TRUE(ownEnabled("btnWriteDateTime")) << c.what;
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
-  EXPECT_EQ(form->engine().RxCount, 0);
+  EXPECT_EQ(form->engine().snapshot().RxCount, 0);
   EXPECT_TRUE(messenger.messages.isEmpty());
 }
 

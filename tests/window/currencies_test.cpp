@@ -4,7 +4,7 @@
 #include "link/frame.h"
 #include "link/texttable.h"
 #include "params/currencies.h"
-#include "params/currenciespanel.h"
+#include "ui/currenciespanel.h"
 #include "windowfixture.h"
 
 #include <QGroupBox>
@@ -58,7 +58,7 @@ TEST_F(Currencies, ReadShowsTheRegistersValues) {
   const CurrencyTexts expected{{{"EUR", "123.45"}, {QStringLiteral("Долар"), "123"}, {"", "0"}}};
   EXPECT_EQ(shown(), expected);
   EXPECT_TRUE(ownEnabled("btnVWrite"));
-  EXPECT_FALSE(form->engine().RequestPending);
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);
   EXPECT_TRUE(messenger.messages.isEmpty());
   expectDone();
   EXPECT_FALSE(get("GB_Valuti")->isVisible());
@@ -75,8 +75,8 @@ TEST_F(Currencies, WriteSendsTheRecordAndReadsBackEqual) {
   ASSERT_EQ(expected.size(), 73);
   EXPECT_EQ(sent(), expected);
   expectDone();
-  EXPECT_FALSE(form->engine().RequestPending);  // sent once, no time-out
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);  // sent once, no time-out
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
   settle();
   EXPECT_EQ(reg.currencies.record, expected.mid(3, 69));
 
@@ -132,7 +132,7 @@ TEST_F(Currencies, AnyBadFieldRefusesTheWrite) {
     ASSERT_EQ(messenger.messages.size(), 1) << bad.value.toStdString();
     EXPECT_EQ(messenger.messages[0].title, text::TitleError);
     EXPECT_EQ(messenger.messages[0].text, text::DataErrorCancelled);
-    for (std::uint8_t b : form->engine().TxBuffer) ASSERT_EQ(b, 0);
+    for (std::uint8_t b : form->engine().snapshot().TxBuffer) ASSERT_EQ(b, 0);
     EXPECT_EQ(shown(), typed);  // the fields are unchanged
     expectDone();
   }

@@ -2,7 +2,7 @@
 
 #include "demowindow.h"
 #include "link/texttable.h"
-#include "params/departmentspanel.h"
+#include "ui/departmentspanel.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -121,7 +121,7 @@ TEST_F(Departments, ReadShowsTheRegisterWriteSendsTheRecordReadBackIsEqual) {
   }
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
   EXPECT_TRUE(messenger.messages.isEmpty());
 
   // Unchanged, the write sends back exactly what was read.
@@ -129,7 +129,7 @@ TEST_F(Departments, ReadShowsTheRegisterWriteSendsTheRecordReadBackIsEqual) {
   EXPECT_EQ(sent(), hex("5fa5f0") + stored + hex("0d"));
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
-  EXPECT_FALSE(form->engine().RequestPending);  // sent once, nothing armed
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);  // sent once, nothing armed
   EXPECT_TRUE(messenger.messages.isEmpty());
 
   // Changed: department 9 is the last slot of each part of the record.
@@ -207,7 +207,7 @@ TEST_P(DepartmentWrite, SendsOrRefuses) {
     ASSERT_EQ(messenger.messages.size(), 1) << c.what;
     EXPECT_EQ(messenger.messages[0].title, text::TitleError);
     EXPECT_EQ(messenger.messages[0].text, text::DataErrorCancelled);
-    EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0) << c.what;
+    EXPECT_EQ(retransmitLength(form->engine().snapshot().TxBuffer), 0) << c.what;
     // The fields stay as typed.
     if (QByteArray(c.field) == "price") {
       EXPECT_EQ(price(c.row)->text(), value);
@@ -249,7 +249,7 @@ TEST_F(Departments, PriceWithTheSeparatorThatIsNoNumberShowsThePlatformMessage) 
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);
   EXPECT_TRUE(messenger.messages[0].text.contains("'1,2x'")) << messenger.messages[0].text.toStdString();
-  EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);
+  EXPECT_EQ(retransmitLength(form->engine().snapshot().TxBuffer), 0);
   // Nothing runs any more: the status line and the progress bar say so.
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
@@ -311,7 +311,7 @@ TEST_F(Departments, ShortAnswerFillsTheRestWithZero) {
     EXPECT_EQ(tax(d)->currentIndex(), 0) << d;
   }
   EXPECT_EQ(status(), text::InServiceMode);
-  EXPECT_EQ(form->engine().RxCount, 0);
+  EXPECT_EQ(form->engine().snapshot().RxCount, 0);
 }
 
 TEST_F(Departments, OutsideServiceModeReadSaysSoAndWriteDoesNothing) {

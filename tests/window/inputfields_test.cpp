@@ -1,5 +1,5 @@
 #include "catalogue/articletable.h"
-#include "catalogue/pretraga.h"
+#include "ui/pretraga.h"
 #include "link/texttable.h"
 #include "params/win1251.h"
 #include "printers.h"
@@ -171,7 +171,7 @@ TEST_F(Fields, ControlBytesReadFromTheRegisterAreNotWrittenBack) {
     ASSERT_NE(e, nullptr) << c.field;
     e->clear();
     click(c.readButton);
-    ASSERT_TRUE(waitFor([&] { return !e->text().isEmpty() && !form->engine().RequestPending; })) << c.field;
+    ASSERT_TRUE(waitFor([&] { return !e->text().isEmpty() && !form->engine().snapshot().RequestPending; })) << c.field;
     settle();
     EXPECT_TRUE(e->text().contains('\t')) << c.field;
     messenger.messages.clear();

@@ -3,9 +3,9 @@
 #include "demowindow.h"
 #include "link/frame.h"
 #include "link/texttable.h"
-#include "params/logo.h"
-#include "params/logopanel.h"
-#include "params/logoview.h"
+#include "logo/logopicture.h"
+#include "ui/logopanel.h"
+#include "ui/logoview.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -92,7 +92,7 @@ class Logo : public WindowTest {
   QCheckBox* chbLogo() { return get<QCheckBox>("chbLogo"); }
   QString status() { return get<QLabel>("Status")->text(); }
   int pbar() { return get<QProgressBar>("PBar")->value(); }
-  bool chainIdle() { return status() == text::InServiceMode && !form->engine().RequestPending; }
+  bool chainIdle() { return status() == text::InServiceMode && !form->engine().snapshot().RequestPending; }
 
   QTemporaryDir dir;
   QString pictureFile;
@@ -116,7 +116,7 @@ TEST_F(Logo, ReadChainAsksForThreeBlocksAndDrawsThem) {
   EXPECT_TRUE(chbLogo()->isChecked());
   EXPECT_TRUE(ownEnabled("btnLogoWrite"));
   EXPECT_TRUE(ownEnabled("btnLogoOpen"));  // ticking by the answer enables the load
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
   EXPECT_TRUE(messenger.messages.isEmpty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(Logo, WriteAnswersNameTheNextBlock) {
     }
     EXPECT_EQ(pbar(), c.progress);
     EXPECT_EQ(status(), c.status);
-    EXPECT_EQ(form->engine().RxCount, 0);
+    EXPECT_EQ(form->engine().snapshot().RxCount, 0);
   }
   EXPECT_TRUE(messenger.messages.isEmpty());
 }
@@ -325,8 +325,8 @@ TEST_F(Logo, UnansweredWriteBlockWaitsSilently) {
   quiet();
   click("btnLogoWrite");
   EXPECT_EQ(sent().size(), 198);
-  EXPECT_FALSE(form->engine().RequestPending);
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
   form->engine().TimerTimer();
   EXPECT_TRUE(sent().isEmpty());
   EXPECT_TRUE(messenger.messages.isEmpty());

@@ -1,10 +1,10 @@
-#include "link/qtserialport.h"
+#include "serial/qtserialport.h"
 #include "link/texttable.h"
 #include "params/identity.h"
 #include "params/taxrates.h"
-#include "params/identitypanel.h"
-#include "params/taxratespanel.h"
-#include "shell/dialogunit.h"
+#include "ui/identitypanel.h"
+#include "ui/taxratespanel.h"
+#include "ui/dialogunit.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -260,7 +260,7 @@ TEST_P(ServiceAnswer, ModelCheck) {
   if (!c.refuse && !c.notZeroed && !c.active) {
     EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
   }
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
   EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
 }
 
@@ -300,7 +300,7 @@ TEST_F(Window, UnansweredEnterCommandGivesUpAfterOneTimeOut) {
   openPort();
   click("btnServiceMode");
   settle();
-  EXPECT_TRUE(form->engine().Timer.isActive());
+  EXPECT_TRUE(form->engine().snapshot().timerActive);
   sent();
   form->engine().TimerTimer();
   EXPECT_TRUE(sent().isEmpty());
@@ -393,7 +393,7 @@ TEST_F(Window, IdentityReadNotFiscalizedThenFiscalization) {
   click("btnWrite");
   EXPECT_TRUE(sent().isEmpty());
   EXPECT_EQ(messenger.messages.last().text, text::DataError);
-  EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);
+  EXPECT_EQ(retransmitLength(form->engine().snapshot().TxBuffer), 0);
   EXPECT_TRUE(ownEnabled("btnWrite"));
 
   get<QLineEdit>("edtDZL_DanNo")->setText(QString::fromUtf8("ПИБ:123456789"));
@@ -619,7 +619,7 @@ TEST_F(Window, InvalidMomentsInAnswersLeaveThePickers) {
   EXPECT_FALSE(ownEnabled("btnWrite"));
   EXPECT_TRUE(ownEnabled("btnARead"));  // the groups still come on
   EXPECT_EQ(get<QLabel>("Status")->text(), text::InServiceMode);
-  EXPECT_EQ(form->engine().RxCount, 0);
+  EXPECT_EQ(form->engine().snapshot().RxCount, 0);
   (void)time;
 
   auto* changed = get<QDateEdit>("dtpTaxGroups");

@@ -38,7 +38,7 @@ class Merchant : public orvo::testing::WindowTest {
     sent();
     click("btnCompanyRead");
     EXPECT_EQ(sent().toHex(), "5f30000d");
-    ASSERT_TRUE(waitFor([&] { return form->engine().RxCount == 0 && !form->engine().RequestPending; }));
+    ASSERT_TRUE(waitFor([&] { return form->engine().snapshot().RxCount == 0 && !form->engine().snapshot().RequestPending; }));
     settle();
   }
   QString status() { return get<QLabel>("Status")->text(); }
@@ -65,7 +65,7 @@ TEST_F(Merchant, ReadShowsTheRegisterWriteSendsTheRecordReadBackEqual) {
   EXPECT_EQ(boxes(), QStringList({QString::fromUtf8("ТРГОВАЦ"), "PREMISES", "ADDRESS 5", "011/22", "777"}));
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(progress(), 0);
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
 
   fill({"NAME", QString::fromUtf8("ОБЈЕКАТ"), "", "064", "12345678"});
   click("btnCompanyWrite");
@@ -74,7 +74,7 @@ TEST_F(Merchant, ReadShowsTheRegisterWriteSendsTheRecordReadBackEqual) {
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(progress(), 0);
   EXPECT_TRUE(ownEnabled("btnCompanyWrite"));  // the write leaves it on
-  EXPECT_FALSE(form->engine().RequestPending);  // nothing is awaited
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);  // nothing is awaited
   EXPECT_TRUE(messenger.messages.isEmpty());
 
   fill({"", "", "x", "", ""});
@@ -114,7 +114,7 @@ TEST_F(Merchant, WriteSendsExactlyTheFieldsOrRefuses) {
       ASSERT_EQ(messenger.messages.size(), 1);
       EXPECT_EQ(messenger.messages[0].title, text::TitleError);
       EXPECT_EQ(messenger.messages[0].text, text::DataError);
-      EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);  // nothing left for a resend
+      EXPECT_EQ(retransmitLength(form->engine().snapshot().TxBuffer), 0);  // nothing left for a resend
     } else {
       EXPECT_EQ(sent().toHex(' '), writeFrame(c.fields).toHex(' '));
       EXPECT_TRUE(messenger.messages.isEmpty());
@@ -199,7 +199,7 @@ TEST_F(Merchant, UnansweredReadIsResentThenGivenUp) {
   EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
   EXPECT_EQ(boxes(), QStringList({"A", "B", "C", "D", "E"}));
   EXPECT_FALSE(ownEnabled("btnCompanyWrite"));
-  EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);
+  EXPECT_EQ(retransmitLength(form->engine().snapshot().TxBuffer), 0);
 }
 
 // The register does not answer a write; an answer under the write's code is

@@ -47,7 +47,7 @@ TEST_F(ModalWindow, AnswerBehindAHandlersDialogIsReadWhenItCloses) {
   // The second answer waited for the first dialog and its handler.
   EXPECT_GE(modal.messages[1].shownAtMs - modal.messages[0].shownAtMs, modal.openMs - 50);
   EXPECT_EQ(tool.bytesWaiting(), 0);
-  EXPECT_EQ(form->engine().RxCount, 0);
+  EXPECT_EQ(form->engine().snapshot().RxCount, 0);
 
   // The next read is answered on its first transmission.
   sent();
@@ -79,7 +79,7 @@ TEST_F(ModalWindow, ServiceModePressedTwiceAfterARefusal) {
   click("btnServiceMode");
   ASSERT_TRUE(waitFor([&] { return form->registerState().serviceModeActive; }, 2000));
   EXPECT_EQ(modal.messages.size(), 2);
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
 }
 
 }  // namespace

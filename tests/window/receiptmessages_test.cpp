@@ -49,7 +49,7 @@ class Messages : public orvo::testing::WindowTest {
     sent();
     click("btnReadCliche");
     EXPECT_EQ(sent().toHex(), "5f40000d");
-    ASSERT_TRUE(waitFor([&] { return form->engine().RxCount == 0 && !form->engine().RequestPending; }));
+    ASSERT_TRUE(waitFor([&] { return form->engine().snapshot().RxCount == 0 && !form->engine().snapshot().RequestPending; }));
     settle();
   }
   QString status() { return get<QLabel>("Status")->text(); }
@@ -131,7 +131,7 @@ TEST_F(Messages, ReadShowsTheRegisterWriteSendsTheRecordReadBackEqual) {
   expectInvariant();
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(progress(), 0);
-  EXPECT_FALSE(form->engine().Timer.isActive());
+  EXPECT_FALSE(form->engine().snapshot().timerActive);
 
   // The same answer again leaves every check box as it was: the boxes keep matching.
   read();
@@ -146,7 +146,7 @@ TEST_F(Messages, ReadShowsTheRegisterWriteSendsTheRecordReadBackEqual) {
   EXPECT_EQ(status(), text::InServiceMode);
   EXPECT_EQ(progress(), 0);
   EXPECT_TRUE(ownEnabled("btnWriteCliche"));
-  EXPECT_FALSE(form->engine().RequestPending);
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);
   EXPECT_TRUE(messenger.messages.isEmpty());
 
   show({});
@@ -186,7 +186,7 @@ TEST_F(Messages, WriteSendsExactlyTheLinesOrRefuses) {
       ASSERT_EQ(messenger.messages.size(), 1);
       EXPECT_EQ(messenger.messages[0].title, text::TitleError);
       EXPECT_EQ(messenger.messages[0].text, text::DataError);
-      EXPECT_EQ(retransmitLength(form->engine().TxBuffer), 0);
+      EXPECT_EQ(retransmitLength(form->engine().snapshot().TxBuffer), 0);
     } else {
       const QByteArray frame = sent();
       EXPECT_EQ(frame.size(), 84);

@@ -3,8 +3,8 @@
 // child run of this binary, and reads the title the window manager is given.
 
 #include "link/texttable.h"
-#include "shell/dialogunit.h"
-#include "shell/mainform.h"
+#include "ui/dialogunit.h"
+#include "ui/mainform.h"
 
 #include <QApplication>
 #include <QComboBox>

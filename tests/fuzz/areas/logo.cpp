@@ -4,7 +4,7 @@
 
 #include "area.h"
 
-#include "params/logo.h"
+#include "logo/logopicture.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "link/qtserialport.h"
+#include "serial/qtserialport.h"
 
 #include <QSerialPortInfo>
 #include <cerrno>

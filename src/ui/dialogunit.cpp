@@ -1,4 +1,4 @@
-#include "shell/dialogunit.h"
+#include "ui/dialogunit.h"
 
 #include "link/texttable.h"
 

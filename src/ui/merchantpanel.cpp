@@ -1,8 +1,8 @@
-#include "params/merchantpanel.h"
+#include "ui/merchantpanel.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -63,7 +63,7 @@ MerchantPanel::MerchantPanel(QGroupBox* group, LinkEngine& engine)
   QWidget::setTabOrder(edtPr_Tel, btnCompanyRead);
   QWidget::setTabOrder(btnCompanyRead, btnCompanyWrite);
 
-  engine_.setHandler(0x30, [this](const QByteArray& p) { onMerchant(p); });
+  engine_.setHandler(Code::ReadMerchant, [this](const QByteArray& p) { onMerchant(p); });
 }
 
 void MerchantPanel::setCaptions() {
@@ -91,7 +91,7 @@ void MerchantPanel::show(const MerchantData& d) {
   edtDZL_Bulstat->setText(d.statNo);
 }
 
-void MerchantPanel::btnCompanyReadClick() { engine_.readCommand(0x30); }
+void MerchantPanel::btnCompanyReadClick() { engine_.readCommand(Code::ReadMerchant); }
 
 void MerchantPanel::onMerchant(const QByteArray& payload) {
   engine_.beginResponse();
@@ -106,7 +106,7 @@ void MerchantPanel::btnCompanyWriteClick() {
   if (!frame.ok) {
     engine_.clearTx();  // a refused frame never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataError);
-  } else if (!engine_.SendOnce(engine_.build(0x35, frame.payload))) {
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteMerchant, frame.payload))) {
     return;  // the port refused the bytes; its message has been shown
   }
   engine_.endWrite();

@@ -1,7 +1,7 @@
-#include "catalogue/pretraga.h"
+#include "ui/pretraga.h"
 
 #include "catalogue/articletable.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 #include "link/texttable.h"
 
 #include <QButtonGroup>

@@ -1,10 +1,10 @@
-#include "params/currenciespanel.h"
+#include "ui/currenciespanel.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
 #include "params/currencies.h"
 #include "params/decimal.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -57,7 +57,7 @@ CurrenciesPanel::CurrenciesPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnVRead, &QPushButton::clicked, this, &CurrenciesPanel::btnVReadClick);
   connect(btnVWrite, &QPushButton::clicked, this, &CurrenciesPanel::btnVWriteClick);
 
-  engine_.setHandler(0xB0, [this](const QByteArray& p) { onCurrencies(p); });
+  engine_.setHandler(Code::ReadCurrencies, [this](const QByteArray& p) { onCurrencies(p); });
 }
 
 void CurrenciesPanel::setCaptions() {
@@ -74,7 +74,7 @@ void CurrenciesPanel::setCaptions() {
 }
 
 
-void CurrenciesPanel::btnVReadClick() { engine_.readCommand(0xB0); }
+void CurrenciesPanel::btnVReadClick() { engine_.readCommand(Code::ReadCurrencies); }
 
 void CurrenciesPanel::onCurrencies(const QByteArray& payload) {
   engine_.beginResponse();
@@ -95,7 +95,7 @@ void CurrenciesPanel::btnVWriteClick() {
   if (!payload) {
     engine_.clearTx();  // a refused frame never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(0xB5, *payload))) {
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteCurrencies, *payload))) {
     return;
   }
   engine_.endWrite();

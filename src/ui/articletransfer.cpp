@@ -1,4 +1,4 @@
-#include "catalogue/articletransfer.h"
+#include "ui/articletransfer.h"
 
 #include "catalogue/articletable.h"
 #include "link/linkengine.h"
@@ -32,13 +32,13 @@ ArticleTransfer::ArticleTransfer(LinkEngine& engine, ArticleTable& table, Contro
   counterTimer_.setSingleShot(true);
   counterTimer_.setInterval(40);
   connect(&counterTimer_, &QTimer::timeout, this, &ArticleTransfer::flushCounter);
-  engine_.setHandler(0x80, [this](const QByteArray& p) { onArticle(p); });
-  engine_.setHandler(0x85, [this](const QByteArray& p) { onAcknowledge(p); });
+  engine_.setHandler(Code::ReadArticle, [this](const QByteArray& p) { onArticle(p); });
+  engine_.setHandler(Code::WriteArticle, [this](const QByteArray& p) { onAcknowledge(p); });
 }
 
 bool ArticleTransfer::sendReadRequest(int n) {
   const char number[2] = {char(n >> 8), char(n & 0xFF)};
-  return engine_.SendArmed(engine_.build(0x80, QByteArrayView(number, 2)), 0);
+  return engine_.SendArmed(engine_.build(Code::ReadArticle, QByteArrayView(number, 2)), 0);
 }
 
 void ArticleTransfer::btnAReadClick() {
@@ -121,7 +121,7 @@ bool ArticleTransfer::BuildArticleFrame(int n, QString* platformError) {
     engine_.clearTx();
     return false;
   }
-  engine_.build(0x85, frame.payload);
+  engine_.build(Code::WriteArticle, frame.payload);
   return true;
 }
 

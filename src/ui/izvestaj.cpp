@@ -1,7 +1,7 @@
-#include "catalogue/izvestaj.h"
+#include "ui/izvestaj.h"
 
 #include "catalogue/articletable.h"
-#include "catalogue/filechooser.h"
+#include "ui/filechooser.h"
 #include "link/messenger.h"
 #include "link/texttable.h"
 

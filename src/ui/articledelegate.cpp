@@ -1,7 +1,7 @@
-#include "catalogue/articledelegate.h"
+#include "ui/articledelegate.h"
 
 #include "catalogue/articletable.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QLineEdit>
 

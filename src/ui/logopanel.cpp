@@ -1,9 +1,9 @@
-#include "params/logopanel.h"
+#include "ui/logopanel.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
-#include "params/logo.h"
-#include "params/logoview.h"
+#include "logo/logopicture.h"
+#include "ui/logoview.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -76,10 +76,10 @@ LogoPanel::LogoPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnLogoRead, &QPushButton::clicked, this, &LogoPanel::btnLogoReadClick);
   connect(btnLogoWrite, &QPushButton::clicked, this, &LogoPanel::btnLogoWriteClick);
 
-  engine_.setHandler(0x50, [this](const QByteArray& p) { onBlock(p); });
-  engine_.setHandler(0x55, [this](const QByteArray& p) { onRequest(p); });
-  engine_.setHandler(0xC0, [this](const QByteArray&) { onPrintSwitch(false); });
-  engine_.setHandler(0xC5, [this](const QByteArray&) { onPrintSwitch(true); });
+  engine_.setHandler(Code::ReadLogo, [this](const QByteArray& p) { onBlock(p); });
+  engine_.setHandler(Code::WriteLogo, [this](const QByteArray& p) { onRequest(p); });
+  engine_.setHandler(Code::LogoPrintOff, [this](const QByteArray&) { onPrintSwitch(false); });
+  engine_.setHandler(Code::LogoPrintOn, [this](const QByteArray&) { onPrintSwitch(true); });
 }
 
 void LogoPanel::setCaptions() {
@@ -135,12 +135,12 @@ void LogoPanel::chbLogoClick() {
 
 void LogoPanel::requestBlock(int b) {
   const char block = char(b);
-  engine_.SendArmed(engine_.build(0x50, QByteArrayView(&block, 1)), 0);
+  engine_.SendArmed(engine_.build(Code::ReadLogo, QByteArrayView(&block, 1)), 0);
 }
 
 void LogoPanel::btnLogoReadClick() {
   const char block0 = 0;
-  engine_.readCommand(0x50, QByteArrayView(&block0, 1));
+  engine_.readCommand(Code::ReadLogo, QByteArrayView(&block0, 1));
 }
 
 void LogoPanel::onBlock(const QByteArray& payload) {
@@ -163,7 +163,7 @@ void LogoPanel::onBlock(const QByteArray& payload) {
 
 bool LogoPanel::sendBlock(int b) {
   const LogoBitmap bitmap = sampleLogo(imgGraphLogo->picture());
-  engine_.build(0x55, encodeLogoRecord(b, bitmap, chbLogo->isChecked()));
+  engine_.build(Code::WriteLogo, encodeLogoRecord(b, bitmap, chbLogo->isChecked()));
   return engine_.SendOnce(kLogoFrame);
 }
 
@@ -178,8 +178,7 @@ void LogoPanel::btnLogoWriteClick() {
 // The register names the block it wants next, 1 after block 0 and 2 after
 // block 1; the write is complete once block 2 has gone out.
 void LogoPanel::onRequest(const QByteArray& payload) {
-  engine_.RequestPending = false;
-  engine_.Timer.stop();
+  engine_.stopRequest();
   if (!engine_.state().serviceModeActive) {
     // Dropped whole, so that it cannot spoil the next answer.
     engine_.resetRx();

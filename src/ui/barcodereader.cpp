@@ -1,7 +1,7 @@
-#include "catalogue/barcodereader.h"
+#include "ui/barcodereader.h"
 
-#include "catalogue/articlepanel.h"
-#include "catalogue/pretraga.h"
+#include "ui/articlepanel.h"
+#include "ui/pretraga.h"
 #include "link/serialport.h"
 #include "params/win1251.h"
 

@@ -1,4 +1,4 @@
-#include "shell/led.h"
+#include "ui/led.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include "params/win1251.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 namespace orvo {
 

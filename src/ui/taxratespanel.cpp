@@ -1,4 +1,4 @@
-#include "params/taxratespanel.h"
+#include "ui/taxratespanel.h"
 
 #include "link/linkengine.h"
 #include "link/servicemode.h"
@@ -6,7 +6,7 @@
 #include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/taxrates.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -91,7 +91,7 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitch
   connect(btnTGRead, &QPushButton::clicked, this, &TaxRatesPanel::btnTGReadClick);
   connect(btnTGWrite, &QPushButton::clicked, this, &TaxRatesPanel::btnTGWriteClick);
 
-  engine_.setHandler(0x70, [this](const QByteArray& p) { onTaxRates(p); });
+  engine_.setHandler(Code::ReadTaxRates, [this](const QByteArray& p) { onTaxRates(p); });
 }
 
 void TaxRatesPanel::setCaptions() {
@@ -127,7 +127,7 @@ void TaxRatesPanel::fillGrid() {
 
 void TaxRatesPanel::selectFirstCell() { sgTaxGroups->setCurrentCell(1, 1); }
 
-void TaxRatesPanel::btnTGReadClick() { engine_.readCommand(0x70); }
+void TaxRatesPanel::btnTGReadClick() { engine_.readCommand(Code::ReadTaxRates); }
 
 void TaxRatesPanel::onTaxRates(const QByteArray& payload) {
   engine_.beginResponse();
@@ -156,7 +156,7 @@ void TaxRatesPanel::btnTGWriteClick() {
   if (!frame.valid) {
     engine_.clearTx();  // a refused frame never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(0x75, frame.payload))) {
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteTaxRates, frame.payload))) {
     return;
   }
   engine_.endWrite();

@@ -1,11 +1,11 @@
-#include "params/identitypanel.h"
+#include "ui/identitypanel.h"
 
 #include "link/linkengine.h"
 #include "link/servicemode.h"
 #include "link/texttable.h"
 #include "params/clock.h"
 #include "params/identity.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -77,7 +77,7 @@ IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher&
   connect(btnRead, &QPushButton::clicked, this, &IdentityPanel::btnReadClick);
   connect(btnWrite, &QPushButton::clicked, this, &IdentityPanel::btnWriteClick);
 
-  engine_.setHandler(0x20, [this](const QByteArray& p) { onIdentity(p); });
+  engine_.setHandler(Code::Identity, [this](const QByteArray& p) { onIdentity(p); });
 }
 
 void IdentityPanel::setCaptions() {
@@ -97,7 +97,7 @@ void IdentityPanel::startup() {
   dtpTime->setTime(now.time());
 }
 
-void IdentityPanel::btnReadClick() { engine_.readCommand(0x20); }
+void IdentityPanel::btnReadClick() { engine_.readCommand(Code::Identity); }
 
 void IdentityPanel::onIdentity(const QByteArray& payload) {
   engine_.beginResponse();
@@ -143,7 +143,7 @@ void IdentityPanel::btnWriteClick() {
     // would resend it.
     engine_.clearTx();
     engine_.messenger().show(text::TitleError, text::DataError);
-  } else if (engine_.SendOnce(engine_.build(0x25, frame.payload))) {
+  } else if (engine_.SendOnce(engine_.build(Code::Fiscalize, frame.payload))) {
     btnWrite->setEnabled(false);
     dtpDate->setEnabled(false);
     dtpTime->setEnabled(false);

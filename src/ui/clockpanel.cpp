@@ -1,4 +1,4 @@
-#include "params/clockpanel.h"
+#include "ui/clockpanel.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
@@ -44,7 +44,7 @@ ClockPanel::ClockPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnReadDateTime, &QPushButton::clicked, this, &ClockPanel::btnReadDateTimeClick);
   connect(btnWriteDateTime, &QPushButton::clicked, this, &ClockPanel::btnWriteDateTimeClick);
 
-  engine_.setHandler(0x60, [this](const QByteArray& p) { onClock(p); });
+  engine_.setHandler(Code::ReadClock, [this](const QByteArray& p) { onClock(p); });
 }
 
 void ClockPanel::setCaptions() {
@@ -61,7 +61,7 @@ void ClockPanel::startup() {
   dtpSetTime->setTime(now.time());
 }
 
-void ClockPanel::btnReadDateTimeClick() { engine_.readCommand(0x60); }
+void ClockPanel::btnReadDateTimeClick() { engine_.readCommand(Code::ReadClock); }
 
 void ClockPanel::onClock(const QByteArray& payload) {
   engine_.beginResponse();
@@ -91,7 +91,7 @@ void ClockPanel::btnWriteDateTimeClick() {
   }
   engine_.view().setStatus(text::Writing);
   engine_.view().setProgress(16);
-  if (!engine_.SendOnce(engine_.build(0x65, *payload))) return;
+  if (!engine_.SendOnce(engine_.build(Code::WriteClock, *payload))) return;
   engine_.endWrite();
 }
 

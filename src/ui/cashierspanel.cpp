@@ -1,9 +1,9 @@
-#include "params/cashierspanel.h"
+#include "ui/cashierspanel.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
 #include "params/cashiers.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -74,8 +74,8 @@ CashiersPanel::CashiersPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnORead, &QPushButton::clicked, this, &CashiersPanel::btnOReadClick);
   connect(btnOWrite, &QPushButton::clicked, this, &CashiersPanel::btnOWriteClick);
 
-  engine_.setHandler(0x90, [this](const QByteArray& p) { onEntry(p); });
-  engine_.setHandler(0x95, [this](const QByteArray& p) { onAcknowledge(p); });
+  engine_.setHandler(Code::ReadCashier, [this](const QByteArray& p) { onEntry(p); });
+  engine_.setHandler(Code::WriteCashier, [this](const QByteArray& p) { onAcknowledge(p); });
 }
 
 void CashiersPanel::setCaptions() {
@@ -113,12 +113,12 @@ void CashiersPanel::setPasswordsShown(bool shown) {
 
 bool CashiersPanel::sendReadRequest(int k) {
   const char index = char(k);
-  return engine_.SendArmed(engine_.build(0x90, QByteArrayView(&index, 1)), 0);
+  return engine_.SendArmed(engine_.build(Code::ReadCashier, QByteArrayView(&index, 1)), 0);
 }
 
 void CashiersPanel::btnOReadClick() {
   const char first = 0;
-  engine_.readCommand(0x90, QByteArrayView(&first, 1));
+  engine_.readCommand(Code::ReadCashier, QByteArrayView(&first, 1));
 }
 
 void CashiersPanel::onEntry(const QByteArray& payload) {
@@ -143,7 +143,7 @@ void CashiersPanel::btnOWriteClick() {
   if (!entry) {
     engine_.clearTx();  // a refused entry never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(0x95, *entry))) {
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) {
     return;
   }
   engine_.endWrite();
@@ -164,7 +164,7 @@ void CashiersPanel::onAcknowledge(const QByteArray& payload) {
   }
   if (!entry) {
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(0x95, *entry))) {
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) {
     engine_.resetRx();
     return;
   }

@@ -1,4 +1,4 @@
-#include "catalogue/filechooser.h"
+#include "ui/filechooser.h"
 
 #include <QFileDialog>
 

@@ -1,8 +1,8 @@
-#include "params/receiptmessagespanel.h"
+#include "ui/receiptmessagespanel.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,7 +70,7 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnReadCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnReadClicheClick);
   connect(btnWriteCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnWriteClicheClick);
 
-  engine_.setHandler(0x40, [this](const QByteArray& p) { onMessages(p); });
+  engine_.setHandler(Code::ReadMessages, [this](const QByteArray& p) { onMessages(p); });
 }
 
 void ReceiptMessagesPanel::setCaptions() {
@@ -108,7 +108,7 @@ MessageLines ReceiptMessagesPanel::lines() const {
   return out;
 }
 
-void ReceiptMessagesPanel::btnReadClicheClick() { engine_.readCommand(0x40); }
+void ReceiptMessagesPanel::btnReadClicheClick() { engine_.readCommand(Code::ReadMessages); }
 
 void ReceiptMessagesPanel::onMessages(const QByteArray& payload) {
   engine_.beginResponse();
@@ -128,7 +128,7 @@ void ReceiptMessagesPanel::btnWriteClicheClick() {
   if (!frame.ok) {
     engine_.clearTx();  // a refused frame never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataError);
-  } else if (!engine_.SendOnce(engine_.build(0x45, frame.payload))) {
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteMessages, frame.payload))) {
     return;  // the port refused the bytes; its message has been shown
   }
   engine_.endWrite();

@@ -1,11 +1,11 @@
-#include "params/departmentspanel.h"
+#include "ui/departmentspanel.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
 #include "params/departments.h"
 #include "params/taxletters.h"
-#include "params/win1251validator.h"
+#include "ui/win1251validator.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -67,7 +67,7 @@ DepartmentsPanel::DepartmentsPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnSTRead, &QPushButton::clicked, this, &DepartmentsPanel::btnSTReadClick);
   connect(btnSTWrite, &QPushButton::clicked, this, &DepartmentsPanel::btnSTWriteClick);
 
-  engine_.setHandler(0xA0, [this](const QByteArray& p) { onDepartments(p); });
+  engine_.setHandler(Code::ReadDepartments, [this](const QByteArray& p) { onDepartments(p); });
 }
 
 void DepartmentsPanel::setCaptions() {
@@ -87,7 +87,7 @@ void DepartmentsPanel::startup() {
   }
 }
 
-void DepartmentsPanel::btnSTReadClick() { engine_.readCommand(0xA0); }
+void DepartmentsPanel::btnSTReadClick() { engine_.readCommand(Code::ReadDepartments); }
 
 void DepartmentsPanel::onDepartments(const QByteArray& payload) {
   engine_.beginResponse();
@@ -118,7 +118,7 @@ void DepartmentsPanel::btnSTWriteClick() {
   } else if (!frame.valid) {
     engine_.clearTx();  // a refused frame never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(0xA5, frame.payload))) {
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteDepartments, frame.payload))) {
     return;  // the port refused the bytes; its message has been shown
   }
   engine_.endWrite();

@@ -1,6 +1,6 @@
-#include "params/logoview.h"
+#include "ui/logoview.h"
 
-#include "params/logo.h"
+#include "logo/logopicture.h"
 
 #include <QPainter>
 

@@ -1,18 +1,19 @@
-#include "catalogue/articlepanel.h"
+#include "ui/articlepanel.h"
 
-#include "catalogue/articledelegate.h"
+#include "ui/articledelegate.h"
 #include "catalogue/articlefile.h"
 #include "catalogue/articleprice.h"
-#include "catalogue/filechooser.h"
-#include "catalogue/izvestaj.h"
-#include "catalogue/pretraga.h"
-#include "params/win1251validator.h"
+#include "ui/filechooser.h"
+#include "ui/izvestaj.h"
+#include "ui/pretraga.h"
+#include "ui/win1251validator.h"
 #include "link/messenger.h"
 #include "link/registerstate.h"
 #include "link/texttable.h"
 #include "params/encodings.h"
 #include "params/taxletters.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -129,6 +130,7 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   sgArticles->horizontalHeader()->setFixedHeight(18);
   sgArticles->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   sgArticles->horizontalHeader()->setHighlightSections(false);
+  table_.setNumberBackground(QApplication::palette().button());
   sgArticles->setModel(&table_);
   sgArticles->setItemDelegate(new ArticleDelegate(sgArticles));
   sgArticles->setRowHidden(0, true);

@@ -1,26 +1,26 @@
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 
-#include "catalogue/articlepanel.h"
-#include "catalogue/articletransfer.h"
-#include "catalogue/barcodereader.h"
-#include "catalogue/filechooser.h"
-#include "catalogue/izvestaj.h"
-#include "catalogue/pretraga.h"
-#include "link/qtserialport.h"
-#include "params/clockpanel.h"
-#include "params/departmentspanel.h"
-#include "params/cashierspanel.h"
-#include "params/currenciespanel.h"
-#include "params/identitypanel.h"
-#include "params/logopanel.h"
-#include "params/merchantpanel.h"
-#include "params/receiptmessagespanel.h"
-#include "params/taxratespanel.h"
+#include "ui/articlepanel.h"
+#include "ui/articletransfer.h"
+#include "ui/barcodereader.h"
+#include "ui/filechooser.h"
+#include "ui/izvestaj.h"
+#include "ui/pretraga.h"
+#include "serial/qtserialport.h"
+#include "ui/clockpanel.h"
+#include "ui/departmentspanel.h"
+#include "ui/cashierspanel.h"
+#include "ui/currenciespanel.h"
+#include "ui/identitypanel.h"
+#include "ui/logopanel.h"
+#include "ui/merchantpanel.h"
+#include "ui/receiptmessagespanel.h"
+#include "ui/taxratespanel.h"
 #include "sim/demoport.h"
 #include "link/texttable.h"
-#include "shell/dialogunit.h"
-#include "params/win1251validator.h"
-#include "shell/led.h"
+#include "ui/dialogunit.h"
+#include "ui/win1251validator.h"
+#include "ui/led.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -385,17 +385,15 @@ void TMainForm::FormActivate() {
   // 8. The four message lines unchecked.
   messages_->startup();
   // 9. No request waiting, empty receive buffers.
-  engine_->RequestPending = false;
-  engine_->resetRx();
+  //    With them (step 13) no retry counted and no cancel pending.
+  engine_->resetLink();
   barcode_->reset();
   // 10. The article editor's first tax letter and department "0".
   articles_->selectEditorDefaults();
   // 11. Done with step 7: the area buttons off, the article group on.
   // 12. The search buttons' captions.
   articles_->setSearchCaptions();
-  // 13. No retry counted, no cancel pending.
-  engine_->RetryCount = 0;
-  engine_->CancelRequested = false;
+  // 13. Done with step 9.
   // 14. The cancel button's caption.
   btnOtkaz->setText(text::Interrupt);
   // The cashiers' passwords start hidden.

@@ -1,0 +1,57 @@
+#pragma once
+#include "link/frame.h"
+#include "link/linkengine.h"
+#include "link/outcome.h"
+
+#include <QObject>
+
+namespace orvo {
+
+// The base of every area's exchange: the area's read and write chains on
+// plain values, with no widget. An exchange registers its response handlers
+// with the engine, shows progress and status through the engine's view and
+// messages through its messenger, exactly as the window always has, and ends
+// every operation it starts with one Outcome (finished is emitted once).
+//
+// Handlers run for every frame of their code, whether or not an operation
+// of this exchange is running: the register may answer late or unasked, and
+// the window has always taken such answers. Only the outcome is tied to a
+// running operation.
+class Exchange : public QObject {
+  Q_OBJECT
+ public:
+  explicit Exchange(LinkEngine& engine, QObject* parent = nullptr);
+
+  bool busy() const { return busy_; }
+  // The outcome of the last operation that ended.
+  const Outcome& lastOutcome() const { return last_; }
+  LinkEngine& engine() { return engine_; }
+
+ signals:
+  void finished(const orvo::Outcome& outcome);
+
+ protected:
+  // Starts an operation and claims the link for it. One still running on
+  // this exchange ends as Cancelled first.
+  void begin();
+  // Ends the running operation; does nothing when none runs.
+  void finish(const Outcome& outcome);
+  void finishDone() { finish(Outcome::done()); }
+
+  // begin, then the read command pattern. False when nothing went out; the
+  // operation has then ended (not in service mode, or line lost).
+  bool startRead(Code code, QByteArrayView payload = {});
+  // begin, then the write pattern's opening: false outside service mode,
+  // with the operation ended as NotInServiceMode and nothing shown.
+  bool startWrite();
+
+  void handle(Code code, LinkEngine::Handler handler);
+
+  LinkEngine& engine_;
+
+ private:
+  bool busy_ = false;
+  Outcome last_;
+};
+
+}  // namespace orvo
