@@ -1,0 +1,84 @@
+#pragma once
+// An exchange's world without a window: the link engine on one end of an
+// in-memory line, the simulated register on the other, the view and the
+// messenger recorded. The register starts in service mode, as after a
+// granted enter command.
+#include "link/linkengine.h"
+#include "link/memoryport.h"
+#include "link/registerstate.h"
+#include "recording.h"
+#include "sim/simlink.h"
+#include "sim/simregister.h"
+
+#include <QList>
+#include <QSignalSpy>
+#include <QTest>
+#include <optional>
+
+namespace orvo::testing {
+
+// Collects the outcomes an exchange reports; connect it before starting the
+// operation, since some end inside the call that starts them.
+class OutcomeSpy {
+ public:
+  template <class E>
+  explicit OutcomeSpy(E& exchange) {
+    QObject::connect(&exchange, &E::finished, &guard_, [this](const Outcome& o) { outcomes.append(o); });
+  }
+  // Runs the event loop until the next outcome (nullopt when the time is
+  // up). Time-outs are not waited for: a test that needs one calls
+  // engine.TimerTimer() itself.
+  std::optional<Outcome> wait(int ms = 3000) {
+    const qsizetype want = taken_ + 1;
+    QTest::qWaitFor([&] { return outcomes.size() >= want; }, ms);
+    if (outcomes.size() < want) return std::nullopt;
+    return outcomes[taken_++];
+  }
+  QList<Outcome> outcomes;
+
+ private:
+  QObject guard_;
+  qsizetype taken_ = 0;
+};
+
+struct ExchangeRig {
+  RecordingView view;
+  RecordingMessenger messenger;
+  RegisterState state;
+  LinkEngine engine{view, messenger, state};
+  SimRegister reg;
+  MemoryPort tool;
+  MemoryPort far;
+  SimLink sim{reg};
+  // Every frame the register received, in order: code and payload.
+  QList<QPair<quint8, QByteArray>> received;
+
+  ExchangeRig() {
+    MemoryPort::connectPair(tool, far);
+    sim.attach(far);
+    tool.open();
+    tool.setRecordWrites(true);
+    engine.setPort(&tool);
+    state.serviceModeActive = true;
+    reg.inServiceMode = true;
+    QObject::connect(&sim, &SimLink::frameReceived,
+                     [this](quint8 code, const QByteArray& p) { received.append({code, p}); });
+  }
+
+  // Lets the line run until nothing moves for a moment.
+  void settle(int quietMs = 30) {
+    qsizetype before = -1;
+    while (before != tool.written().size() + received.size()) {
+      before = tool.written().size() + received.size();
+      QTest::qWait(quietMs);
+    }
+  }
+
+  QList<quint8> receivedCodes() const {
+    QList<quint8> codes;
+    for (const auto& f : received) codes.append(f.first);
+    return codes;
+  }
+};
+
+}  // namespace orvo::testing
