@@ -318,4 +318,87 @@ TEST_F(Link, BytesArrivingWhileAHandlersDialogIsOpenAreTakenAfterIt) {
   EXPECT_EQ(tool.bytesWaiting(), 0);
 }
 
+// The engine's own guards: one handler per response code, and no frame
+// whose length differs from the one the code table gives for its code.
+TEST_F(Link, RefusesASecondHandlerAndFramesOfTheWrongLength) {
+  int first = 0, second = 0;
+  EXPECT_TRUE(engine.setHandler(Code::Identity, [&](const QByteArray&) { ++first; }));
+  EXPECT_FALSE(engine.setHandler(Code::Identity, [&](const QByteArray&) { ++second; }));
+  EXPECT_FALSE(engine.setHandler(Code::Fiscalize, [&](const QByteArray&) {}));
+  deliver(frameBytes(0x20, "x"));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+
+  struct Case {
+    Code code;
+    QByteArray payload;
+    int length;  // 0: refused
+  } cases[] = {
+      {Code::ReadTaxRates, {}, 4},
+      {Code::ReadTaxRates, "x", 0},
+      {Code::ReadArticle, QByteArray(2, '\1'), 6},
+      {Code::ReadArticle, QByteArray(1, '\1'), 0},
+      {Code::WriteDepartments, QByteArray(240, 'a'), 244},
+      {Code::WriteDepartments, QByteArray(255, 'a'), 0},
+      {Code::LogoPrintOn, {}, 0},  // sent by the register only
+  };
+  for (const Case& c : cases) {
+    engine.build(Code::ReadTaxRates);
+      EXPECT_EQ(engine.build(c.code, c.payload), c.length) << int(c.code);
+    if (c.length == 0) {
+      EXPECT_TRUE(txAllZero());
+      EXPECT_FALSE(engine.SendOnce(0));
+      EXPECT_FALSE(engine.SendArmed(0, 0));
+      EXPECT_FALSE(engine.snapshot().RequestPending);
+    }
+  }
+  EXPECT_TRUE(sentAndClear().isEmpty());
+}
+
+// Each way the link ends a request reaches the operation that claimed it,
+// once, with its outcome; an operation that did not claim it hears nothing.
+TEST_F(Link, EndsTheClaimedRequestWithItsOutcome) {
+  QObject owner, other;
+  QList<QPair<const QObject*, Outcome>> ended;
+  QObject::connect(&engine, &LinkEngine::requestEnded,
+                   [&](const QObject* o, const Outcome& out) { ended.append({o, out}); });
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    Outcome::Kind kind;
+  } cases[] = {
+      {"given up", [&] { engine.readCommand(Code::ReadTaxRates); for (int i = 0; i < 4; ++i) engine.TimerTimer(); },
+       Outcome::NoAnswer},
+      {"cancel pressed", [&] { engine.readCommand(Code::ReadTaxRates); engine.btnOtkazClick(); },
+       Outcome::Cancelled},
+      {"port closed", [&] { engine.readCommand(Code::ReadTaxRates); tool.close(); engine.TimerTimer(); },
+       Outcome::LineLost},
+      {"port refused the bytes", [&] { tool.close(); engine.readCommand(Code::ReadTaxRates); },
+       Outcome::LineLost},
+      {"line ended", [&] { far.pullCable(); QCoreApplication::processEvents(); }, Outcome::LineLost},
+      {"another operation", [&] { engine.claim(&other); }, Outcome::Cancelled},
+  };
+  for (const Case& c : cases) {
+    tool.open();
+    far.open();
+    MemoryPort::connectPair(tool, far);
+    engine.setPort(&tool);
+    engine.resetLink();
+    engine.claim(&owner);
+    ended.clear();
+    c.run();
+    ASSERT_EQ(ended.size(), 1) << c.what;
+    EXPECT_EQ(ended[0].first, &owner) << c.what;
+    EXPECT_EQ(ended[0].second.kind, c.kind) << c.what;
+    engine.claim(nullptr);
+    sentAndClear();
+  }
+  // An answer that comes ends nothing: the operation decides its own end.
+  engine.claim(&owner);
+  ended.clear();
+  engine.readCommand(Code::ReadTaxRates);
+  deliver(frameBytes(0x70, "r"));
+  EXPECT_TRUE(ended.isEmpty());
+}
+
 }  // namespace
