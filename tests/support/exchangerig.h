@@ -30,7 +30,7 @@ class OutcomeSpy {
   // engine.TimerTimer() itself.
   std::optional<Outcome> wait(int ms = 3000) {
     const qsizetype want = taken_ + 1;
-    QTest::qWaitFor([&] { return outcomes.size() >= want; }, ms);
+    (void)QTest::qWaitFor([&] { return outcomes.size() >= want; }, ms);
     if (outcomes.size() < want) return std::nullopt;
     return outcomes[taken_++];
   }
