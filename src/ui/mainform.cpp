@@ -8,6 +8,7 @@
 #include "ui/pretraga.h"
 #include "serial/qtserialport.h"
 #include "ui/clockpanel.h"
+#include "exchange/departmentsexchange.h"
 #include "ui/departmentspanel.h"
 #include "ui/cashierspanel.h"
 #include "ui/currenciespanel.h"
@@ -275,7 +276,8 @@ void TMainForm::buildAreas() {
                                               *engine_, switcher());
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   stands->setEnabled(false);
-  departments_ = std::make_unique<DepartmentsPanel>(stands, *engine_);
+  departmentsExchange_ = std::make_unique<DepartmentsExchange>(*engine_);
+  departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_);
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
   clock_ = std::make_unique<ClockPanel>(clock, *engine_);

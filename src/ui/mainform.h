@@ -25,6 +25,7 @@ class MerchantPanel;
 class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class DepartmentsPanel;
+class DepartmentsExchange;
 class ClockPanel;
 class LogoPanel;
 class CashiersPanel;
@@ -65,6 +66,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
   DepartmentsPanel& departments() { return *departments_; }
+  DepartmentsExchange& departmentsExchange() { return *departmentsExchange_; }
   ClockPanel& clock() { return *clock_; }
   CashiersPanel& cashiers() { return *cashiers_; }
   CurrenciesPanel& currencies() { return *currencies_; }
@@ -172,6 +174,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<DepartmentsExchange> departmentsExchange_;
   std::unique_ptr<DepartmentsPanel> departments_;
   std::unique_ptr<ClockPanel> clock_;
   std::unique_ptr<LogoPanel> logo_;
