@@ -11,6 +11,7 @@
 #include "exchange/departmentsexchange.h"
 #include "ui/departmentspanel.h"
 #include "ui/cashierspanel.h"
+#include "exchange/currenciesexchange.h"
 #include "ui/currenciespanel.h"
 #include "ui/identitypanel.h"
 #include "ui/logopanel.h"
@@ -288,7 +289,8 @@ void TMainForm::buildAreas() {
   QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);
   currencies->setVisible(false);
-  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *engine_);
+  currenciesExchange_ = std::make_unique<CurrenciesExchange>(*engine_);
+  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});

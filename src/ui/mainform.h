@@ -30,6 +30,7 @@ class ClockPanel;
 class LogoPanel;
 class CashiersPanel;
 class CurrenciesPanel;
+class CurrenciesExchange;
 class ArticlePanel;
 class ArticleTransfer;
 class BarcodeReader;
@@ -70,6 +71,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   ClockPanel& clock() { return *clock_; }
   CashiersPanel& cashiers() { return *cashiers_; }
   CurrenciesPanel& currencies() { return *currencies_; }
+  CurrenciesExchange& currenciesExchange() { return *currenciesExchange_; }
   ArticleTransfer& transfer() { return *transfer_; }
   LogoPanel& logo() { return *logo_; }
   SerialPort* comPort() const { return comPort_; }
@@ -179,6 +181,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<ClockPanel> clock_;
   std::unique_ptr<LogoPanel> logo_;
   std::unique_ptr<CashiersPanel> cashiers_;
+  std::unique_ptr<CurrenciesExchange> currenciesExchange_;
   std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;
