@@ -9,6 +9,11 @@ namespace {
 constexpr int kStride = 23;
 constexpr int kNameField = 19;
 constexpr int kRateAt = 19;
+
+// A name needs two characters at least; the field takes at most 18.
+bool putName(QByteArray& p, int c, const QString& name) {
+  return name.size() >= 2 && encodeTextField(p, kStride * c, name, kNameField);
+}
 }  // namespace
 
 CurrencyTexts decodeCurrencies(QByteArrayView payload, QChar sep) {
@@ -49,8 +54,7 @@ std::optional<QByteArray> encodeCurrencies(const CurrencyTexts& typed, QChar sep
   bool ok = true;
   for (int c = 0; c < kCurrencyCount; ++c) {
     const int at = kStride * c;
-    // A name needs two characters at least; the field takes at most 18.
-    if (typed[c].name.size() < 2 || !encodeTextField(p, at, typed[c].name, kNameField)) ok = false;
+    if (!putName(p, c, typed[c].name)) ok = false;
     if (const auto rate = parseCurrencyRate(typed[c].rate, sep))
       putAmount(p, at + kRateAt, *rate);
     else
@@ -58,6 +62,18 @@ std::optional<QByteArray> encodeCurrencies(const CurrencyTexts& typed, QChar sep
   }
   if (!ok) return std::nullopt;
   return p;
+}
+
+QString currencyFault(const CurrencyTexts& typed, QChar sep) {
+  const auto field = [](int c, const char* what) {
+    return QStringLiteral("currencies.%1.%2").arg(c + 1).arg(QLatin1String(what));
+  };
+  QByteArray scratch(kCurrencyRecordSize, '\0');
+  for (int c = 0; c < kCurrencyCount; ++c)
+    if (!putName(scratch, c, typed[c].name)) return field(c, "name");
+  for (int c = 0; c < kCurrencyCount; ++c)
+    if (!parseCurrencyRate(typed[c].rate, sep)) return field(c, "rate");
+  return {};
 }
 
 QByteArray encodeCurrencyRecord(const std::array<QByteArray, kCurrencyCount>& names,

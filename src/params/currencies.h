@@ -36,6 +36,11 @@ std::optional<std::uint32_t> parseCurrencyRate(const QString& text, QChar sep);
 // or when a rate does not read.
 std::optional<QByteArray> encodeCurrencies(const CurrencyTexts& typed, QChar sep);
 
+// The value encodeCurrencies refuses, named "currencies.<c>.name" or
+// ".rate" with c counted from 1; empty when it refuses none. The first
+// fault in the order the fields are checked: every name, then every rate.
+QString currencyFault(const CurrencyTexts& typed, QChar sep);
+
 // The register's side: a 0xB0 payload from stored names and counts.
 QByteArray encodeCurrencyRecord(const std::array<QByteArray, kCurrencyCount>& names,
                                 const std::array<std::uint32_t, kCurrencyCount>& counts);

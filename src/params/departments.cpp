@@ -41,6 +41,13 @@ PriceCount priceCount(const QString& text, bool fractions, QChar sep) {
   return out;
 }
 
+// Fewer than two characters is no name; the text field refuses the rest.
+bool putName(QByteArray& p, int d, const QString& name) {
+  return name.size() >= 2 && encodeTextField(p, nameAt(d), name, kNameWidth);
+}
+
+bool hasLetter(int taxIndex) { return taxIndex >= 0 && taxIndex < int(TaxGroupLetters.size()); }
+
 }  // namespace
 
 DepartmentRows decodeDepartments(QByteArrayView payload, bool fractions, QChar sep) {
@@ -63,8 +70,7 @@ DepartmentPayload encodeDepartments(const DepartmentRows& rows, bool fractions, 
   p = QByteArray(kDepartmentRecordSize, '\0');
   for (int d = 0; d < kDepartments; ++d) {
     const DepartmentRow& row = rows[d];
-    // Fewer than two characters is no name; the text field refuses the rest.
-    if (row.name.size() < 2 || !encodeTextField(p, nameAt(d), row.name, kNameWidth)) out.valid = false;
+    if (!putName(p, d, row.name)) out.valid = false;
 
     const PriceCount price = priceCount(row.price, fractions, sep);
     if (!price.valid) out.valid = false;
@@ -72,7 +78,7 @@ DepartmentPayload encodeDepartments(const DepartmentRows& rows, bool fractions, 
     if (out.platformError.isEmpty()) out.platformError = price.platformError;
     putAmount(p, priceAt(d), price.count);
 
-    if (row.taxIndex >= 0 && row.taxIndex < int(TaxGroupLetters.size()))
+    if (hasLetter(row.taxIndex))
       p[kTaxAt + d] = char(row.taxIndex);
     else {
       p[kTaxAt + d] = char(0xFF);
@@ -80,6 +86,22 @@ DepartmentPayload encodeDepartments(const DepartmentRows& rows, bool fractions, 
     }
   }
   return out;
+}
+
+QString departmentFault(const DepartmentRows& rows, bool fractions, QChar sep) {
+  const auto field = [](int d, const char* what) {
+    return QStringLiteral("departments.%1.%2").arg(d + 1).arg(QLatin1String(what));
+  };
+  for (int d = 0; d < kDepartments; ++d)
+    if (!priceCount(rows[d].price, fractions, sep).platformError.isEmpty()) return field(d, "price");
+  QByteArray scratch(kDepartmentRecordSize, '\0');
+  for (int d = 0; d < kDepartments; ++d)
+    if (!putName(scratch, d, rows[d].name)) return field(d, "name");
+  for (int d = 0; d < kDepartments; ++d)
+    if (!priceCount(rows[d].price, fractions, sep).valid) return field(d, "price");
+  for (int d = 0; d < kDepartments; ++d)
+    if (!hasLetter(rows[d].taxIndex)) return field(d, "tax");
+  return {};
 }
 
 }  // namespace orvo

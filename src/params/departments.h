@@ -16,6 +16,7 @@ struct DepartmentRow {
   QString name;
   QString price;      // as typed or shown, with the locale's separator
   int taxIndex = 0;   // 0-8 into the tax letters; -1: nothing selected
+  friend bool operator==(const DepartmentRow&, const DepartmentRow&) = default;
 };
 using DepartmentRows = std::array<DepartmentRow, kDepartments>;
 
@@ -41,5 +42,12 @@ struct DepartmentPayload {
 // article price, a separator while prices count whole units is taken and
 // the value cut to whole units.
 DepartmentPayload encodeDepartments(const DepartmentRows& rows, bool fractions, QChar sep);
+
+// The value encodeDepartments refuses, named "departments.<n>.name",
+// ".price" or ".tax" with n counted from 1 (department n-1); empty when it
+// refuses none. A price that is no locale number comes first, as it stops
+// the write; otherwise the first fault in the order the rows are checked:
+// every name, then every price, then every tax list.
+QString departmentFault(const DepartmentRows& rows, bool fractions, QChar sep);
 
 }  // namespace orvo

@@ -1,9 +1,7 @@
 #include "ui/currenciespanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/currenciesexchange.h"
 #include "link/texttable.h"
-#include "params/currencies.h"
-#include "params/decimal.h"
 #include "ui/win1251validator.h"
 
 #include <QGroupBox>
@@ -35,8 +33,8 @@ QLineEdit* edit(QWidget* parent, const QString& name, QRect geometry) {
 
 }  // namespace
 
-CurrenciesPanel::CurrenciesPanel(QGroupBox* group, LinkEngine& engine)
-    : QObject(group), GB_Valuti(group), engine_(engine) {
+CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange)
+    : QObject(group), GB_Valuti(group), exchange_(exchange) {
   lblValuta = caption(group, "lblValuta", {6, 18, 117, 14});
   lblRate = caption(group, "lblRate", {6, 108, 117, 14});
   for (int c = 0; c < kCurrencyCount; ++c) {
@@ -57,7 +55,8 @@ CurrenciesPanel::CurrenciesPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnVRead, &QPushButton::clicked, this, &CurrenciesPanel::btnVReadClick);
   connect(btnVWrite, &QPushButton::clicked, this, &CurrenciesPanel::btnVWriteClick);
 
-  engine_.setHandler(Code::ReadCurrencies, [this](const QByteArray& p) { onCurrencies(p); });
+  connect(&exchange_, &CurrenciesExchange::currenciesRead, this, &CurrenciesPanel::showCurrencies);
+  connect(&exchange_, &CurrenciesExchange::writeEnabled, this, [this] { btnVWrite->setEnabled(true); });
 }
 
 void CurrenciesPanel::setCaptions() {
@@ -73,32 +72,19 @@ void CurrenciesPanel::setCaptions() {
   btnVWrite->setText(c::WriteButton);
 }
 
+void CurrenciesPanel::btnVReadClick() { exchange_.read(); }
 
-void CurrenciesPanel::btnVReadClick() { engine_.readCommand(Code::ReadCurrencies); }
-
-void CurrenciesPanel::onCurrencies(const QByteArray& payload) {
-  engine_.beginResponse();
-  const CurrencyTexts shown = decodeCurrencies(payload, decimalSeparator());
+void CurrenciesPanel::showCurrencies(const CurrencyTexts& shown) {
   for (int k = 0; k < kCurrencyCount; ++k) {
     edtValuta[k]->setText(shown[k].name);
     edtRate[k]->setText(shown[k].rate);
   }
-  engine_.endResponse();
-  btnVWrite->setEnabled(true);
 }
 
 void CurrenciesPanel::btnVWriteClick() {
-  if (!engine_.beginWrite(1)) return;
   CurrencyTexts typed;
   for (int k = 0; k < kCurrencyCount; ++k) typed[k] = {edtValuta[k]->text(), edtRate[k]->text()};
-  const auto payload = encodeCurrencies(typed, decimalSeparator());
-  if (!payload) {
-    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
-    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteCurrencies, *payload))) {
-    return;
-  }
-  engine_.endWrite();
+  exchange_.write(typed);
 }
 
 }  // namespace orvo

@@ -1,4 +1,6 @@
 #pragma once
+#include "params/currencies.h"
+
 #include <QObject>
 #include <array>
 
@@ -9,7 +11,7 @@ class QPushButton;
 
 namespace orvo {
 
-class LinkEngine;
+class CurrenciesExchange;
 
 // Three foreign currencies with their rates in hundredths: read with 0xB0,
 // written with 0xB5. The window keeps this group hidden; its handlers work
@@ -17,7 +19,7 @@ class LinkEngine;
 class CurrenciesPanel : public QObject {
   Q_OBJECT
  public:
-  CurrenciesPanel(QGroupBox* group, LinkEngine& engine);
+  CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange);
 
   void setCaptions();
   void btnVReadClick();
@@ -34,9 +36,9 @@ class CurrenciesPanel : public QObject {
   QPushButton* btnVWrite;
 
  private:
-  void onCurrencies(const QByteArray& payload);
+  void showCurrencies(const CurrencyTexts& shown);
 
-  LinkEngine& engine_;
+  CurrenciesExchange& exchange_;
 };
 
 }  // namespace orvo

@@ -1,9 +1,7 @@
 #include "ui/departmentspanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/departmentsexchange.h"
 #include "link/texttable.h"
-#include "params/decimal.h"
-#include "params/departments.h"
 #include "params/taxletters.h"
 #include "ui/win1251validator.h"
 
@@ -41,8 +39,8 @@ QLineEdit* field(QWidget* parent, const QString& name, QRect geometry) {
 
 }  // namespace
 
-DepartmentsPanel::DepartmentsPanel(QGroupBox* group, LinkEngine& engine)
-    : QObject(group), gbStands(group), engine_(engine) {
+DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange)
+    : QObject(group), gbStands(group), exchange_(exchange) {
   Label4 = label(group, QStringLiteral("Label4"), {4, 16, 20, 14});
   Label5 = label(group, QStringLiteral("Label5"), {24, 16, 136, 14});
   for (int d = 0; d < kRows; ++d) {
@@ -67,7 +65,8 @@ DepartmentsPanel::DepartmentsPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnSTRead, &QPushButton::clicked, this, &DepartmentsPanel::btnSTReadClick);
   connect(btnSTWrite, &QPushButton::clicked, this, &DepartmentsPanel::btnSTWriteClick);
 
-  engine_.setHandler(Code::ReadDepartments, [this](const QByteArray& p) { onDepartments(p); });
+  connect(&exchange_, &DepartmentsExchange::rowsRead, this, &DepartmentsPanel::showRows);
+  connect(&exchange_, &DepartmentsExchange::writeEnabled, this, [this] { btnSTWrite->setEnabled(true); });
 }
 
 void DepartmentsPanel::setCaptions() {
@@ -87,41 +86,22 @@ void DepartmentsPanel::startup() {
   }
 }
 
-void DepartmentsPanel::btnSTReadClick() { engine_.readCommand(Code::ReadDepartments); }
+void DepartmentsPanel::btnSTReadClick() { exchange_.read(); }
 
-void DepartmentsPanel::onDepartments(const QByteArray& payload) {
-  engine_.beginResponse();
-  const DepartmentRows rows =
-      decodeDepartments(payload, engine_.state().fractionsSetting, decimalSeparator());
+void DepartmentsPanel::showRows(const DepartmentRows& rows) {
   for (int d = 0; d < kRows; ++d) {
     putFieldText(names[d], rows[d].name);
     putFieldText(prices[d], rows[d].price);
     // A tax index without a letter selects nothing; a write then refuses it.
     taxLists[d]->setCurrentIndex(rows[d].taxIndex);
   }
-  engine_.endResponse();
-  btnSTWrite->setEnabled(true);
 }
 
 void DepartmentsPanel::btnSTWriteClick() {
-  if (!engine_.beginWrite(1)) return;
   DepartmentRows rows;
   for (int d = 0; d < kRows; ++d)
     rows[d] = {names[d]->text(), prices[d]->text(), taxLists[d]->currentIndex()};
-  const DepartmentPayload frame =
-      encodeDepartments(rows, engine_.state().fractionsSetting, decimalSeparator());
-  if (!frame.platformError.isEmpty()) {
-    // A price that is no number ends the write with the platform's message;
-    // nothing runs afterwards, so "please wait" does not stay on the status line.
-    engine_.clearTx();
-    engine_.messenger().show(text::TitleError, frame.platformError);
-  } else if (!frame.valid) {
-    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
-    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteDepartments, frame.payload))) {
-    return;  // the port refused the bytes; its message has been shown
-  }
-  engine_.endWrite();
+  exchange_.write(rows);
 }
 
 }  // namespace orvo

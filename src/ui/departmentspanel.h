@@ -1,4 +1,6 @@
 #pragma once
+#include "params/departments.h"
+
 #include <QObject>
 #include <array>
 
@@ -10,14 +12,14 @@ class QPushButton;
 
 namespace orvo {
 
-class LinkEngine;
+class DepartmentsExchange;
 
 // The ten departments, each a name, a price and a tax letter: read with
 // 0xA0, written with 0xA5 in one frame.
 class DepartmentsPanel : public QObject {
   Q_OBJECT
  public:
-  DepartmentsPanel(QGroupBox* group, LinkEngine& engine);
+  DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange);
 
   void setCaptions();
   void startup();  // the tax lists filled, each on its first letter
@@ -37,9 +39,9 @@ class DepartmentsPanel : public QObject {
   QPushButton* btnSTWrite;
 
  private:
-  void onDepartments(const QByteArray& payload);
+  void showRows(const DepartmentRows& rows);
 
-  LinkEngine& engine_;
+  DepartmentsExchange& exchange_;
 };
 
 }  // namespace orvo

@@ -8,8 +8,10 @@
 #include "ui/pretraga.h"
 #include "serial/qtserialport.h"
 #include "ui/clockpanel.h"
+#include "exchange/departmentsexchange.h"
 #include "ui/departmentspanel.h"
 #include "ui/cashierspanel.h"
+#include "exchange/currenciesexchange.h"
 #include "ui/currenciespanel.h"
 #include "ui/identitypanel.h"
 #include "ui/logopanel.h"
@@ -275,7 +277,8 @@ void TMainForm::buildAreas() {
                                               *engine_, switcher());
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   stands->setEnabled(false);
-  departments_ = std::make_unique<DepartmentsPanel>(stands, *engine_);
+  departmentsExchange_ = std::make_unique<DepartmentsExchange>(*engine_);
+  departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_);
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
   clock_ = std::make_unique<ClockPanel>(clock, *engine_);
@@ -286,7 +289,8 @@ void TMainForm::buildAreas() {
   QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);
   currencies->setVisible(false);
-  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *engine_);
+  currenciesExchange_ = std::make_unique<CurrenciesExchange>(*engine_);
+  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});

@@ -25,10 +25,12 @@ class MerchantPanel;
 class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class DepartmentsPanel;
+class DepartmentsExchange;
 class ClockPanel;
 class LogoPanel;
 class CashiersPanel;
 class CurrenciesPanel;
+class CurrenciesExchange;
 class ArticlePanel;
 class ArticleTransfer;
 class BarcodeReader;
@@ -65,9 +67,11 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
   DepartmentsPanel& departments() { return *departments_; }
+  DepartmentsExchange& departmentsExchange() { return *departmentsExchange_; }
   ClockPanel& clock() { return *clock_; }
   CashiersPanel& cashiers() { return *cashiers_; }
   CurrenciesPanel& currencies() { return *currencies_; }
+  CurrenciesExchange& currenciesExchange() { return *currenciesExchange_; }
   ArticleTransfer& transfer() { return *transfer_; }
   LogoPanel& logo() { return *logo_; }
   SerialPort* comPort() const { return comPort_; }
@@ -172,10 +176,12 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
+  std::unique_ptr<DepartmentsExchange> departmentsExchange_;
   std::unique_ptr<DepartmentsPanel> departments_;
   std::unique_ptr<ClockPanel> clock_;
   std::unique_ptr<LogoPanel> logo_;
   std::unique_ptr<CashiersPanel> cashiers_;
+  std::unique_ptr<CurrenciesExchange> currenciesExchange_;
   std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
   std::unique_ptr<ArticleTransfer> transfer_;

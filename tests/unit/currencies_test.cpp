@@ -97,6 +97,7 @@ TEST(CurrencyEncode, FrameBytes) {
 TEST(CurrencyEncode, AnyBadFieldRefusesTheWhole) {
   const CurrencyTexts good{{{"EUR", "2"}, {"USD", "1"}, {"CHF", "3"}}};
   ASSERT_TRUE(encodeCurrencies(good, u'.').has_value());
+  EXPECT_EQ(currencyFault(good, u'.'), "");
   struct Case {
     int c;
     bool rate;
@@ -108,7 +109,15 @@ TEST(CurrencyEncode, AnyBadFieldRefusesTheWhole) {
     CurrencyTexts typed = good;
     (bad.rate ? typed[bad.c].rate : typed[bad.c].name) = bad.value;
     EXPECT_FALSE(encodeCurrencies(typed, u'.').has_value()) << bad.c << " " << bad.value.toStdString();
+    EXPECT_EQ(currencyFault(typed, u'.'),
+              QStringLiteral("currencies.%1.%2").arg(bad.c + 1).arg(bad.rate ? "rate" : "name"))
+        << bad.value.toStdString();
   }
+  // Names are checked before rates.
+  CurrencyTexts both = good;
+  both[0].rate = "x";
+  both[2].name = "C";
+  EXPECT_EQ(currencyFault(both, u'.'), "currencies.3.name");
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST_P(DepartmentPrice, CountOrRefusal) {
   const auto out = encodeDepartments(rows, c.fractions, c.sep);
   EXPECT_EQ(out.valid, c.valid) << c.text;
   EXPECT_TRUE(out.platformError.isEmpty()) << c.text;
+  EXPECT_EQ(departmentFault(rows, c.fractions, c.sep), c.valid ? "" : "departments.5.price") << c.text;
   if (c.valid) {
     const auto* b = reinterpret_cast<const unsigned char*>(out.payload.constData()) + 190 + 16;
     EXPECT_EQ(std::uint32_t(b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24), c.count) << c.text;
@@ -132,11 +133,15 @@ TEST(DepartmentEncode, PriceWithTheSeparatorThatIsNoNumberStopsWithThePlatformMe
   const auto out = encodeDepartments(rows, true, u',');
   EXPECT_FALSE(out.valid);
   EXPECT_TRUE(out.platformError.contains("'12,3x'")) << out.platformError.toStdString();
+  // The price the message quotes, before a bad name of an earlier row.
+  rows[0].name = "A";
+  EXPECT_EQ(departmentFault(rows, true, u','), "departments.3.price");
 }
 
 struct RowCase {
   const char* what;
   DepartmentRow row;
+  const char* fault;  // the value named as refused
 };
 
 class DepartmentRowRefused : public ::testing::TestWithParam<RowCase> {};
@@ -147,17 +152,20 @@ TEST_P(DepartmentRowRefused, WholeWriteRefused) {
   const auto out = encodeDepartments(rows, true, u'.');
   EXPECT_FALSE(out.valid) << GetParam().what;
   EXPECT_TRUE(out.platformError.isEmpty());
+  EXPECT_EQ(departmentFault(rows, true, u'.'), GetParam().fault) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepartmentRowRefused, ::testing::Values(
-    RowCase{"empty name", {"", "1", 0}},
-    RowCase{"one character", {"A", "1", 0}},
-    RowCase{"19 characters", {QString(19, u'A'), "1", 0}},
-    RowCase{"no Windows-1251 byte", {QString::fromUtf8("AB€\u4E2D"), "1", 0}},
-    RowCase{"line end", {"AB\r\n", "1", 0}},
-    RowCase{"tab", {"A\tB", "1", 0}},
-    RowCase{"nothing selected", {"AB", "1", -1}},
-    RowCase{"index past the letters", {"AB", "1", 9}}));
+    RowCase{"empty name", {"", "1", 0}, "departments.8.name"},
+    RowCase{"one character", {"A", "1", 0}, "departments.8.name"},
+    RowCase{"19 characters", {QString(19, u'A'), "1", 0}, "departments.8.name"},
+    RowCase{"no Windows-1251 byte", {QString::fromUtf8("AB€\u4E2D"), "1", 0}, "departments.8.name"},
+    RowCase{"line end", {"AB\r\n", "1", 0}, "departments.8.name"},
+    RowCase{"tab", {"A\tB", "1", 0}, "departments.8.name"},
+    RowCase{"nothing selected", {"AB", "1", -1}, "departments.8.tax"},
+    RowCase{"index past the letters", {"AB", "1", 9}, "departments.8.tax"},
+    RowCase{"bad price and no letter", {"AB", "", -1}, "departments.8.price"},
+    RowCase{"every value bad", {"A", "x", 9}, "departments.8.name"}));
 
 TEST(DepartmentEncode, EveryRowIsCheckedAndBuilt) {
   DepartmentRows rows = validRows();
@@ -166,6 +174,11 @@ TEST(DepartmentEncode, EveryRowIsCheckedAndBuilt) {
   const auto out = encodeDepartments(rows, true, u'.');
   EXPECT_FALSE(out.valid);
   EXPECT_EQ(out.payload.mid(226, 4), hex("F4010000"));  // later rows still encoded
+  // Names are checked before prices: a later bad name is named first.
+  rows[0].name = "AB";
+  rows[1].price = "";
+  rows[9].name = "";
+  EXPECT_EQ(departmentFault(rows, true, u'.'), "departments.10.name");
 }
 
 TEST(DepartmentCodec, WhatIsReadWritesBackTheSameBytes) {
@@ -181,6 +194,7 @@ TEST(DepartmentCodec, WhatIsReadWritesBackTheSameBytes) {
     for (bool fractions : {true, false}) {
       const auto out = encodeDepartments(decodeDepartments(p, fractions, sep), fractions, sep);
       ASSERT_TRUE(out.valid);
+      EXPECT_EQ(departmentFault(decodeDepartments(p, fractions, sep), fractions, sep), "");
       EXPECT_EQ(out.payload, p) << fractions;
     }
 }
