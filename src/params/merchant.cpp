@@ -37,12 +37,18 @@ MerchantData decodeMerchant(QByteArrayView payload) {
 MerchantPayload encodeMerchant(const MerchantData& data) {
   MerchantPayload out;
   out.payload = QByteArray(kMerchantRecordSize, '\0');
-  bool ok = encodeTextField(out.payload, kPremisesAt, data.premises, kFieldWidth);
-  ok = encodeTextField(out.payload, kPhoneAt, data.phone, kFieldWidth) && ok;
-  ok = encodeTextField(out.payload, kNameAt, data.name, kFieldWidth) && ok;
-  ok = encodeTextField(out.payload, kAddressAt, data.address, kFieldWidth) && ok;
-  ok = encodeTextField(out.payload, kStatNoAt, data.statNo, kFieldWidth) && ok;
-  out.ok = ok && !data.statNo.isEmpty();
+  const struct {
+    int at;
+    const QString& text;
+    const char* name;
+  } fields[] = {{kPremisesAt, data.premises, "premises"}, {kPhoneAt, data.phone, "phone"},
+                {kNameAt, data.name, "name"},             {kAddressAt, data.address, "address"},
+                {kStatNoAt, data.statNo, "statno"}};
+  for (const auto& f : fields)
+    if (!encodeTextField(out.payload, f.at, f.text, kFieldWidth) && out.fault.isEmpty())
+      out.fault = QString::fromLatin1(f.name);
+  if (out.fault.isEmpty() && data.statNo.isEmpty()) out.fault = QStringLiteral("statno");
+  out.ok = out.fault.isEmpty();
   if (!out.ok) out.payload.fill('\0');
   return out;
 }

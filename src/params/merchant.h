@@ -25,11 +25,14 @@ MerchantData decodeMerchant(QByteArrayView payload);
 struct MerchantPayload {
   QByteArray payload;  // 95 bytes; all zero when refused
   bool ok = false;     // false: data error, send nothing
+  // Refused: the first field at fault, as its value is named: "premises",
+  // "phone", "name", "address" or "statno", in the order they are checked.
+  QString fault;
 };
 
 // Builds the 0x35 payload; an empty box is a field of zeros. A data error
-// when the statistical number is empty or a text cannot go into its field
-// (see encodeTextField).
+// when a text cannot go into its field (see encodeTextField) or the
+// statistical number is empty.
 MerchantPayload encodeMerchant(const MerchantData& data);
 
 }  // namespace orvo

@@ -25,13 +25,13 @@ MessageLines decodeMessages(QByteArrayView payload) {
 MessagePayload encodeMessages(const MessageLines& lines) {
   MessagePayload out;
   out.payload = QByteArray(kMessageRecordSize, '\0');
-  bool ok = true;
   for (int i = 0; i < kMessageLines; ++i) {
     out.payload[kFlagsAt + i] = char(flagByte(lines[i].printed));
-    ok = encodeTextField(out.payload, i * kFieldWidth, lines[i].text, kFieldWidth) && ok;
+    if (!encodeTextField(out.payload, i * kFieldWidth, lines[i].text, kFieldWidth) && out.faultLine < 0)
+      out.faultLine = i;
   }
-  out.ok = ok;
-  if (!ok) out.payload.fill('\0');
+  out.ok = out.faultLine < 0;
+  if (!out.ok) out.payload.fill('\0');
   return out;
 }
 

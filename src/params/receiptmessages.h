@@ -24,6 +24,7 @@ MessageLines decodeMessages(QByteArrayView payload);
 struct MessagePayload {
   QByteArray payload;  // 80 bytes; all zero when refused
   bool ok = false;     // false: data error, send nothing
+  int faultLine = -1;  // refused: the first line (0-3) whose text cannot go out
 };
 
 // Builds the 0x45 payload: each line's text whatever its flag, then the

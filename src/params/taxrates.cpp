@@ -76,7 +76,10 @@ TaxRatePayload encodeTaxRates(const std::array<QString, kTaxGroups>& cells, QCha
     switch (cell.kind) {
       case RateCellKind::NotSet: putCount(p, k, kRateNotSet); break;
       case RateCellKind::Count: putCount(p, k, cell.count); break;
-      case RateCellKind::Invalid: out.valid = false; break;
+      case RateCellKind::Invalid:
+        out.valid = false;
+        if (out.firstInvalid < 0) out.firstInvalid = k;
+        break;
     }
   }
   p[kFractionsAt] = char(flagByte(fractions));

@@ -55,9 +55,21 @@ struct RateCell {
 // -> Invalid.
 RateCell parseRateCell(const QString& text, QChar sep);
 
+// What a 0x75 write takes: the nine rates as typed (read as parseRateCell
+// reads them, with the display separator), the decimals setting, and the
+// date and time of the last change, which go back as they are.
+struct TaxRateValues {
+  std::array<QString, kTaxGroups> rates;
+  bool fractions = true;
+  QDate changeDate;
+  QTime changeTime;
+  bool operator==(const TaxRateValues&) const = default;
+};
+
 struct TaxRatePayload {
-  QByteArray payload;  // 43 bytes
-  bool valid = false;  // false: data error, send nothing
+  QByteArray payload;    // 43 bytes
+  bool valid = false;    // false: data error, send nothing
+  int firstInvalid = -1;  // not valid: the first group (0-8) whose cell was refused
 };
 
 // Builds the 0x75 payload from the nine typed cells, the decimals setting

@@ -16,6 +16,9 @@
 #include "ui/identitypanel.h"
 #include "ui/logopanel.h"
 #include "ui/merchantpanel.h"
+#include "exchange/merchantexchange.h"
+#include "exchange/receiptmessagesexchange.h"
+#include "exchange/taxratesexchange.h"
 #include "ui/receiptmessagespanel.h"
 #include "ui/taxratespanel.h"
 #include "sim/demoport.h"
@@ -270,11 +273,15 @@ void TMainForm::buildBottomArea() {
 
 void TMainForm::buildAreas() {
   identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
-  merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}), *engine_);
+  merchantExchange_ = std::make_unique<MerchantExchange>(*engine_);
+  merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}),
+                                              *merchantExchange_);
+  messagesExchange_ = std::make_unique<ReceiptMessagesExchange>(*engine_);
   messages_ = std::make_unique<ReceiptMessagesPanel>(group(TabCompany, "GBKlishe", {298, 0, 267, 312}),
-                                                     *engine_);
+                                                     *messagesExchange_);
+  taxRatesExchange_ = std::make_unique<TaxRatesExchange>(*engine_);
   taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
-                                              *engine_, switcher());
+                                              *taxRatesExchange_, switcher());
   QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   stands->setEnabled(false);
   departmentsExchange_ = std::make_unique<DepartmentsExchange>(*engine_);

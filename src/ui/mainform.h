@@ -22,6 +22,9 @@ class Led;
 class TDialog;
 class IdentityPanel;
 class MerchantPanel;
+class MerchantExchange;
+class ReceiptMessagesExchange;
+class TaxRatesExchange;
 class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class DepartmentsPanel;
@@ -66,6 +69,9 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TfrmTrazi& searchWindow() { return *frmTrazi_; }
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
+  MerchantExchange& merchantExchange() { return *merchantExchange_; }
+  ReceiptMessagesExchange& receiptMessagesExchange() { return *messagesExchange_; }
+  TaxRatesExchange& taxRatesExchange() { return *taxRatesExchange_; }
   DepartmentsPanel& departments() { return *departments_; }
   DepartmentsExchange& departmentsExchange() { return *departmentsExchange_; }
   ClockPanel& clock() { return *clock_; }
@@ -175,6 +181,10 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<IdentityPanel> identity_;
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
+  // The areas' chains; the engine above outlives them.
+  std::unique_ptr<MerchantExchange> merchantExchange_;
+  std::unique_ptr<ReceiptMessagesExchange> messagesExchange_;
+  std::unique_ptr<TaxRatesExchange> taxRatesExchange_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
   std::unique_ptr<DepartmentsExchange> departmentsExchange_;
   std::unique_ptr<DepartmentsPanel> departments_;

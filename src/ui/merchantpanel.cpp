@@ -1,6 +1,6 @@
 #include "ui/merchantpanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/merchantexchange.h"
 #include "link/texttable.h"
 #include "ui/win1251validator.h"
 
@@ -33,8 +33,8 @@ QLineEdit* box(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-MerchantPanel::MerchantPanel(QGroupBox* group, LinkEngine& engine)
-    : QObject(group), GBCompany(group), engine_(engine) {
+MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange)
+    : QObject(group), GBCompany(group), exchange_(exchange) {
   lblDZL_Name = caption(group, "lblDZL_Name", 22);
   edtDZL_Name = box(group, "edtDZL_Name", 22);
   lblPr_Name = caption(group, "lblPr_Name", 68);
@@ -63,7 +63,8 @@ MerchantPanel::MerchantPanel(QGroupBox* group, LinkEngine& engine)
   QWidget::setTabOrder(edtPr_Tel, btnCompanyRead);
   QWidget::setTabOrder(btnCompanyRead, btnCompanyWrite);
 
-  engine_.setHandler(Code::ReadMerchant, [this](const QByteArray& p) { onMerchant(p); });
+  connect(&exchange_, &MerchantExchange::writeEnabled, btnCompanyWrite, &QPushButton::setEnabled);
+  connect(&exchange_, &MerchantExchange::merchantRead, this, &MerchantPanel::show);
 }
 
 void MerchantPanel::setCaptions() {
@@ -91,25 +92,8 @@ void MerchantPanel::show(const MerchantData& d) {
   edtDZL_Bulstat->setText(d.statNo);
 }
 
-void MerchantPanel::btnCompanyReadClick() { engine_.readCommand(Code::ReadMerchant); }
+void MerchantPanel::btnCompanyReadClick() { exchange_.read(); }
 
-void MerchantPanel::onMerchant(const QByteArray& payload) {
-  engine_.beginResponse();
-  btnCompanyWrite->setEnabled(true);
-  show(decodeMerchant(payload));
-  engine_.endResponse();
-}
-
-void MerchantPanel::btnCompanyWriteClick() {
-  if (!engine_.beginWrite(16)) return;
-  const MerchantPayload frame = encodeMerchant(data());
-  if (!frame.ok) {
-    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
-    engine_.messenger().show(text::TitleError, text::DataError);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteMerchant, frame.payload))) {
-    return;  // the port refused the bytes; its message has been shown
-  }
-  engine_.endWrite();
-}
+void MerchantPanel::btnCompanyWriteClick() { exchange_.write(data()); }
 
 }  // namespace orvo

@@ -10,14 +10,15 @@ class QPushButton;
 
 namespace orvo {
 
-class LinkEngine;
+class MerchantExchange;
 
-// The merchant's and the premises' five texts: read with 0x30, written with
-// 0x35. The boxes stand in screen order; the record keeps its own order.
+// The merchant's and the premises' five texts, read and written by the
+// merchant exchange. The boxes stand in screen order; the record keeps its
+// own order.
 class MerchantPanel : public QObject {
   Q_OBJECT
  public:
-  MerchantPanel(QGroupBox* group, LinkEngine& engine);
+  MerchantPanel(QGroupBox* group, MerchantExchange& exchange);
 
   void setCaptions();
   void btnCompanyReadClick();
@@ -41,9 +42,7 @@ class MerchantPanel : public QObject {
   QPushButton* btnCompanyWrite;
 
  private:
-  void onMerchant(const QByteArray& payload);
-
-  LinkEngine& engine_;
+  MerchantExchange& exchange_;
 };
 
 }  // namespace orvo

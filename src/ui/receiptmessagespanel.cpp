@@ -1,6 +1,6 @@
 #include "ui/receiptmessagespanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/receiptmessagesexchange.h"
 #include "link/texttable.h"
 #include "ui/win1251validator.h"
 
@@ -26,8 +26,8 @@ W* make(QWidget* parent, const char* name, QRect geometry) {
 
 }  // namespace
 
-ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, LinkEngine& engine)
-    : QObject(group), GBKlishe(group), engine_(engine) {
+ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange)
+    : QObject(group), GBKlishe(group), exchange_(exchange) {
   struct Names {
     const char *caption, *edit, *check, *checkLabel;
   };
@@ -70,7 +70,8 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnReadCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnReadClicheClick);
   connect(btnWriteCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnWriteClicheClick);
 
-  engine_.setHandler(Code::ReadMessages, [this](const QByteArray& p) { onMessages(p); });
+  connect(&exchange_, &ReceiptMessagesExchange::writeEnabled, btnWriteCliche, &QPushButton::setEnabled);
+  connect(&exchange_, &ReceiptMessagesExchange::linesRead, this, &ReceiptMessagesPanel::showLines);
 }
 
 void ReceiptMessagesPanel::setCaptions() {
@@ -108,30 +109,16 @@ MessageLines ReceiptMessagesPanel::lines() const {
   return out;
 }
 
-void ReceiptMessagesPanel::btnReadClicheClick() { engine_.readCommand(Code::ReadMessages); }
+void ReceiptMessagesPanel::btnReadClicheClick() { exchange_.read(); }
 
-void ReceiptMessagesPanel::onMessages(const QByteArray& payload) {
-  engine_.beginResponse();
-  btnWriteCliche->setEnabled(true);
-  const MessageLines read = decodeMessages(payload);
+void ReceiptMessagesPanel::showLines(const MessageLines& read) {
   for (int i = 0; i < kMessageLines; ++i) {
     lines_[i].check->setChecked(read[i].printed);  // runs the click handler on a change
     lines_[i].edit->setText(read[i].text);
   }
-  engine_.endResponse();
 }
 
-void ReceiptMessagesPanel::btnWriteClicheClick() {
-  if (!engine_.beginWrite(16)) return;
-  // The text of a line goes out whatever its flag, a disabled line's too.
-  const MessagePayload frame = encodeMessages(lines());
-  if (!frame.ok) {
-    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
-    engine_.messenger().show(text::TitleError, text::DataError);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteMessages, frame.payload))) {
-    return;  // the port refused the bytes; its message has been shown
-  }
-  engine_.endWrite();
-}
+// The text of a line goes out whatever its flag, a disabled line's too.
+void ReceiptMessagesPanel::btnWriteClicheClick() { exchange_.write(lines()); }
 
 }  // namespace orvo

@@ -12,16 +12,16 @@ class QPushButton;
 
 namespace orvo {
 
-class LinkEngine;
+class ReceiptMessagesExchange;
 
-// The four receipt message lines with their print flags: read with 0x40,
-// written with 0x45. A line's box is enabled exactly while its check box is
+// The four receipt message lines with their print flags, read and written
+// by the receipt messages exchange. A line's box is enabled exactly while its check box is
 // checked; every change of a check box, by the user or by a read, runs its
 // click handler, and nothing else touches the boxes' enabled state.
 class ReceiptMessagesPanel : public QObject {
   Q_OBJECT
  public:
-  ReceiptMessagesPanel(QGroupBox* group, LinkEngine& engine);
+  ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange);
 
   void setCaptions();
   // All four check boxes unchecked, so all four boxes disabled.
@@ -63,10 +63,10 @@ class ReceiptMessagesPanel : public QObject {
     QLabel* checkLabel;
   };
   void lineClick(int line);
-  void onMessages(const QByteArray& payload);
+  void showLines(const MessageLines& read);
 
   std::array<Line, kMessageLines> lines_{};
-  LinkEngine& engine_;
+  ReceiptMessagesExchange& exchange_;
 };
 
 }  // namespace orvo

@@ -1,6 +1,6 @@
 #include "ui/taxratespanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/taxratesexchange.h"
 #include "link/servicemode.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
@@ -20,8 +20,8 @@
 
 namespace orvo {
 
-TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitcher& switcher)
-    : QObject(group), gbTaxGroups(group), engine_(engine), switcher_(switcher) {
+TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher)
+    : QObject(group), gbTaxGroups(group), exchange_(exchange), switcher_(switcher) {
   // The headers go before the rows and columns come, so they are never
   // measured.
   sgTaxGroups = new QTableWidget(group);
@@ -63,7 +63,7 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitch
   chbRealNumbersLabel->setGeometry(112, 38, 36, 14);
   chbRealNumbersLabel->setVisible(false);
   connect(chbRealNumbers, &QCheckBox::toggled, this,
-          [this](bool on) { engine_.state().fractionsSetting = on; });
+          [this](bool on) { exchange_.engine().state().fractionsSetting = on; });
 
   lblTGDate = new QLabel(group);
   lblTGDate->setObjectName("lblTGDate");
@@ -91,7 +91,13 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitch
   connect(btnTGRead, &QPushButton::clicked, this, &TaxRatesPanel::btnTGReadClick);
   connect(btnTGWrite, &QPushButton::clicked, this, &TaxRatesPanel::btnTGWriteClick);
 
-  engine_.setHandler(Code::ReadTaxRates, [this](const QByteArray& p) { onTaxRates(p); });
+  connect(&exchange_, &TaxRatesExchange::ratesRead, this, &TaxRatesPanel::showRates);
+  connect(&exchange_, &TaxRatesExchange::fractionsRead, chbRealNumbers, &QCheckBox::setChecked);
+  connect(&exchange_, &TaxRatesExchange::writeEnabled, btnTGWrite, &QPushButton::setEnabled);
+  connect(&exchange_, &TaxRatesExchange::articleTransferOpened, this, [this] {
+    switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
+    switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
+  });
 }
 
 void TaxRatesPanel::setCaptions() {
@@ -127,40 +133,24 @@ void TaxRatesPanel::fillGrid() {
 
 void TaxRatesPanel::selectFirstCell() { sgTaxGroups->setCurrentCell(1, 1); }
 
-void TaxRatesPanel::btnTGReadClick() { engine_.readCommand(Code::ReadTaxRates); }
+void TaxRatesPanel::btnTGReadClick() { exchange_.read(); }
 
-void TaxRatesPanel::onTaxRates(const QByteArray& payload) {
-  engine_.beginResponse();
-  const TaxRateInfo info = decodeTaxRates(payload, decimalSeparator());
+void TaxRatesPanel::showRates(const TaxRateInfo& info) {
   for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 1, info.rateTexts[k]);
-  // A date or time that is not valid leaves both pickers as they are; the
-  // rest of the answer is still taken.
+  // Without a valid moment of change both pickers keep what they show.
   if (info.changedAt) {
     dtpTaxGroups->setDate(info.changedAt->date());
     dtpTGTime->setTime(info.changedAt->time());
   }
-  chbRealNumbers->setChecked(info.fractions);
-  btnTGWrite->setEnabled(rateWriteAllowed(info.counter));
-  engine_.messenger().show(text::TitleAttention, remainingChangesMessage(info.counter));
-  engine_.endResponse();
-  switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
-  switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
 }
 
 void TaxRatesPanel::btnTGWriteClick() {
-  if (!engine_.beginWrite(1)) return;
-  std::array<QString, kTaxGroups> cells;
-  for (int k = 0; k < kTaxGroups; ++k) cells[k] = cell(k + 1, 1);
-  const TaxRatePayload frame = encodeTaxRates(cells, decimalSeparator(), chbRealNumbers->isChecked(),
-                                              dtpTaxGroups->date(), dtpTGTime->time());
-  if (!frame.valid) {
-    engine_.clearTx();  // a refused frame never waits in the buffer for a resend
-    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteTaxRates, frame.payload))) {
-    return;
-  }
-  engine_.endWrite();
-  btnTGWrite->setEnabled(false);
+  TaxRateValues values;
+  for (int k = 0; k < kTaxGroups; ++k) values.rates[k] = cell(k + 1, 1);
+  values.fractions = chbRealNumbers->isChecked();
+  values.changeDate = dtpTaxGroups->date();
+  values.changeTime = dtpTGTime->time();
+  exchange_.write(values);
 }
 
 }  // namespace orvo

@@ -11,15 +11,16 @@ class QTimeEdit;
 
 namespace orvo {
 
-class LinkEngine;
 class ControlSwitcher;
+class TaxRatesExchange;
+struct TaxRateInfo;
 
 // The nine tax rates with the decimals setting and the date, time and count
-// of their changes: read with 0x70, written with 0x75.
+// of their changes, read and written by the tax rates exchange.
 class TaxRatesPanel : public QObject {
   Q_OBJECT
  public:
-  TaxRatesPanel(QGroupBox* group, LinkEngine& engine, ControlSwitcher& switcher);
+  TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher);
 
   void setCaptions();
   // Start-up: the change pickers to now; the grid's header cells and its
@@ -42,11 +43,11 @@ class TaxRatesPanel : public QObject {
   QPushButton* btnTGWrite;
 
  private:
-  void onTaxRates(const QByteArray& payload);
+  void showRates(const TaxRateInfo& info);
   QString cell(int row, int column) const;
   void setCell(int row, int column, const QString& value);
 
-  LinkEngine& engine_;
+  TaxRatesExchange& exchange_;
   ControlSwitcher& switcher_;
 };
 
