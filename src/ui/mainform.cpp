@@ -9,6 +9,7 @@
 #include "serial/qtserialport.h"
 #include "ui/clockpanel.h"
 #include "ui/departmentspanel.h"
+#include "exchange/cashiersexchange.h"
 #include "ui/cashierspanel.h"
 #include "ui/currenciespanel.h"
 #include "ui/identitypanel.h"
@@ -281,7 +282,8 @@ void TMainForm::buildAreas() {
   clock_ = std::make_unique<ClockPanel>(clock, *engine_);
   QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
-  cashiers_ = std::make_unique<CashiersPanel>(operators, *engine_);
+  cashiersExchange_ = std::make_unique<CashiersExchange>(*engine_);
+  cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_);
   // The currency group is part of the window but never shown.
   QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);

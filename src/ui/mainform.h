@@ -28,6 +28,7 @@ class DepartmentsPanel;
 class ClockPanel;
 class LogoPanel;
 class CashiersPanel;
+class CashiersExchange;
 class CurrenciesPanel;
 class ArticlePanel;
 class ArticleTransfer;
@@ -67,6 +68,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   DepartmentsPanel& departments() { return *departments_; }
   ClockPanel& clock() { return *clock_; }
   CashiersPanel& cashiers() { return *cashiers_; }
+  CashiersExchange& cashiersExchange() { return *cashiersExchange_; }
   CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
   LogoPanel& logo() { return *logo_; }
@@ -175,6 +177,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<DepartmentsPanel> departments_;
   std::unique_ptr<ClockPanel> clock_;
   std::unique_ptr<LogoPanel> logo_;
+  std::unique_ptr<CashiersExchange> cashiersExchange_;
   std::unique_ptr<CashiersPanel> cashiers_;
   std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
