@@ -13,6 +13,7 @@
 #include "ui/cashierspanel.h"
 #include "ui/currenciespanel.h"
 #include "ui/identitypanel.h"
+#include "exchange/logoexchange.h"
 #include "ui/logopanel.h"
 #include "ui/merchantpanel.h"
 #include "ui/receiptmessagespanel.h"
@@ -303,7 +304,8 @@ void TMainForm::buildAreas() {
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
   QGroupBox* gbLogo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);
-  logo_ = std::make_unique<LogoPanel>(gbLogo, *engine_);
+  logoExchange_ = std::make_unique<LogoExchange>(*engine_);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.

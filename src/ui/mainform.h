@@ -27,6 +27,7 @@ class TaxRatesPanel;
 class DepartmentsPanel;
 class ClockPanel;
 class LogoPanel;
+class LogoExchange;
 class CashiersPanel;
 class CashiersExchange;
 class CurrenciesPanel;
@@ -72,6 +73,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
   LogoPanel& logo() { return *logo_; }
+  LogoExchange& logoExchange() { return *logoExchange_; }
   SerialPort* comPort() const { return comPort_; }
 
   // Handlers of the top area.
@@ -176,6 +178,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<TaxRatesPanel> taxRates_;
   std::unique_ptr<DepartmentsPanel> departments_;
   std::unique_ptr<ClockPanel> clock_;
+  std::unique_ptr<LogoExchange> logoExchange_;
   std::unique_ptr<LogoPanel> logo_;
   std::unique_ptr<CashiersExchange> cashiersExchange_;
   std::unique_ptr<CashiersPanel> cashiers_;
