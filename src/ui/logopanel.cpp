@@ -83,6 +83,9 @@ LogoPanel::LogoPanel(QGroupBox* group, LogoExchange& exchange)
   exchange_.setStanding([this] { return LogoData{sampleLogo(imgGraphLogo->picture()), chbLogo->isChecked()}; });
 }
 
+// The exchange outlives the panel: it must not ask a picture that is gone.
+LogoPanel::~LogoPanel() { exchange_.setStanding({}); }
+
 void LogoPanel::setCaptions() {
   GBLogo->setTitle(text::caption::Logo);
   chbLogoLabel->setText(text::caption::PrintLogo);

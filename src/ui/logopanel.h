@@ -23,6 +23,7 @@ class LogoPanel : public QObject {
   using PictureChooser = std::function<QString()>;
 
   LogoPanel(QGroupBox* group, LogoExchange& exchange);
+  ~LogoPanel() override;
 
   // Replaces the platform's open-picture dialog (tests answer with a path).
   void setPictureChooser(PictureChooser chooser) { choosePicture_ = std::move(chooser); }
