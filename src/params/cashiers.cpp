@@ -74,6 +74,15 @@ std::optional<QByteArray> encodeCashierEntry(int k, const QString& name, const Q
   return p;
 }
 
+void storeCashierEntry(CashierList& list, const CashierEntry& entry) {
+  if (entry.index == 0) {
+    list.adminPassword = entry.adminPassword;
+    list.servicePassword = entry.servicePassword;
+  } else if (entry.index <= kCashierCount) {
+    list.cashiers[size_t(entry.index - 1)] = {entry.name, entry.password};
+  }
+}
+
 int acknowledgedIndex(QByteArrayView payload) { return byteAt(payload, 0); }
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace orvo {
@@ -27,6 +28,23 @@ struct CashierEntry {
   QString adminPassword;
   QString servicePassword;
 };
+
+// The whole list as plain values: what a write sends and a read brings.
+struct Cashier {
+  QString name;
+  QString password;
+  friend bool operator==(const Cashier&, const Cashier&) = default;
+};
+struct CashierList {
+  QString adminPassword;
+  QString servicePassword;
+  std::array<Cashier, kCashierCount> cashiers;  // cashier k at k - 1
+  friend bool operator==(const CashierList&, const CashierList&) = default;
+};
+
+// Takes a received entry into the list: entry 0 its two passwords, 1 to 16
+// the cashier's name and password; an index past 16 changes nothing.
+void storeCashierEntry(CashierList& list, const CashierEntry& entry);
 
 // Decodes a 0x90 answer payload; bytes the register did not send read as zero.
 CashierEntry decodeCashierEntry(QByteArrayView payload);

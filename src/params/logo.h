@@ -34,6 +34,13 @@ class LogoBitmap {
   std::array<std::uint8_t, kLogoHeight * kLogoRowBytes> bytes_{};
 };
 
+// The logo and its print setting as plain values.
+struct LogoData {
+  LogoBitmap bitmap;
+  bool print = false;
+  friend bool operator==(const LogoData&, const LogoData&) = default;
+};
+
 // The 194-byte payload of a 0x55 command (and of a 0x50 answer): block
 // number, its 16 rows, the print flag 0xCC or 0x33.
 QByteArray encodeLogoRecord(int block, const LogoBitmap& bitmap, bool print);

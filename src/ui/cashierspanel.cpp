@@ -1,6 +1,6 @@
 #include "ui/cashierspanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/cashiersexchange.h"
 #include "link/texttable.h"
 #include "params/cashiers.h"
 #include "ui/win1251validator.h"
@@ -42,8 +42,8 @@ QLineEdit* passwordEdit(QWidget* parent, const QString& name, QRect geometry) {
 
 }  // namespace
 
-CashiersPanel::CashiersPanel(QGroupBox* group, LinkEngine& engine)
-    : QObject(group), gbOperators(group), engine_(engine) {
+CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange)
+    : QObject(group), gbOperators(group), exchange_(exchange) {
   Label36 = caption(group, "Label36", {206, 18, 255, 13});
   Label24 = caption(group, "Label24", {6, 31, 24, 14});
   Label25 = caption(group, "Label25", {32, 31, 170, 14});
@@ -74,8 +74,8 @@ CashiersPanel::CashiersPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnORead, &QPushButton::clicked, this, &CashiersPanel::btnOReadClick);
   connect(btnOWrite, &QPushButton::clicked, this, &CashiersPanel::btnOWriteClick);
 
-  engine_.setHandler(Code::ReadCashier, [this](const QByteArray& p) { onEntry(p); });
-  engine_.setHandler(Code::WriteCashier, [this](const QByteArray& p) { onAcknowledge(p); });
+  connect(&exchange_, &CashiersExchange::entryRead, this, &CashiersPanel::showEntry);
+  connect(&exchange_, &CashiersExchange::writeOffered, btnOWrite, [this] { btnOWrite->setEnabled(true); });
 }
 
 void CashiersPanel::setCaptions() {
@@ -111,19 +111,9 @@ void CashiersPanel::setPasswordsShown(bool shown) {
   edtServicePass->setEchoMode(mode);
 }
 
-bool CashiersPanel::sendReadRequest(int k) {
-  const char index = char(k);
-  return engine_.SendArmed(engine_.build(Code::ReadCashier, QByteArrayView(&index, 1)), 0);
-}
+void CashiersPanel::btnOReadClick() { exchange_.read(); }
 
-void CashiersPanel::btnOReadClick() {
-  const char first = 0;
-  engine_.readCommand(Code::ReadCashier, QByteArrayView(&first, 1));
-}
-
-void CashiersPanel::onEntry(const QByteArray& payload) {
-  engine_.beginResponse();
-  const CashierEntry entry = decodeCashierEntry(payload);
+void CashiersPanel::showEntry(const CashierEntry& entry) {
   if (entry.index == 0) {
     edtAdminPass->setText(entry.adminPassword);
     edtServicePass->setText(entry.servicePassword);
@@ -131,45 +121,14 @@ void CashiersPanel::onEntry(const QByteArray& payload) {
     edtOp[entry.index - 1]->setText(entry.name);
     edtOPass[entry.index - 1]->setText(entry.password);
   }
-  // The chain ends after entry 16, or on an index past it.
-  if (entry.index < kCashierCount) sendReadRequest(entry.index + 1);
-  engine_.endResponse();
-  btnOWrite->setEnabled(true);
 }
 
 void CashiersPanel::btnOWriteClick() {
-  if (!engine_.beginWrite(1)) return;
-  const auto entry = encodeAdminEntry(edtAdminPass->text(), edtServicePass->text());
-  if (!entry) {
-    engine_.clearTx();  // a refused entry never waits in the buffer for a resend
-    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) {
-    return;
-  }
-  engine_.endWrite();
-}
-
-void CashiersPanel::onAcknowledge(const QByteArray& payload) {
-  engine_.stopRequest();
-  engine_.view().setStatus(text::Writing);
-  engine_.view().setProgress(1);
-  engine_.clearTx();
-  const int k = acknowledgedIndex(payload);
-  // Only cashiers 1 to 16 are sent on request: entry 0 went out first, and
-  // an index past 16 names no entry. Either ends the chain with nothing sent.
-  std::optional<QByteArray> entry;
-  if (k >= 1 && k <= kCashierCount) {
-    entry = encodeCashierEntry(k, edtOp[k - 1]->text(), edtOPass[k - 1]->text());
-    if (k == kCashierCount) btnOWrite->setEnabled(true);
-  }
-  if (!entry) {
-    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) {
-    engine_.resetRx();
-    return;
-  }
-  engine_.endWrite();
-  engine_.resetRx();
+  CashierList list;
+  list.adminPassword = edtAdminPass->text();
+  list.servicePassword = edtServicePass->text();
+  for (int k = 0; k < kCashierCount; ++k) list.cashiers[size_t(k)] = {edtOp[k]->text(), edtOPass[k]->text()};
+  exchange_.write(list);
 }
 
 }  // namespace orvo

@@ -10,16 +10,16 @@ class QPushButton;
 
 namespace orvo {
 
-class LinkEngine;
+class CashiersExchange;
+struct CashierEntry;
 
 // The sixteen cashiers with their passwords and the administrator and
-// service passwords: read with a chain of 0x90 requests, one per entry, and
-// written with 0x95 entries, each sent when the register asks for it.
-// Passwords are never shown unless the user asks, and never logged.
+// service passwords, read and written by the cashiers exchange. Passwords
+// are never shown unless the user asks, and never logged.
 class CashiersPanel : public QObject {
   Q_OBJECT
  public:
-  CashiersPanel(QGroupBox* group, LinkEngine& engine);
+  CashiersPanel(QGroupBox* group, CashiersExchange& exchange);
 
   void setCaptions();
   // Fields empty, passwords hidden.
@@ -46,11 +46,9 @@ class CashiersPanel : public QObject {
   QPushButton* btnOWrite;
 
  private:
-  void onEntry(const QByteArray& payload);
-  void onAcknowledge(const QByteArray& payload);
-  bool sendReadRequest(int k);
+  void showEntry(const CashierEntry& entry);
 
-  LinkEngine& engine_;
+  CashiersExchange& exchange_;
 };
 
 }  // namespace orvo

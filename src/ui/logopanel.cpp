@@ -1,6 +1,6 @@
 #include "ui/logopanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/logoexchange.h"
 #include "link/texttable.h"
 #include "logo/logopicture.h"
 #include "ui/logoview.h"
@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,7 +22,6 @@
 namespace orvo {
 
 namespace {
-constexpr int kLogoFrame = 4 + kLogoRecordSize;  // 198
 
 QPushButton* button(QWidget* parent, const char* name, QRect geometry) {
   auto* b = new QPushButton(parent);
@@ -45,13 +43,10 @@ QString platformPictureChooser(QWidget* parent) {
   if (OPD.exec() != QDialog::Accepted) return QString();
   return OPD.selectedFiles().value(0);
 }
-
-// Progress of a chain after block b: 5, 10, 15 of 16.
-int blockProgress(int b) { return std::min(16, 5 * (b + 1)); }
 }  // namespace
 
-LogoPanel::LogoPanel(QGroupBox* group, LinkEngine& engine)
-    : QObject(group), GBLogo(group), engine_(engine) {
+LogoPanel::LogoPanel(QGroupBox* group, LogoExchange& exchange)
+    : QObject(group), GBLogo(group), exchange_(exchange) {
   imgGraphLogo = new LogoView(group);
   imgGraphLogo->setObjectName("imgGraphLogo");
   imgGraphLogo->setGeometry((group->width() - kLogoWidth) / 2, 22, kLogoWidth, kLogoHeight);
@@ -76,11 +71,20 @@ LogoPanel::LogoPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnLogoRead, &QPushButton::clicked, this, &LogoPanel::btnLogoReadClick);
   connect(btnLogoWrite, &QPushButton::clicked, this, &LogoPanel::btnLogoWriteClick);
 
-  engine_.setHandler(Code::ReadLogo, [this](const QByteArray& p) { onBlock(p); });
-  engine_.setHandler(Code::WriteLogo, [this](const QByteArray& p) { onRequest(p); });
-  engine_.setHandler(Code::LogoPrintOff, [this](const QByteArray&) { onPrintSwitch(false); });
-  engine_.setHandler(Code::LogoPrintOn, [this](const QByteArray&) { onPrintSwitch(true); });
+  connect(&exchange_, &LogoExchange::writeOffered, btnLogoWrite, [this] { btnLogoWrite->setEnabled(true); });
+  // A block past the last names rows outside the logo: nothing is drawn.
+  connect(&exchange_, &LogoExchange::blockRead, this, [this](const LogoBlock& block) {
+    imgGraphLogo->paintBlock(block);
+    chbLogo->setChecked(block.print);
+  });
+  connect(&exchange_, &LogoExchange::printSwitched, chbLogo, &QCheckBox::setChecked);
+  // Requests for blocks that come before any write are answered from the
+  // picture as it stands.
+  exchange_.setStanding([this] { return LogoData{sampleLogo(imgGraphLogo->picture()), chbLogo->isChecked()}; });
 }
+
+// The exchange outlives the panel: it must not ask a picture that is gone.
+LogoPanel::~LogoPanel() { exchange_.setStanding({}); }
 
 void LogoPanel::setCaptions() {
   GBLogo->setTitle(text::caption::Logo);
@@ -104,7 +108,7 @@ void LogoPanel::btnLogoOpenClick() {
     if (fd < 0 || !device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
       const QString error = fd < 0 ? qt_error_string(errno) : device.errorString();
       if (fd >= 0) ::close(fd);
-      engine_.messenger().show(text::TitleError, error);
+      exchange_.engine().messenger().show(text::TitleError, error);
       return;
     }
     reader.setDevice(&device);
@@ -114,7 +118,7 @@ void LogoPanel::btnLogoOpenClick() {
   reader.setAutoTransform(true);
   const QImage loaded = reader.read();
   if (loaded.isNull()) {
-    engine_.messenger().show(text::TitleError, reader.errorString());
+    exchange_.engine().messenger().show(text::TitleError, reader.errorString());
     return;
   }
   imgGraphLogo->setPicture(toLogoPicture(loaded));
@@ -123,7 +127,7 @@ void LogoPanel::btnLogoOpenClick() {
 void LogoPanel::chbLogoClick() {
   if (chbLogo->isChecked()) {
     btnLogoOpen->setEnabled(true);
-    if (engine_.state().serviceModeActive) {
+    if (exchange_.engine().state().serviceModeActive) {
       btnLogoWrite->setEnabled(true);
       imgGraphLogo->setEnabled(true);
     }
@@ -133,80 +137,10 @@ void LogoPanel::chbLogoClick() {
   }
 }
 
-void LogoPanel::requestBlock(int b) {
-  const char block = char(b);
-  engine_.SendArmed(engine_.build(Code::ReadLogo, QByteArrayView(&block, 1)), 0);
-}
-
-void LogoPanel::btnLogoReadClick() {
-  const char block0 = 0;
-  engine_.readCommand(Code::ReadLogo, QByteArrayView(&block0, 1));
-}
-
-void LogoPanel::onBlock(const QByteArray& payload) {
-  engine_.stopRequest();
-  const LogoBlock block = decodeLogoRecord(payload);
-  engine_.view().setProgress(blockProgress(block.block));
-  btnLogoWrite->setEnabled(true);
-  // A block past the last names rows outside the logo: nothing is drawn.
-  imgGraphLogo->paintBlock(block);
-  chbLogo->setChecked(block.print);
-  engine_.resetRx();
-  if (block.block >= kLogoBlocks - 1) {
-    engine_.view().setProgress(0);
-    engine_.view().setStatus(text::InServiceMode);
-    return;
-  }
-  engine_.view().setStatus(text::Reading);
-  requestBlock(block.block + 1);
-}
-
-bool LogoPanel::sendBlock(int b) {
-  const LogoBitmap bitmap = sampleLogo(imgGraphLogo->picture());
-  engine_.build(Code::WriteLogo, encodeLogoRecord(b, bitmap, chbLogo->isChecked()));
-  return engine_.SendOnce(kLogoFrame);
-}
+void LogoPanel::btnLogoReadClick() { exchange_.read(); }
 
 void LogoPanel::btnLogoWriteClick() {
-  engine_.resetRx();
-  if (!engine_.state().serviceModeActive) return;
-  engine_.view().setStatus(text::Writing);
-  if (!sendBlock(0)) return;
-  engine_.view().setProgress(1);
-}
-
-// The register names the block it wants next, 1 after block 0 and 2 after
-// block 1; the write is complete once block 2 has gone out.
-void LogoPanel::onRequest(const QByteArray& payload) {
-  engine_.stopRequest();
-  if (!engine_.state().serviceModeActive) {
-    // Dropped whole, so that it cannot spoil the next answer.
-    engine_.resetRx();
-    return;
-  }
-  const int b = requestedLogoBlock(payload);
-  engine_.resetRx();
-  LinkView& view = engine_.view();
-  if (b >= kLogoBlocks) {
-    // No such block: nothing is sent, and the chain ends as a complete one.
-    view.setProgress(0);
-    view.setStatus(text::InServiceMode);
-    return;
-  }
-  view.setStatus(text::Writing);
-  if (!sendBlock(b)) return;
-  if (b < kLogoBlocks - 1) {
-    view.setProgress(blockProgress(b));
-  } else {
-    view.setProgress(0);
-    view.setStatus(text::InServiceMode);
-  }
-}
-
-void LogoPanel::onPrintSwitch(bool on) {
-  engine_.beginResponse();
-  chbLogo->setChecked(on);
-  engine_.endResponse(false);
+  exchange_.write(sampleLogo(imgGraphLogo->picture()), chbLogo->isChecked());
 }
 
 }  // namespace orvo

@@ -10,19 +10,20 @@ class QPushButton;
 
 namespace orvo {
 
-class LinkEngine;
+class LogoExchange;
 class LogoView;
 
-// The merchant's 96 by 48 logo and its print setting: read in three blocks
-// with 0x50, written in three blocks with 0x55 as the register asks for
-// them, switched by the register's 0xC0 (off) and 0xC5 (on) frames.
+// The merchant's 96 by 48 logo and its print setting, read and written by
+// the logo exchange: the picture is sampled when the write is pressed, and
+// each block read is painted into it as it arrives.
 class LogoPanel : public QObject {
   Q_OBJECT
  public:
   // Asks for a picture file; an empty result means the user cancelled.
   using PictureChooser = std::function<QString()>;
 
-  LogoPanel(QGroupBox* group, LinkEngine& engine);
+  LogoPanel(QGroupBox* group, LogoExchange& exchange);
+  ~LogoPanel() override;
 
   // Replaces the platform's open-picture dialog (tests answer with a path).
   void setPictureChooser(PictureChooser chooser) { choosePicture_ = std::move(chooser); }
@@ -43,14 +44,7 @@ class LogoPanel : public QObject {
   QPushButton* btnLogoWrite;
 
  private:
-  void onBlock(const QByteArray& payload);
-  void onRequest(const QByteArray& payload);
-  void onPrintSwitch(bool on);
-  // Builds the 0x55 frame of block b from the picture and sends it once.
-  bool sendBlock(int b);
-  void requestBlock(int b);
-
-  LinkEngine& engine_;
+  LogoExchange& exchange_;
   PictureChooser choosePicture_;
 };
 

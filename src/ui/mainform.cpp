@@ -10,10 +10,12 @@
 #include "ui/clockpanel.h"
 #include "exchange/departmentsexchange.h"
 #include "ui/departmentspanel.h"
+#include "exchange/cashiersexchange.h"
 #include "ui/cashierspanel.h"
 #include "exchange/currenciesexchange.h"
 #include "ui/currenciespanel.h"
 #include "ui/identitypanel.h"
+#include "exchange/logoexchange.h"
 #include "ui/logopanel.h"
 #include "ui/merchantpanel.h"
 #include "exchange/merchantexchange.h"
@@ -291,7 +293,8 @@ void TMainForm::buildAreas() {
   clock_ = std::make_unique<ClockPanel>(clock, *engine_);
   QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
-  cashiers_ = std::make_unique<CashiersPanel>(operators, *engine_);
+  cashiersExchange_ = std::make_unique<CashiersExchange>(*engine_);
+  cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_);
   // The currency group is part of the window but never shown.
   QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);
@@ -312,7 +315,8 @@ void TMainForm::buildAreas() {
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
   QGroupBox* gbLogo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);
-  logo_ = std::make_unique<LogoPanel>(gbLogo, *engine_);
+  logoExchange_ = std::make_unique<LogoExchange>(*engine_);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.

@@ -31,7 +31,9 @@ class DepartmentsPanel;
 class DepartmentsExchange;
 class ClockPanel;
 class LogoPanel;
+class LogoExchange;
 class CashiersPanel;
+class CashiersExchange;
 class CurrenciesPanel;
 class CurrenciesExchange;
 class ArticlePanel;
@@ -76,10 +78,12 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   DepartmentsExchange& departmentsExchange() { return *departmentsExchange_; }
   ClockPanel& clock() { return *clock_; }
   CashiersPanel& cashiers() { return *cashiers_; }
+  CashiersExchange& cashiersExchange() { return *cashiersExchange_; }
   CurrenciesPanel& currencies() { return *currencies_; }
   CurrenciesExchange& currenciesExchange() { return *currenciesExchange_; }
   ArticleTransfer& transfer() { return *transfer_; }
   LogoPanel& logo() { return *logo_; }
+  LogoExchange& logoExchange() { return *logoExchange_; }
   SerialPort* comPort() const { return comPort_; }
 
   // Handlers of the top area.
@@ -189,7 +193,9 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<DepartmentsExchange> departmentsExchange_;
   std::unique_ptr<DepartmentsPanel> departments_;
   std::unique_ptr<ClockPanel> clock_;
+  std::unique_ptr<LogoExchange> logoExchange_;
   std::unique_ptr<LogoPanel> logo_;
+  std::unique_ptr<CashiersExchange> cashiersExchange_;
   std::unique_ptr<CashiersPanel> cashiers_;
   std::unique_ptr<CurrenciesExchange> currenciesExchange_;
   std::unique_ptr<CurrenciesPanel> currencies_;

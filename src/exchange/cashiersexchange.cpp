@@ -1,0 +1,97 @@
+#include "exchange/cashiersexchange.h"
+
+#include "link/texttable.h"
+
+namespace orvo {
+
+CashiersExchange::CashiersExchange(LinkEngine& engine, QObject* parent) : Exchange(engine, parent) {
+  handle(Code::ReadCashier, [this](const QByteArray& p) { onEntry(p); });
+  handle(Code::WriteCashier, [this](const QByteArray& p) { onAcknowledge(p); });
+}
+
+CashiersExchange::~CashiersExchange() {
+  engine_.removeHandler(Code::ReadCashier);
+  engine_.removeHandler(Code::WriteCashier);
+}
+
+void CashiersExchange::end(Op op, const Outcome& outcome) {
+  if (busy() && op_ == op) finish(outcome);
+}
+
+bool CashiersExchange::requestEntry(int k) {
+  const char index = char(k);
+  return engine_.SendArmed(engine_.build(Code::ReadCashier, QByteArrayView(&index, 1)), 0);
+}
+
+void CashiersExchange::read() {
+  start(Op::Read);
+  const char first = 0;
+  startRead(Code::ReadCashier, QByteArrayView(&first, 1));
+}
+
+void CashiersExchange::onEntry(const QByteArray& payload) {
+  engine_.beginResponse();
+  const CashierEntry entry = decodeCashierEntry(payload);
+  storeCashierEntry(lastRead_, entry);
+  if (entry.index <= kCashierCount) emit entryRead(entry);
+  // The chain ends after entry 16, or on an index past it.
+  const bool last = entry.index >= kCashierCount;
+  if (!last) requestEntry(entry.index + 1);
+  engine_.endResponse();
+  emit writeOffered();
+  if (last && busy() && op_ == Op::Read) {
+    emit listRead(lastRead_);
+    finishDone();
+  }
+}
+
+void CashiersExchange::write(const CashierList& list) {
+  start(Op::Write);
+  if (!startWrite()) return;
+  toWrite_ = list;
+  engine_.showWriting(1);
+  const auto entry = encodeAdminEntry(list.adminPassword, list.servicePassword);
+  if (!entry) {
+    engine_.clearTx();  // a refused entry never waits in the buffer for a resend
+    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
+    engine_.endWrite();
+    const char* field = validPassword(list.adminPassword) ? "cashiers.service.password"
+                                                          : "cashiers.admin.password";
+    end(Op::Write, Outcome::refused(QString::fromLatin1(field), text::DataErrorCancelled));
+    return;
+  }
+  if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) return;
+  engine_.endWrite();
+}
+
+void CashiersExchange::onAcknowledge(const QByteArray& payload) {
+  engine_.stopRequest();
+  engine_.view().setStatus(text::Writing);
+  engine_.view().setProgress(1);
+  engine_.clearTx();
+  const int k = acknowledgedIndex(payload);
+  // Only cashiers 1 to 16 are sent on request: entry 0 went out first, and
+  // an index past 16 names no entry. Either ends the chain with nothing sent.
+  std::optional<QByteArray> entry;
+  QString field = QStringLiteral("cashiers.%1").arg(k);
+  if (k >= 1 && k <= kCashierCount) {
+    const Cashier& cashier = toWrite_.cashiers[size_t(k - 1)];
+    entry = encodeCashierEntry(k, cashier.name, cashier.password);
+    field += validPassword(cashier.password) ? QStringLiteral(".name") : QStringLiteral(".password");
+    if (k == kCashierCount) emit writeOffered();
+  }
+  if (!entry) {
+    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
+  } else if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) {
+    engine_.resetRx();
+    return;
+  }
+  engine_.endWrite();
+  engine_.resetRx();
+  if (!entry)
+    end(Op::Write, Outcome::refused(field, text::DataErrorCancelled));
+  else if (k == kCashierCount)
+    end(Op::Write, Outcome::done());
+}
+
+}  // namespace orvo

@@ -1,0 +1,242 @@
+// The cashier chains without a window: the exchange on the in-memory line
+// against the simulated register. Passwords never appear in a failure
+// message: lists are compared by the names of the fields that differ.
+
+#include "exchange/cashiersexchange.h"
+#include "exchangerig.h"
+#include "link/frame.h"
+#include "link/texttable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace orvo;
+using orvo::testing::ExchangeRig;
+using orvo::testing::OutcomeSpy;
+
+namespace {
+
+// The fields in which two lists differ, by name only.
+QStringList differences(const CashierList& a, const CashierList& b) {
+  QStringList out;
+  if (a.adminPassword != b.adminPassword) out << "cashiers.admin.password";
+  if (a.servicePassword != b.servicePassword) out << "cashiers.service.password";
+  for (int k = 1; k <= kCashierCount; ++k) {
+    const Cashier& x = a.cashiers[size_t(k - 1)];
+    const Cashier& y = b.cashiers[size_t(k - 1)];
+    if (x.name != y.name) out << QStringLiteral("cashiers.%1.name").arg(k);
+    if (x.password != y.password) out << QStringLiteral("cashiers.%1.password").arg(k);
+  }
+  return out;
+}
+
+CashierList registerList(const SimCashiers& c) {
+  CashierList out;
+  for (int k = 0; k <= kCashierCount; ++k) storeCashierEntry(out, c.entry(k));
+  return out;
+}
+
+CashierList filled() {
+  CashierList list;
+  list.adminPassword = "1111";
+  list.servicePassword = "22222222";
+  for (int k = 1; k <= kCashierCount; ++k)
+    list.cashiers[size_t(k - 1)] = {QStringLiteral("Касир бр. %1").arg(k), QString::number(20000 + k)};
+  list.cashiers[4] = {QStringLiteral("Пера"), "87654321"};
+  return list;
+}
+
+QList<int> range(int from, int to) {
+  QList<int> out;
+  for (int k = from; k <= to; ++k) out << k;
+  return out;
+}
+
+std::string join(const QStringList& fields) { return fields.join(", ").toStdString(); }
+
+enum class Op { Read, Write, None };
+
+struct Case {
+  const char* name;
+  Op op;
+  // Before the operation: the list to write, the register and the line.
+  std::function<void(ExchangeRig&, CashierList&)> setup;
+  // Right after the operation started.
+  std::function<void(ExchangeRig&)> drive;
+  std::optional<Outcome::Kind> outcome;  // none: no operation ends
+  QString field;                         // of a refusal
+  QList<int> entries;                    // the index of each frame the register got
+  QString message;                       // the one dialog shown, empty for none
+  // Read: entries 0 to kept - 1 came back. Write: the register stored them.
+  int kept = 0;
+};
+
+void none(ExchangeRig&, CashierList&) {}
+void nothing(ExchangeRig&) {}
+void silent(ExchangeRig& rig, CashierList&) {
+  SimLinkOptions o;
+  o.dropAnswers = 1 << 30;
+  rig.sim.setOptions(o);
+}
+void timeOuts(ExchangeRig& rig) {
+  for (int i = 0; i < 4; ++i) rig.engine.TimerTimer();
+}
+auto closeAfter(int frames) {
+  return [frames](ExchangeRig& rig, CashierList&) {
+    SimLinkOptions o;
+    o.closeAfterFrames = frames;
+    rig.sim.setOptions(o);
+  };
+}
+
+TEST(CashiersExchange, Chains) {
+  const QString dataError = text::DataErrorCancelled;
+  const std::vector<Case> cases = {
+      {"read: seventeen entries", Op::Read, none, nothing, Outcome::Done, {}, range(0, 16), {}, 17},
+      {"write: seventeen entries, read back equal", Op::Write, none, nothing, Outcome::Done, {}, range(0, 16), {}, 17},
+      {"write: administrator password of three digits", Op::Write,
+       [](ExchangeRig&, CashierList& l) { l.adminPassword = "123"; }, nothing, Outcome::Refused,
+       "cashiers.admin.password", {}, dataError},
+      {"write: service password with a letter", Op::Write,
+       [](ExchangeRig&, CashierList& l) { l.servicePassword = "2222222x"; }, nothing, Outcome::Refused,
+       "cashiers.service.password", {}, dataError},
+      {"write: cashier 5 of one character ends the chain at its turn", Op::Write,
+       [](ExchangeRig&, CashierList& l) { l.cashiers[4].name = "P"; }, nothing, Outcome::Refused,
+       "cashiers.5.name", range(0, 4), dataError, 5},
+      {"write: cashier 16 with a letter in the password", Op::Write,
+       [](ExchangeRig&, CashierList& l) { l.cashiers[15].password = "abcd"; }, nothing, Outcome::Refused,
+       "cashiers.16.password", range(0, 15), dataError, 16},
+      {"write: the register asks for entry 17", Op::Write,
+       [](ExchangeRig& rig, CashierList&) { rig.reg.cashiers.askFor = 17; }, nothing, Outcome::Refused,
+       "cashiers.17", {0}, dataError, 1},
+      {"write: the register asks for entry 0 again", Op::Write,
+       [](ExchangeRig& rig, CashierList&) { rig.reg.cashiers.askFor = 0; }, nothing, Outcome::Refused,
+       "cashiers.0", {0}, dataError, 1},
+      {"read outside service mode", Op::Read, [](ExchangeRig& rig, CashierList&) { rig.state.serviceModeActive = false; },
+       nothing, Outcome::NotInServiceMode, {}, {}, text::NotInServiceMode},
+      {"write outside service mode says nothing", Op::Write,
+       [](ExchangeRig& rig, CashierList&) { rig.state.serviceModeActive = false; }, nothing,
+       Outcome::NotInServiceMode, {}, {}, {}},
+      {"read unanswered: resent three times, then given up", Op::Read, silent, timeOuts, Outcome::NoAnswer, {},
+       {0, 0, 0, 0}, text::NoResponse},
+      {"write unacknowledged: nothing reported, the write waits", Op::Write, silent, timeOuts, std::nullopt, {}, {0},
+       {}, 1},
+      {"read: line closed at the request for entry 3", Op::Read, closeAfter(4), nothing, Outcome::LineLost, {},
+       range(0, 3), {}, 3},
+      {"write: line closed at entry 5", Op::Write, closeAfter(6), nothing, Outcome::LineLost, {}, range(0, 5), {}, 5},
+      {"read: cable pulled before the answer", Op::Read, none, [](ExchangeRig& rig) { rig.far.pullCable(); },
+       Outcome::LineLost, {}, {0}, {}},
+      {"write on a closed port", Op::Write, [](ExchangeRig& rig, CashierList&) { rig.tool.close(); }, nothing,
+       Outcome::LineLost, {}, {}, "WriteFile function failed (win error code: 9)"},
+      {"read cancelled: the answer is discarded", Op::Read, none, [](ExchangeRig& rig) { rig.engine.btnOtkazClick(); },
+       Outcome::Cancelled, {}, {0}, {}},
+      {"acknowledgement with no write ever started: nothing to send", Op::None, none,
+       [](ExchangeRig& rig) {
+         const char asked = 5;
+         rig.far.write(frameBytes(0x95, QByteArrayView(&asked, 1)));
+       },
+       std::nullopt, {}, {}, dataError},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExchangeRig rig;
+    CashiersExchange ex(rig.engine);
+    QList<int> shown;
+    QList<CashierList> reported;
+    QObject::connect(&ex, &CashiersExchange::entryRead, [&](const CashierEntry& e) { shown << e.index; });
+    QObject::connect(&ex, &CashiersExchange::listRead, [&](const CashierList& l) { reported << l; });
+    CashierList list = filled();
+    c.setup(rig, list);
+    const CashierList before = registerList(rig.reg.cashiers);
+    OutcomeSpy spy(ex);
+    qsizetype sentAtEnd = -1;  // nothing goes out after the outcome
+    QObject::connect(&ex, &Exchange::finished, [&] { sentAtEnd = rig.tool.written().size(); });
+    if (c.op == Op::Read) ex.read();
+    if (c.op == Op::Write) ex.write(list);
+    c.drive(rig);
+    rig.settle();
+
+    if (c.outcome) {
+      const auto o = spy.wait(0);
+      ASSERT_TRUE(o.has_value());
+      EXPECT_STREQ(outcomeName(o->kind), outcomeName(*c.outcome));
+      EXPECT_EQ(o->field, c.field);
+      if (o->kind == Outcome::Refused) {
+        EXPECT_EQ(o->reason, dataError);
+      }
+      if (o->kind == Outcome::LineLost) {
+        EXPECT_FALSE(o->reason.isEmpty());
+      }
+      EXPECT_FALSE(ex.busy());
+      EXPECT_EQ(sentAtEnd, rig.tool.written().size());
+    } else {
+      EXPECT_EQ(ex.busy(), c.op != Op::None);
+    }
+    EXPECT_EQ(spy.outcomes.size(), c.outcome ? 1 : 0);
+
+    QList<int> entries;
+    for (const auto& [code, payload] : rig.received) {
+      EXPECT_EQ(code, c.op == Op::Read ? 0x90 : 0x95);
+      entries << std::uint8_t(payload.at(0));
+    }
+    EXPECT_EQ(entries, c.entries);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(rig.messenger.messages.isEmpty());
+    } else {
+      ASSERT_EQ(rig.messenger.messages.size(), 1);
+      EXPECT_EQ(rig.messenger.messages[0].title, text::TitleError);
+      EXPECT_EQ(rig.messenger.messages[0].text, c.message);
+    }
+
+    const bool done = c.outcome == Outcome::Done;
+    const bool refused = c.outcome == Outcome::Refused;
+    if (done || refused) {
+      EXPECT_EQ(rig.view.statusText, text::InServiceMode);
+      EXPECT_EQ(rig.view.progress, 0);
+      EXPECT_FALSE(rig.engine.snapshot().RequestPending);
+      EXPECT_FALSE(rig.engine.snapshot().timerActive);
+    }
+    if (refused) {
+      for (std::uint8_t b : rig.engine.snapshot().TxBuffer) ASSERT_EQ(b, 0);
+    }
+
+    if (c.op == Op::Read) {
+      // Each entry is reported as it arrives, in order; the whole list at the end.
+      EXPECT_EQ(shown, range(0, c.kept - 1));
+      CashierList expected;
+      for (int k = 0; k < c.kept; ++k) storeCashierEntry(expected, rig.reg.cashiers.entry(k));
+      EXPECT_TRUE(differences(ex.lastRead(), expected).isEmpty()) << join(differences(ex.lastRead(), expected));
+      ASSERT_EQ(reported.size(), done ? 1 : 0);
+      if (done) {
+        EXPECT_TRUE(differences(reported[0], expected).isEmpty());
+      }
+    }
+    if (c.op == Op::Write) {
+      // The register holds the entries that reached it, the others as before.
+      CashierList expected = before;
+      for (int k = 0; k < c.kept; ++k) {
+        if (k == 0) {
+          expected.adminPassword = list.adminPassword;
+          expected.servicePassword = list.servicePassword;
+        } else {
+          expected.cashiers[size_t(k - 1)] = list.cashiers[size_t(k - 1)];
+        }
+      }
+      const CashierList stored = registerList(rig.reg.cashiers);
+      EXPECT_TRUE(differences(stored, expected).isEmpty()) << join(differences(stored, expected));
+    }
+    if (done && c.op == Op::Write) {
+      ex.read();
+      const auto back = spy.wait();
+      ASSERT_TRUE(back.has_value());
+      EXPECT_STREQ(outcomeName(back->kind), "done");
+      EXPECT_TRUE(differences(ex.lastRead(), list).isEmpty()) << join(differences(ex.lastRead(), list));
+    }
+  }
+}
+
+}  // namespace
