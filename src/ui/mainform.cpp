@@ -6,6 +6,9 @@
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
 #include "ui/pretraga.h"
+#include "exchange/clockexchange.h"
+#include "exchange/identityexchange.h"
+#include "exchange/servicemodeexchange.h"
 #include "serial/qtserialport.h"
 #include "ui/clockpanel.h"
 #include "ui/departmentspanel.h"
@@ -94,7 +97,8 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
     messenger_ = ownMessenger_.get();
   }
   engine_ = std::make_unique<LinkEngine>(linkView(), *messenger_, state_, this);
-  serviceMode_ = std::make_unique<ServiceMode>(*engine_, switcher());
+  serviceMode_ = std::make_unique<ServiceModeExchange>(*engine_);
+  connect(serviceMode_.get(), &ServiceModeExchange::changed, this, &TMainForm::serviceChanged);
 
   buildTopArea();
   buildPages();
@@ -181,7 +185,7 @@ void TMainForm::buildTopArea() {
   connect(cbKasa, &QComboBox::activated, this, &TMainForm::cbKasaChange);
 
   btnServiceMode = button(this, "btnServiceMode", {391, 70, 176, 25});
-  connect(btnServiceMode, &QPushButton::clicked, this, [this] { serviceMode_->btnServiceModeClick(); });
+  connect(btnServiceMode, &QPushButton::clicked, this, [this] { serviceMode_->toggle(); });
 
   Label48 = label(this, "Label48", {572, 1, 118, 16});
   cbBCCom = new QComboBox(this);
@@ -267,7 +271,8 @@ void TMainForm::buildBottomArea() {
 }
 
 void TMainForm::buildAreas() {
-  identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
+  identityExchange_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
+  identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_);
   merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}), *engine_);
   messages_ = std::make_unique<ReceiptMessagesPanel>(group(TabCompany, "GBKlishe", {298, 0, 267, 312}),
                                                      *engine_);
@@ -278,7 +283,8 @@ void TMainForm::buildAreas() {
   departments_ = std::make_unique<DepartmentsPanel>(stands, *engine_);
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
-  clock_ = std::make_unique<ClockPanel>(clock, *engine_);
+  clockExchange_ = std::make_unique<ClockExchange>(*engine_);
+  clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_);
   QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
   cashiers_ = std::make_unique<CashiersPanel>(operators, *engine_);
@@ -527,5 +533,12 @@ void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {
 }
 
 void TMainForm::setServiceModeCaption(const QString& caption) { btnServiceMode->setText(caption); }
+
+// The caption follows the session, then the event's column of the enable table.
+void TMainForm::serviceChanged(LinkEvent event, const ServiceSession& session) {
+  if (event == LinkEvent::Entered || event == LinkEvent::Limited) setServiceModeCaption(text::LeaveServiceMode);
+  if (event == LinkEvent::Left) setServiceModeCaption(text::EnterServiceMode);
+  applyStateColumn(*this, event, session.fiscalized);
+}
 
 }  // namespace orvo

@@ -20,11 +20,14 @@ namespace orvo {
 
 class Led;
 class TDialog;
+class ServiceModeExchange;
+class IdentityExchange;
 class IdentityPanel;
 class MerchantPanel;
 class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class DepartmentsPanel;
+class ClockExchange;
 class ClockPanel;
 class LogoPanel;
 class CashiersPanel;
@@ -66,6 +69,9 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TaxRatesPanel& taxRates() { return *taxRates_; }
   DepartmentsPanel& departments() { return *departments_; }
   ClockPanel& clock() { return *clock_; }
+  ServiceModeExchange& serviceModeExchange() { return *serviceMode_; }
+  IdentityExchange& identityExchange() { return *identityExchange_; }
+  ClockExchange& clockExchange() { return *clockExchange_; }
   CashiersPanel& cashiers() { return *cashiers_; }
   CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
@@ -103,6 +109,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   // ControlSwitcher
   void setControlEnabled(const QString& objectName, bool enabled) override;
   void setServiceModeCaption(const QString& caption) override;
+  // A register answer changed the service session.
+  void serviceChanged(LinkEvent event, const ServiceSession& session);
 
   LinkView& linkView() { return *this; }
   ControlSwitcher& switcher() { return *this; }
@@ -129,7 +137,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<FileChooser> ownFiles_;
   Messenger* messenger_ = nullptr;
   std::unique_ptr<LinkEngine> engine_;
-  std::unique_ptr<ServiceMode> serviceMode_;
+  std::unique_ptr<ServiceModeExchange> serviceMode_;
   bool activated_ = false;
   bool painted_ = false;
 
@@ -168,11 +176,13 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TDialog* Dialog = nullptr;
 
  private:
+  std::unique_ptr<IdentityExchange> identityExchange_;
   std::unique_ptr<IdentityPanel> identity_;
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
   std::unique_ptr<DepartmentsPanel> departments_;
+  std::unique_ptr<ClockExchange> clockExchange_;
   std::unique_ptr<ClockPanel> clock_;
   std::unique_ptr<LogoPanel> logo_;
   std::unique_ptr<CashiersPanel> cashiers_;
