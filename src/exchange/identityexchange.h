@@ -28,9 +28,9 @@ struct Fiscalization {
 // read ends Done when the answer has been shown. fiscalize asks first (an
 // answer of no ends Cancelled, nothing sent), then checks the values: a
 // value the register cannot take ends Refused, with the data-error dialog
-// shown and nothing sent, naming "identity.taxNumber" (fewer than 5
+// shown and nothing sent, naming "identity.taxnumber" (fewer than 5
 // characters or no "ПИБ" prefix, or a text that does not fit),
-// "identity.registerSerial" or "identity.fmSerial". Sent, it is Done: the
+// "identity.registerserial" or "identity.fmserial". Sent, it is Done: the
 // register answers nothing, and the clock may from then on not be set to
 // the commissioning moment or earlier.
 class IdentityExchange : public Exchange {

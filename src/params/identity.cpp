@@ -77,11 +77,11 @@ FiscalizationPayload encodeFiscalization(const QString& registerSerial, const QS
                      taxNumber.size() >= 5 && taxNumber.startsWith(QStringLiteral("ПИБ"));
   out.ok = registerOk && fmOk && taxOk;
   if (!registerOk)
-    out.field = QStringLiteral("identity.registerSerial");
+    out.field = QStringLiteral("identity.registerserial");
   else if (!fmOk)
-    out.field = QStringLiteral("identity.fmSerial");
+    out.field = QStringLiteral("identity.fmserial");
   else if (!taxOk)
-    out.field = QStringLiteral("identity.taxNumber");
+    out.field = QStringLiteral("identity.taxnumber");
   return out;
 }
 

@@ -27,8 +27,8 @@ IdentityInfo decodeIdentity(QByteArrayView payload);
 struct FiscalizationPayload {
   QByteArray payload;  // 76 bytes
   bool ok = false;     // false: data error, send nothing
-  // With a data error, the first value at fault: "identity.registerSerial",
-  // "identity.fmSerial" or "identity.taxNumber".
+  // With a data error, the first value at fault: "identity.registerserial",
+  // "identity.fmserial" or "identity.taxnumber".
   QString field;
 };
 

@@ -79,7 +79,7 @@ TEST(IdentityEncode, Layout) {
 TEST(IdentityEncode, TaxNumberAndTextChecks) {
   // field: the value a refusal names; empty when the payload is accepted.
   struct Case { QString reg, fm, tax; const char* field; };
-  const char* const tax = "identity.taxNumber";
+  const char* const tax = "identity.taxnumber";
   const std::vector<Case> cases = {
       {"A", "B", QStringLiteral("ПИБ:"), tax},              // bare prefix, 4 characters
       {"A", "B", QStringLiteral("ПИБ:1"), ""},
@@ -87,13 +87,13 @@ TEST(IdentityEncode, TaxNumberAndTextChecks) {
       {"A", "B", QStringLiteral("PIB:123"), tax},           // Latin prefix
       {"A", "B", QStringLiteral("ПИБ:1€"), ""},             // the euro sign is in Windows-1251
       {"A", "B", QStringLiteral("ПИБ:1✓"), tax},            // a check mark is not
-      {QStringLiteral("A✓"), "B", QStringLiteral("ПИБ:1"), "identity.registerSerial"},
-      {"A", QStringLiteral("B✓"), QStringLiteral("ПИБ:1"), "identity.fmSerial"},
-      {"A", QStringLiteral("B✓"), QStringLiteral("ПИБ"), "identity.fmSerial"},  // the first at fault
+      {QStringLiteral("A✓"), "B", QStringLiteral("ПИБ:1"), "identity.registerserial"},
+      {"A", QStringLiteral("B✓"), QStringLiteral("ПИБ:1"), "identity.fmserial"},
+      {"A", QStringLiteral("B✓"), QStringLiteral("ПИБ"), "identity.fmserial"},  // the first at fault
       {"A", "B", QStringLiteral("ПИБ:12345678901234"), ""},  // 18 characters
       {"A", "B", QStringLiteral("ПИБ:123456789012345"), tax},
       {"A", "1234567890123456789", QStringLiteral("ПИБ:1"), ""},
-      {"A", "12345678901234567890", QStringLiteral("ПИБ:1"), "identity.fmSerial"}};
+      {"A", "12345678901234567890", QStringLiteral("ПИБ:1"), "identity.fmserial"}};
   for (const auto& c : cases) {
     const auto r = encodeFiscalization(c.reg, c.fm, QDate(2024, 1, 1), QTime(0, 0), c.tax);
     EXPECT_EQ(r.ok, *c.field == 0) << c.reg.toStdString() << " " << c.fm.toStdString() << " " << c.tax.toStdString();
