@@ -17,4 +17,26 @@ struct RegisterState {
   QDateTime clockLowerBound;
 };
 
+// Where the register's service session stands, as its answers left it.
+struct ServiceSession {
+  enum Phase : std::uint8_t {
+    Outside,  // not entered since start
+    Entered,  // granted
+    Limited,  // granted with limited functions: the register is not zeroed
+    Left,     // the register confirmed leaving
+  };
+  Phase phase = Outside;
+  // An identity answer came since service mode was last left: the groups
+  // of the other areas are open.
+  bool identityRead = false;
+  // As the last identity answer said.
+  bool fiscalized = false;
+  // The model the register named in its last answer to an enter command;
+  // 0 before any.
+  std::uint16_t registerModel = 0;
+
+  bool active() const { return phase == Entered || phase == Limited; }
+  friend bool operator==(const ServiceSession&, const ServiceSession&) = default;
+};
+
 }  // namespace orvo

@@ -1,7 +1,5 @@
 #include "link/servicemode.h"
 
-#include "link/texttable.h"
-
 namespace orvo {
 
 namespace {
@@ -53,74 +51,6 @@ void applyStateColumn(ControlSwitcher& switcher, LinkEvent event, bool fiscalize
         break;
     }
   }
-}
-
-ServiceMode::ServiceMode(LinkEngine& engine, ControlSwitcher& switcher)
-    : engine_(engine), switcher_(switcher) {
-  engine_.setHandler(Code::EnterService, [this](const QByteArray& p) { onGranted(p); });
-  engine_.setHandler(Code::LeaveService, [this](const QByteArray& p) { onLeft(p); });
-  engine_.setHandler(Code::ServiceRefused, [this](const QByteArray& p) { onRefused(p); });
-  engine_.setHandler(Code::NotZeroed, [this](const QByteArray& p) { onLimited(p); });
-}
-
-void ServiceMode::btnServiceModeClick() {
-  engine_.resetRx();
-  engine_.clearTx();
-  if (!engine_.state().serviceModeActive) {
-    const std::uint16_t model = engine_.state().modelId;
-    const char id[2] = {char(model >> 8), char(model & 0xFF)};
-    engine_.SendArmed(engine_.build(Code::EnterService, QByteArrayView(id, 2)), 3);
-  } else {
-    engine_.SendArmed(engine_.build(Code::LeaveService), 0);
-  }
-}
-
-// Compared against the model chosen when the answer arrives.
-bool ServiceMode::modelMatches(const QByteArray& payload) const {
-  const std::uint16_t model = engine_.state().modelId;
-  return payload.size() >= 2 && std::uint8_t(payload[0]) == (model >> 8) &&
-         std::uint8_t(payload[1]) == (model & 0xFF);
-}
-
-void ServiceMode::onGranted(const QByteArray& payload) {
-  engine_.beginResponse();
-  engine_.view().setStatus(text::InServiceMode);
-  if (modelMatches(payload)) {
-    switcher_.setServiceModeCaption(text::LeaveServiceMode);
-    engine_.state().serviceModeActive = true;
-    applyStateColumn(switcher_, LinkEvent::Entered);
-  } else {
-    engine_.messenger().show(text::TitleError, text::WrongModel);
-  }
-  engine_.endResponse(false);
-}
-
-void ServiceMode::onLeft(const QByteArray&) {
-  engine_.beginResponse();
-  engine_.view().setStatus(text::NotInServiceMode);
-  switcher_.setServiceModeCaption(text::EnterServiceMode);
-  engine_.state().serviceModeActive = false;
-  applyStateColumn(switcher_, LinkEvent::Left);
-  engine_.endResponse(false);
-}
-
-void ServiceMode::onRefused(const QByteArray& payload) {
-  engine_.beginResponse();
-  engine_.messenger().show(text::TitleError, modelMatches(payload) ? text::TryAgain : text::WrongModel);
-  engine_.endResponse(false);
-}
-
-void ServiceMode::onLimited(const QByteArray& payload) {
-  engine_.beginResponse();
-  if (modelMatches(payload)) {
-    engine_.messenger().show(text::TitleAttention, text::NotZeroed);
-    switcher_.setServiceModeCaption(text::LeaveServiceMode);
-    engine_.state().serviceModeActive = true;
-    applyStateColumn(switcher_, LinkEvent::Limited);
-  } else {
-    engine_.messenger().show(text::TitleError, text::WrongModel);
-  }
-  engine_.endResponse(false);
 }
 
 }  // namespace orvo

@@ -1,11 +1,12 @@
 #pragma once
-#include "link/linkengine.h"
-
 #include <QString>
 #include <array>
 #include <cstdint>
 
 namespace orvo {
+
+// The enable table: which control each event of the link switches on or
+// off, kept as data by control name and applied by the window.
 
 // Events that switch controls on or off.
 enum class LinkEvent { AtStart, PortOpened, PortClosed, Entered, Limited, IdentityRead, Left };
@@ -32,23 +33,5 @@ class ControlSwitcher {
 
 // Applies one column of the table. `fiscalized` decides OnIfNotFiscalized.
 void applyStateColumn(ControlSwitcher& switcher, LinkEvent event, bool fiscalized = false);
-
-// Takes the register into service mode and out of it, with the model check.
-class ServiceMode {
- public:
-  ServiceMode(LinkEngine& engine, ControlSwitcher& switcher);
-
-  void btnServiceModeClick();
-
- private:
-  bool modelMatches(const QByteArray& payload) const;
-  void onGranted(const QByteArray& payload);
-  void onLeft(const QByteArray& payload);
-  void onRefused(const QByteArray& payload);
-  void onLimited(const QByteArray& payload);
-
-  LinkEngine& engine_;
-  ControlSwitcher& switcher_;
-};
 
 }  // namespace orvo

@@ -70,12 +70,18 @@ FiscalizationPayload encodeFiscalization(const QString& registerSerial, const QS
                                          QDate date, QTime time, const QString& taxNumber) {
   FiscalizationPayload out;
   out.payload = QByteArray(kIdentityCommandSize, '\0');
-  bool ok = putText(out.payload, kRegisterSerialAt, registerSerial, kFieldWidth);
-  ok = putText(out.payload, kFmSerialAt, fmSerial, kFieldWidth) && ok;
+  const bool registerOk = putText(out.payload, kRegisterSerialAt, registerSerial, kFieldWidth);
+  const bool fmOk = putText(out.payload, kFmSerialAt, fmSerial, kFieldWidth);
   out.payload.replace(kDateTimeAt, 16, dateTimeText(date, time));
-  ok = putText(out.payload, kTaxNumberAt, taxNumber, kTaxFieldWidth) && ok;
-  ok = ok && taxNumber.size() >= 5 && taxNumber.startsWith(QStringLiteral("ПИБ"));
-  out.ok = ok;
+  const bool taxOk = putText(out.payload, kTaxNumberAt, taxNumber, kTaxFieldWidth) &&
+                     taxNumber.size() >= 5 && taxNumber.startsWith(QStringLiteral("ПИБ"));
+  out.ok = registerOk && fmOk && taxOk;
+  if (!registerOk)
+    out.field = QStringLiteral("identity.registerserial");
+  else if (!fmOk)
+    out.field = QStringLiteral("identity.fmserial");
+  else if (!taxOk)
+    out.field = QStringLiteral("identity.taxnumber");
   return out;
 }
 

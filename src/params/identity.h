@@ -27,6 +27,9 @@ IdentityInfo decodeIdentity(QByteArrayView payload);
 struct FiscalizationPayload {
   QByteArray payload;  // 76 bytes
   bool ok = false;     // false: data error, send nothing
+  // With a data error, the first value at fault: "identity.registerserial",
+  // "identity.fmserial" or "identity.taxnumber".
+  QString field;
 };
 
 // Builds the 0x25 payload. A data error when the tax number has fewer than

@@ -1,8 +1,7 @@
 #include "ui/clockpanel.h"
 
-#include "link/linkengine.h"
+#include "exchange/clockexchange.h"
 #include "link/texttable.h"
-#include "params/clock.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -13,8 +12,8 @@
 
 namespace orvo {
 
-ClockPanel::ClockPanel(QGroupBox* group, LinkEngine& engine)
-    : QObject(group), GBTimeDate(group), engine_(engine) {
+ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
+    : QObject(group), GBTimeDate(group), exchange_(exchange) {
   // Date and time side by side with their captions above them, the two
   // buttons full width below, so every caption fits the narrow group.
   Label19 = new QLabel(group);
@@ -44,7 +43,7 @@ ClockPanel::ClockPanel(QGroupBox* group, LinkEngine& engine)
   connect(btnReadDateTime, &QPushButton::clicked, this, &ClockPanel::btnReadDateTimeClick);
   connect(btnWriteDateTime, &QPushButton::clicked, this, &ClockPanel::btnWriteDateTimeClick);
 
-  engine_.setHandler(Code::ReadClock, [this](const QByteArray& p) { onClock(p); });
+  connect(&exchange_, &ClockExchange::clockRead, this, &ClockPanel::showClock);
 }
 
 void ClockPanel::setCaptions() {
@@ -61,38 +60,20 @@ void ClockPanel::startup() {
   dtpSetTime->setTime(now.time());
 }
 
-void ClockPanel::btnReadDateTimeClick() { engine_.readCommand(Code::ReadClock); }
+void ClockPanel::btnReadDateTimeClick() { exchange_.read(); }
 
-void ClockPanel::onClock(const QByteArray& payload) {
-  engine_.beginResponse();
+void ClockPanel::showClock(const ClockInfo& info) {
   btnWriteDateTime->setEnabled(true);
-  const ClockInfo info = decodeClock(payload);
   // A clock that is still no valid date after the repair leaves both
-  // pickers as they were; a bound that is no valid moment leaves the bound.
-  // The rest of the answer is taken either way.
+  // pickers as they were.
   if (info.clock) {
     dtpSetDate->setDate(info.clock->date());
     dtpSetTime->setTime(info.clock->time());
   }
-  if (info.lowerBound) engine_.state().clockLowerBound = *info.lowerBound;
-  engine_.endResponse();
 }
 
 void ClockPanel::btnWriteDateTimeClick() {
-  engine_.resetRx();
-  if (!engine_.state().serviceModeActive) return;
-  const QDateTime moment = wallClock(dtpSetDate->date(), dtpSetTime->time());
-  const auto payload = encodeClock(moment);
-  // Refused before anything is built: the buffer keeps the frame a running
-  // time-out may still resend.
-  if (!clockMomentAllowed(moment, engine_.state().clockLowerBound) || !payload) {
-    engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-    return;
-  }
-  engine_.view().setStatus(text::Writing);
-  engine_.view().setProgress(16);
-  if (!engine_.SendOnce(engine_.build(Code::WriteClock, *payload))) return;
-  engine_.endWrite();
+  exchange_.write(wallClock(dtpSetDate->date(), dtpSetTime->time()));
 }
 
 }  // namespace orvo

@@ -9,14 +9,15 @@ class QTimeEdit;
 
 namespace orvo {
 
-class LinkEngine;
+class ClockExchange;
+struct ClockInfo;
 
-// The register's clock: read with 0x60, which also brings the moment the
-// clock may not be set back to; set with 0x65.
+// The register's clock on the window: two pickers and the read and write
+// buttons; the chains run in the clock exchange.
 class ClockPanel : public QObject {
   Q_OBJECT
  public:
-  ClockPanel(QGroupBox* group, LinkEngine& engine);
+  ClockPanel(QGroupBox* group, ClockExchange& exchange);
 
   void setCaptions();
   void startup();  // pickers to the current date and time
@@ -32,9 +33,9 @@ class ClockPanel : public QObject {
   QPushButton* btnWriteDateTime;
 
  private:
-  void onClock(const QByteArray& payload);
+  void showClock(const ClockInfo& info);
 
-  LinkEngine& engine_;
+  ClockExchange& exchange_;
 };
 
 }  // namespace orvo

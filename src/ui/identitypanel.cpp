@@ -1,10 +1,7 @@
 #include "ui/identitypanel.h"
 
-#include "link/linkengine.h"
-#include "link/servicemode.h"
+#include "exchange/identityexchange.h"
 #include "link/texttable.h"
-#include "params/clock.h"
-#include "params/identity.h"
 #include "ui/win1251validator.h"
 
 #include <QDateEdit>
@@ -36,8 +33,8 @@ QLabel* caption(QWidget* parent, const char* name, QRect geometry) {
 
 }  // namespace
 
-IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher& switcher)
-    : QObject(form), engine_(engine), switcher_(switcher) {
+IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
+    : QObject(form), exchange_(exchange) {
   lblETAFP_Ser_No = caption(form, "lblETAFP_Ser_No", {1, 66, 134, 14});
   edtETAFP_Ser_No = edit(form, "edtETAFP_Ser_No", {1, 81, 134, 21}, 8);
   lblFP_Ser_No = caption(form, "lblFP_Ser_No", {1, 106, 134, 14});
@@ -77,7 +74,8 @@ IdentityPanel::IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher&
   connect(btnRead, &QPushButton::clicked, this, &IdentityPanel::btnReadClick);
   connect(btnWrite, &QPushButton::clicked, this, &IdentityPanel::btnWriteClick);
 
-  engine_.setHandler(Code::Identity, [this](const QByteArray& p) { onIdentity(p); });
+  connect(&exchange_, &IdentityExchange::identityRead, this, &IdentityPanel::showIdentity);
+  connect(&exchange_, &IdentityExchange::fiscalizationSent, this, &IdentityPanel::lockFiscalized);
 }
 
 void IdentityPanel::setCaptions() {
@@ -97,11 +95,9 @@ void IdentityPanel::startup() {
   dtpTime->setTime(now.time());
 }
 
-void IdentityPanel::btnReadClick() { engine_.readCommand(Code::Identity); }
+void IdentityPanel::btnReadClick() { exchange_.read(); }
 
-void IdentityPanel::onIdentity(const QByteArray& payload) {
-  engine_.beginResponse();
-  const IdentityInfo info = decodeIdentity(payload);
+void IdentityPanel::showIdentity(const IdentityInfo& info) {
   edtFP_Ser_No->setText(info.fmSerial);
   edtETAFP_Ser_No->setText(info.registerSerial);
   edtDZL_DanNo->setText(info.taxNumber);
@@ -124,36 +120,21 @@ void IdentityPanel::onIdentity(const QByteArray& payload) {
     dtpTime->setEnabled(false);
     GB1->setEnabled(false);
   }
-  engine_.endResponse();
-  applyStateColumn(switcher_, LinkEvent::IdentityRead, info.fiscalized);
 }
 
+// The fields are taken once the question has been answered yes.
 void IdentityPanel::btnWriteClick() {
-  engine_.resetRx();
-  if (!engine_.state().serviceModeActive) return;
-  if (!engine_.messenger().ask(text::TitleAttention, text::FiscalizeQuestion)) return;
-  engine_.view().setStatus(text::Writing);
-  engine_.view().setProgress(16);
-  const QDate date = dtpDate->date();
-  const QTime time = dtpTime->time();
-  const FiscalizationPayload frame = encodeFiscalization(
-      edtETAFP_Ser_No->text(), edtFP_Ser_No->text(), date, time, edtDZL_DanNo->text());
-  if (!frame.ok) {
-    // A refused frame must not stay in the buffer where a running time-out
-    // would resend it.
-    engine_.clearTx();
-    engine_.messenger().show(text::TitleError, text::DataError);
-  } else if (engine_.SendOnce(engine_.build(Code::Fiscalize, frame.payload))) {
-    btnWrite->setEnabled(false);
-    dtpDate->setEnabled(false);
-    dtpTime->setEnabled(false);
-    edtDZL_DanNo->setEnabled(false);
-    // As a clock reading: a moment the PC's zone skips is still a bound.
-    engine_.state().clockLowerBound = wallClock(date, time);
-  } else {
-    return;  // the port refused the bytes; its message has been shown
-  }
-  engine_.endWrite();
+  exchange_.fiscalize([this] {
+    return Fiscalization{edtETAFP_Ser_No->text(), edtFP_Ser_No->text(), dtpDate->date(), dtpTime->time(),
+                         edtDZL_DanNo->text()};
+  });
+}
+
+void IdentityPanel::lockFiscalized() {
+  btnWrite->setEnabled(false);
+  dtpDate->setEnabled(false);
+  dtpTime->setEnabled(false);
+  edtDZL_DanNo->setEnabled(false);
 }
 
 }  // namespace orvo

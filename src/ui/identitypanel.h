@@ -11,15 +11,16 @@ class QWidget;
 
 namespace orvo {
 
-class LinkEngine;
-class ControlSwitcher;
+class IdentityExchange;
+struct IdentityInfo;
 
-// The register's identity and fiscalization: serial numbers, tax number and
-// commissioning date and time, read with 0x20 and written once with 0x25.
+// The register's identity and fiscalization on the window: serial numbers,
+// tax number and commissioning date and time; the chains run in the
+// identity exchange.
 class IdentityPanel : public QObject {
   Q_OBJECT
  public:
-  IdentityPanel(QWidget* form, LinkEngine& engine, ControlSwitcher& switcher);
+  IdentityPanel(QWidget* form, IdentityExchange& exchange);
 
   void setCaptions();
   void startup();  // pickers to the current date and time
@@ -41,10 +42,10 @@ class IdentityPanel : public QObject {
   QPushButton* btnWrite;
 
  private:
-  void onIdentity(const QByteArray& payload);
+  void showIdentity(const IdentityInfo& info);
+  void lockFiscalized();
 
-  LinkEngine& engine_;
-  ControlSwitcher& switcher_;
+  IdentityExchange& exchange_;
 };
 
 }  // namespace orvo

@@ -6,6 +6,9 @@
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
 #include "ui/pretraga.h"
+#include "exchange/clockexchange.h"
+#include "exchange/identityexchange.h"
+#include "exchange/servicemodeexchange.h"
 #include "serial/qtserialport.h"
 #include "ui/clockpanel.h"
 #include "exchange/departmentsexchange.h"
@@ -101,7 +104,8 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
     messenger_ = ownMessenger_.get();
   }
   engine_ = std::make_unique<LinkEngine>(linkView(), *messenger_, state_, this);
-  serviceMode_ = std::make_unique<ServiceMode>(*engine_, switcher());
+  serviceMode_ = std::make_unique<ServiceModeExchange>(*engine_);
+  connect(serviceMode_.get(), &ServiceModeExchange::changed, this, &TMainForm::serviceChanged);
 
   buildTopArea();
   buildPages();
@@ -188,7 +192,7 @@ void TMainForm::buildTopArea() {
   connect(cbKasa, &QComboBox::activated, this, &TMainForm::cbKasaChange);
 
   btnServiceMode = button(this, "btnServiceMode", {391, 70, 176, 25});
-  connect(btnServiceMode, &QPushButton::clicked, this, [this] { serviceMode_->btnServiceModeClick(); });
+  connect(btnServiceMode, &QPushButton::clicked, this, [this] { serviceMode_->toggle(); });
 
   Label48 = label(this, "Label48", {572, 1, 118, 16});
   cbBCCom = new QComboBox(this);
@@ -274,7 +278,8 @@ void TMainForm::buildBottomArea() {
 }
 
 void TMainForm::buildAreas() {
-  identity_ = std::make_unique<IdentityPanel>(this, *engine_, switcher());
+  identityExchange_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
+  identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_);
   merchantExchange_ = std::make_unique<MerchantExchange>(*engine_);
   merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}),
                                               *merchantExchange_);
@@ -290,7 +295,8 @@ void TMainForm::buildAreas() {
   departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_);
   QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
-  clock_ = std::make_unique<ClockPanel>(clock, *engine_);
+  clockExchange_ = std::make_unique<ClockExchange>(*engine_);
+  clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_);
   QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
   cashiersExchange_ = std::make_unique<CashiersExchange>(*engine_);
@@ -542,5 +548,12 @@ void TMainForm::setControlEnabled(const QString& objectName, bool enabled) {
 }
 
 void TMainForm::setServiceModeCaption(const QString& caption) { btnServiceMode->setText(caption); }
+
+// The caption follows the session, then the event's column of the enable table.
+void TMainForm::serviceChanged(LinkEvent event, const ServiceSession& session) {
+  if (event == LinkEvent::Entered || event == LinkEvent::Limited) setServiceModeCaption(text::LeaveServiceMode);
+  if (event == LinkEvent::Left) setServiceModeCaption(text::EnterServiceMode);
+  applyStateColumn(*this, event, session.fiscalized);
+}
 
 }  // namespace orvo

@@ -20,6 +20,8 @@ namespace orvo {
 
 class Led;
 class TDialog;
+class ServiceModeExchange;
+class IdentityExchange;
 class IdentityPanel;
 class MerchantPanel;
 class MerchantExchange;
@@ -29,6 +31,7 @@ class ReceiptMessagesPanel;
 class TaxRatesPanel;
 class DepartmentsPanel;
 class DepartmentsExchange;
+class ClockExchange;
 class ClockPanel;
 class LogoPanel;
 class LogoExchange;
@@ -77,6 +80,9 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   DepartmentsPanel& departments() { return *departments_; }
   DepartmentsExchange& departmentsExchange() { return *departmentsExchange_; }
   ClockPanel& clock() { return *clock_; }
+  ServiceModeExchange& serviceModeExchange() { return *serviceMode_; }
+  IdentityExchange& identityExchange() { return *identityExchange_; }
+  ClockExchange& clockExchange() { return *clockExchange_; }
   CashiersPanel& cashiers() { return *cashiers_; }
   CashiersExchange& cashiersExchange() { return *cashiersExchange_; }
   CurrenciesPanel& currencies() { return *currencies_; }
@@ -117,6 +123,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   // ControlSwitcher
   void setControlEnabled(const QString& objectName, bool enabled) override;
   void setServiceModeCaption(const QString& caption) override;
+  // A register answer changed the service session.
+  void serviceChanged(LinkEvent event, const ServiceSession& session);
 
   LinkView& linkView() { return *this; }
   ControlSwitcher& switcher() { return *this; }
@@ -143,7 +151,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<FileChooser> ownFiles_;
   Messenger* messenger_ = nullptr;
   std::unique_ptr<LinkEngine> engine_;
-  std::unique_ptr<ServiceMode> serviceMode_;
+  std::unique_ptr<ServiceModeExchange> serviceMode_;
   bool activated_ = false;
   bool painted_ = false;
 
@@ -182,6 +190,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TDialog* Dialog = nullptr;
 
  private:
+  std::unique_ptr<IdentityExchange> identityExchange_;
   std::unique_ptr<IdentityPanel> identity_;
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
@@ -192,6 +201,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<TaxRatesPanel> taxRates_;
   std::unique_ptr<DepartmentsExchange> departmentsExchange_;
   std::unique_ptr<DepartmentsPanel> departments_;
+  std::unique_ptr<ClockExchange> clockExchange_;
   std::unique_ptr<ClockPanel> clock_;
   std::unique_ptr<LogoExchange> logoExchange_;
   std::unique_ptr<LogoPanel> logo_;

@@ -77,23 +77,28 @@ TEST(IdentityEncode, Layout) {
 }
 
 TEST(IdentityEncode, TaxNumberAndTextChecks) {
-  struct Case { QString reg, fm, tax; bool ok; };
+  // field: the value a refusal names; empty when the payload is accepted.
+  struct Case { QString reg, fm, tax; const char* field; };
+  const char* const tax = "identity.taxnumber";
   const std::vector<Case> cases = {
-      {"A", "B", QStringLiteral("ПИБ:"), false},              // bare prefix, 4 characters
-      {"A", "B", QStringLiteral("ПИБ:1"), true},
-      {"A", "B", QStringLiteral("123456789"), false},         // no prefix
-      {"A", "B", QStringLiteral("PIB:123"), false},           // Latin prefix
-      {"A", "B", QStringLiteral("ПИБ:1€"), true},             // the euro sign is in Windows-1251
-      {"A", "B", QStringLiteral("ПИБ:1✓"), false},            // a check mark is not
-      {QStringLiteral("A✓"), "B", QStringLiteral("ПИБ:1"), false},
-      {"A", QStringLiteral("B✓"), QStringLiteral("ПИБ:1"), false},
-      {"A", "B", QStringLiteral("ПИБ:12345678901234"), true},  // 18 characters
-      {"A", "B", QStringLiteral("ПИБ:123456789012345"), false},
-      {"A", "1234567890123456789", QStringLiteral("ПИБ:1"), true},
-      {"A", "12345678901234567890", QStringLiteral("ПИБ:1"), false}};
-  for (const auto& c : cases)
-    EXPECT_EQ(encodeFiscalization(c.reg, c.fm, QDate(2024, 1, 1), QTime(0, 0), c.tax).ok, c.ok)
-        << c.reg.toStdString() << " " << c.fm.toStdString() << " " << c.tax.toStdString();
+      {"A", "B", QStringLiteral("ПИБ:"), tax},              // bare prefix, 4 characters
+      {"A", "B", QStringLiteral("ПИБ:1"), ""},
+      {"A", "B", QStringLiteral("123456789"), tax},         // no prefix
+      {"A", "B", QStringLiteral("PIB:123"), tax},           // Latin prefix
+      {"A", "B", QStringLiteral("ПИБ:1€"), ""},             // the euro sign is in Windows-1251
+      {"A", "B", QStringLiteral("ПИБ:1✓"), tax},            // a check mark is not
+      {QStringLiteral("A✓"), "B", QStringLiteral("ПИБ:1"), "identity.registerserial"},
+      {"A", QStringLiteral("B✓"), QStringLiteral("ПИБ:1"), "identity.fmserial"},
+      {"A", QStringLiteral("B✓"), QStringLiteral("ПИБ"), "identity.fmserial"},  // the first at fault
+      {"A", "B", QStringLiteral("ПИБ:12345678901234"), ""},  // 18 characters
+      {"A", "B", QStringLiteral("ПИБ:123456789012345"), tax},
+      {"A", "1234567890123456789", QStringLiteral("ПИБ:1"), ""},
+      {"A", "12345678901234567890", QStringLiteral("ПИБ:1"), "identity.fmserial"}};
+  for (const auto& c : cases) {
+    const auto r = encodeFiscalization(c.reg, c.fm, QDate(2024, 1, 1), QTime(0, 0), c.tax);
+    EXPECT_EQ(r.ok, *c.field == 0) << c.reg.toStdString() << " " << c.fm.toStdString() << " " << c.tax.toStdString();
+    EXPECT_EQ(r.field, QString::fromLatin1(c.field)) << c.tax.toStdString();
+  }
 }
 
 TEST(IdentityResponse, RoundTripsThroughDecode) {
