@@ -2,8 +2,8 @@
 
 #include "exchange/cashiersexchange.h"
 #include "link/texttable.h"
+#include "ui/controls.h"
 #include "params/cashiers.h"
-#include "ui/win1251validator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,51 +18,27 @@ namespace {
 constexpr int kRowsTop = 46;
 constexpr int kRowHeight = 16;
 
-QLabel* caption(QWidget* parent, const QString& name, QRect geometry) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setGeometry(geometry);
-  return l;
-}
-
-QLineEdit* edit(QWidget* parent, const QString& name, QRect geometry, int maxLength) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setGeometry(geometry);
-  e->setMaxLength(maxLength);
-  e->setValidator(new Win1251Validator(e));
-  return e;
-}
-
-QLineEdit* passwordEdit(QWidget* parent, const QString& name, QRect geometry) {
-  QLineEdit* e = edit(parent, name, geometry, 8);
-  e->setEchoMode(QLineEdit::Password);
-  return e;
-}
-
 }  // namespace
 
 CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange)
     : QObject(group), gbOperators(group), exchange_(exchange) {
-  Label36 = caption(group, "Label36", {206, 18, 255, 13});
-  Label24 = caption(group, "Label24", {6, 31, 24, 14});
-  Label25 = caption(group, "Label25", {32, 31, 170, 14});
-  Label26 = caption(group, "Label26", {206, 31, 84, 14});
-  Label37 = caption(group, "Label37", {296, 31, 90, 14});
-  Label38 = caption(group, "Label38", {388, 31, 73, 14});
+  Label36 = makeLabel(group, "Label36", {206, 18, 255, 13});
+  Label24 = makeLabel(group, "Label24", {6, 31, 24, 14});
+  Label25 = makeLabel(group, "Label25", {32, 31, 170, 14});
+  Label26 = makeLabel(group, "Label26", {206, 31, 84, 14});
+  Label37 = makeLabel(group, "Label37", {296, 31, 90, 14});
+  Label38 = makeLabel(group, "Label38", {388, 31, 73, 14});
   for (int k = 1; k <= kCashierCount; ++k) {
     const int top = kRowsTop + (k - 1) * kRowHeight;
     const QString n = QString::number(k);
-    lblOp[k - 1] = caption(group, "lblOp" + n, {6, top, 24, kRowHeight});
-    edtOp[k - 1] = edit(group, "edtOp" + n, {32, top, 170, kRowHeight}, kCashierNameBytes);
-    edtOPass[k - 1] = passwordEdit(group, "edtOPass" + n, {206, top, 84, kRowHeight});
+    lblOp[k - 1] = makeLabel(group, "lblOp" + n, {6, top, 24, kRowHeight});
+    edtOp[k - 1] = makeRegisterTextField(group, "edtOp" + n, {32, top, 170, kRowHeight}, kCashierNameBytes);
+    edtOPass[k - 1] = makePasswordField(group, "edtOPass" + n, {206, top, 84, kRowHeight}, 8);
   }
-  edtAdminPass = passwordEdit(group, "edtAdminPass", {296, kRowsTop, 84, 20});
-  edtServicePass = passwordEdit(group, "edtServicePass", {388, kRowsTop, 73, 20});
+  edtAdminPass = makePasswordField(group, "edtAdminPass", {296, kRowsTop, 84, 20}, 8);
+  edtServicePass = makePasswordField(group, "edtServicePass", {388, kRowsTop, 73, 20}, 8);
 
-  chbShowPasswords = new QCheckBox(group);
-  chbShowPasswords->setObjectName("chbShowPasswords");
-  chbShowPasswords->setGeometry(296, 72, 165, 18);
+  chbShowPasswords = makeControl<QCheckBox>(group, "chbShowPasswords", {296, 72, 165, 18});
   connect(chbShowPasswords, &QCheckBox::toggled, this, &CashiersPanel::setPasswordsShown);
 
   btnORead = new QPushButton(group);
@@ -115,11 +91,11 @@ void CashiersPanel::btnOReadClick() { exchange_.read(); }
 
 void CashiersPanel::showEntry(const CashierEntry& entry) {
   if (entry.index == 0) {
-    edtAdminPass->setText(entry.adminPassword);
-    edtServicePass->setText(entry.servicePassword);
+    showRegisterText(edtAdminPass, entry.adminPassword);
+    showRegisterText(edtServicePass, entry.servicePassword);
   } else if (entry.index <= kCashierCount) {
-    edtOp[entry.index - 1]->setText(entry.name);
-    edtOPass[entry.index - 1]->setText(entry.password);
+    showRegisterText(edtOp[entry.index - 1], entry.name);
+    showRegisterText(edtOPass[entry.index - 1], entry.password);
   }
 }
 

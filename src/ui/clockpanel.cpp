@@ -2,6 +2,7 @@
 
 #include "exchange/clockexchange.h"
 #include "link/texttable.h"
+#include "ui/controls.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -19,17 +20,13 @@ ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
   Label19 = new QLabel(group);
   Label19->setObjectName("Label19");
   Label19->setGeometry(6, 17, 98, 14);
-  dtpSetDate = new QDateEdit(group);
-  dtpSetDate->setObjectName("dtpSetDate");
-  dtpSetDate->setGeometry(5, 31, 100, 22);
+  dtpSetDate = makeControl<QDateEdit>(group, "dtpSetDate", {5, 31, 100, 22});
   dtpSetDate->setCalendarPopup(true);
   dtpSetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   Label23 = new QLabel(group);
   Label23->setObjectName("Label23");
   Label23->setGeometry(108, 17, 72, 14);
-  dtpSetTime = new QTimeEdit(group);
-  dtpSetTime->setObjectName("dtpSetTime");
-  dtpSetTime->setGeometry(107, 31, 74, 22);
+  dtpSetTime = makeControl<QTimeEdit>(group, "dtpSetTime", {107, 31, 74, 22});
   // The seconds take part in the check against the bound, so they are shown.
   dtpSetTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   dtpSetTime->setButtonSymbols(QAbstractSpinBox::NoButtons);

@@ -2,7 +2,7 @@
 
 #include "exchange/currenciesexchange.h"
 #include "link/texttable.h"
-#include "ui/win1251validator.h"
+#include "ui/controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,36 +15,20 @@ namespace {
 
 constexpr int kFieldLimit = 18;
 
-QLabel* caption(QWidget* parent, const QString& name, QRect geometry) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setGeometry(geometry);
-  return l;
-}
-
-QLineEdit* edit(QWidget* parent, const QString& name, QRect geometry) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setGeometry(geometry);
-  e->setMaxLength(kFieldLimit);
-  e->setValidator(new Win1251Validator(e));
-  return e;
-}
-
 }  // namespace
 
 CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange)
     : QObject(group), GB_Valuti(group), exchange_(exchange) {
-  lblValuta = caption(group, "lblValuta", {6, 18, 117, 14});
-  lblRate = caption(group, "lblRate", {6, 108, 117, 14});
+  lblValuta = makeLabel(group, "lblValuta", {6, 18, 117, 14});
+  lblRate = makeLabel(group, "lblRate", {6, 108, 117, 14});
   for (int c = 0; c < kCurrencyCount; ++c) {
     const QString n = QString::number(c + 1);
     const int nameTop = 32 + 24 * c;
     const int rateTop = 124 + 24 * c;
-    lblNameRow[c] = caption(group, "lblValutaRow" + n, {6, nameTop, 18, 20});
-    edtValuta[c] = edit(group, "edtValuta" + n, {24, nameTop, 99, 20});
-    lblRateRow[c] = caption(group, "lblRateRow" + n, {6, rateTop, 18, 20});
-    edtRate[c] = edit(group, "edtRate" + n, {24, rateTop, 99, 20});
+    lblNameRow[c] = makeLabel(group, "lblValutaRow" + n, {6, nameTop, 18, 20});
+    edtValuta[c] = makeRegisterTextField(group, "edtValuta" + n, {24, nameTop, 99, 20}, kFieldLimit);
+    lblRateRow[c] = makeLabel(group, "lblRateRow" + n, {6, rateTop, 18, 20});
+    edtRate[c] = makeRegisterTextField(group, "edtRate" + n, {24, rateTop, 99, 20}, kFieldLimit);
   }
   btnVRead = new QPushButton(group);
   btnVRead->setObjectName("btnVRead");
@@ -76,8 +60,8 @@ void CurrenciesPanel::btnVReadClick() { exchange_.read(); }
 
 void CurrenciesPanel::showCurrencies(const CurrencyTexts& shown) {
   for (int k = 0; k < kCurrencyCount; ++k) {
-    edtValuta[k]->setText(shown[k].name);
-    edtRate[k]->setText(shown[k].rate);
+    showRegisterText(edtValuta[k], shown[k].name);
+    showRegisterText(edtRate[k], shown[k].rate);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "exchange/departmentsexchange.h"
 #include "link/texttable.h"
+#include "ui/controls.h"
 #include "params/taxletters.h"
-#include "ui/win1251validator.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,32 +22,17 @@ QString rowName(const char* prefix, int d, const char* suffix) {
   return QString::fromLatin1(prefix) + QString::number(d + 1) + QString::fromLatin1(suffix);
 }
 
-QLabel* label(QWidget* parent, const QString& name, QRect geometry) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setGeometry(geometry);
-  return l;
-}
-
-QLineEdit* field(QWidget* parent, const QString& name, QRect geometry) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setGeometry(geometry);
-  limitTyping(e, kDepartmentNameChars);  // both fields take at most 18 characters
-  return e;
-}
-
 }  // namespace
 
 DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange)
     : QObject(group), gbStands(group), exchange_(exchange) {
-  Label4 = label(group, QStringLiteral("Label4"), {4, 16, 20, 14});
-  Label5 = label(group, QStringLiteral("Label5"), {24, 16, 136, 14});
+  Label4 = makeLabel(group, QStringLiteral("Label4"), {4, 16, 20, 14});
+  Label5 = makeLabel(group, QStringLiteral("Label5"), {24, 16, 136, 14});
   for (int d = 0; d < kRows; ++d) {
     const int top = kFirstRowTop + kRowStep * d;
-    rowLabels[d] = label(group, rowName("lblS", d, ""), {2, top + 3, 22, 16});
-    names[d] = field(group, rowName("edtS", d, "Name"), {24, top, 136, 21});
-    prices[d] = field(group, rowName("edtS", d, "Price"), {162, top, 55, 21});
+    rowLabels[d] = makeLabel(group, rowName("lblS", d, ""), {2, top + 3, 22, 16});
+    names[d] = makeRegisterTextField(group, rowName("edtS", d, "Name"), {24, top, 136, 21}, kDepartmentNameChars);
+    prices[d] = makeRegisterTextField(group, rowName("edtS", d, "Price"), {162, top, 55, 21}, kDepartmentNameChars);
     auto* list = new QComboBox(group);
     list->setObjectName(rowName("cbS", d, "TG"));
     list->setGeometry(219, top, 37, 21);
@@ -90,8 +75,8 @@ void DepartmentsPanel::btnSTReadClick() { exchange_.read(); }
 
 void DepartmentsPanel::showRows(const DepartmentRows& rows) {
   for (int d = 0; d < kRows; ++d) {
-    putFieldText(names[d], rows[d].name);
-    putFieldText(prices[d], rows[d].price);
+    showRegisterText(names[d], rows[d].name);
+    showRegisterText(prices[d], rows[d].price);
     // A tax index without a letter selects nothing; a write then refuses it.
     taxLists[d]->setCurrentIndex(rows[d].taxIndex);
   }

@@ -2,7 +2,7 @@
 
 #include "exchange/identityexchange.h"
 #include "link/texttable.h"
-#include "ui/win1251validator.h"
+#include "ui/controls.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -14,63 +14,35 @@
 
 namespace orvo {
 
-namespace {
-
-QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, int maxLength) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setGeometry(geometry);
-  e->setMaxLength(maxLength);
-  return e;
-}
-
-QLabel* caption(QWidget* parent, const char* name, QRect geometry) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(geometry);
-  return l;
-}
-
-}  // namespace
-
 IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
     : QObject(form), exchange_(exchange) {
-  lblETAFP_Ser_No = caption(form, "lblETAFP_Ser_No", {1, 66, 134, 14});
-  edtETAFP_Ser_No = edit(form, "edtETAFP_Ser_No", {1, 81, 134, 21}, 8);
-  lblFP_Ser_No = caption(form, "lblFP_Ser_No", {1, 106, 134, 14});
+  lblETAFP_Ser_No = makeLabel(form, "lblETAFP_Ser_No", {1, 66, 134, 14});
+  edtETAFP_Ser_No = makeControl<QLineEdit>(form, "edtETAFP_Ser_No", {1, 81, 134, 21});
+  edtETAFP_Ser_No->setMaxLength(8);
+  lblFP_Ser_No = makeLabel(form, "lblFP_Ser_No", {1, 106, 134, 14});
   // Typing is limited to 12 characters, but the read may show up to 19.
-  edtFP_Ser_No = edit(form, "edtFP_Ser_No", {1, 121, 134, 21}, 19);
+  edtFP_Ser_No = makeControl<QLineEdit>(form, "edtFP_Ser_No", {1, 121, 134, 21});
+  edtFP_Ser_No->setMaxLength(19);
   for (QLineEdit* e : {edtETAFP_Ser_No, edtFP_Ser_No}) {
     e->setReadOnly(true);
     e->setEnabled(false);
   }
 
-  GB1 = new QGroupBox(form);
-  GB1->setObjectName("GB1");
-  GB1->setGeometry(140, 53, 249, 50);
-  Label1 = caption(GB1, "Label1", {3, 22, 39, 16});
-  dtpDate = new QDateEdit(GB1);
-  dtpDate->setObjectName("dtpDate");
-  dtpDate->setGeometry(41, 19, 100, 22);
+  GB1 = makeGroup(form, "GB1", {140, 53, 249, 50});
+  Label1 = makeLabel(GB1, "Label1", {3, 22, 39, 16});
+  dtpDate = makeControl<QDateEdit>(GB1, "dtpDate", {41, 19, 100, 22});
   dtpDate->setCalendarPopup(true);
   dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  Label2 = caption(GB1, "Label2", {143, 22, 39, 16});
-  dtpTime = new QTimeEdit(GB1);
-  dtpTime->setObjectName("dtpTime");
-  dtpTime->setGeometry(182, 19, 63, 22);
+  Label2 = makeLabel(GB1, "Label2", {143, 22, 39, 16});
+  dtpTime = makeControl<QTimeEdit>(GB1, "dtpTime", {182, 19, 63, 22});
   dtpTime->setDisplayFormat(QStringLiteral("HH:mm"));
   dtpTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
 
-  lblDZL_DanNo = caption(form, "lblDZL_DanNo", {140, 106, 248, 14});
-  edtDZL_DanNo = edit(form, "edtDZL_DanNo", {140, 121, 248, 22}, 18);
-  edtDZL_DanNo->setValidator(new Win1251Validator(edtDZL_DanNo));
+  lblDZL_DanNo = makeLabel(form, "lblDZL_DanNo", {140, 106, 248, 14});
+  edtDZL_DanNo = makeRegisterTextField(form, "edtDZL_DanNo", {140, 121, 248, 22}, 18);
 
-  btnRead = new QPushButton(form);
-  btnRead->setObjectName("btnRead");
-  btnRead->setGeometry(391, 95, 176, 25);
-  btnWrite = new QPushButton(form);
-  btnWrite->setObjectName("btnWrite");
-  btnWrite->setGeometry(391, 120, 176, 25);
+  btnRead = makeButton(form, "btnRead", {391, 95, 176, 25});
+  btnWrite = makeButton(form, "btnWrite", {391, 120, 176, 25});
   connect(btnRead, &QPushButton::clicked, this, &IdentityPanel::btnReadClick);
   connect(btnWrite, &QPushButton::clicked, this, &IdentityPanel::btnWriteClick);
 
@@ -100,7 +72,7 @@ void IdentityPanel::btnReadClick() { exchange_.read(); }
 void IdentityPanel::showIdentity(const IdentityInfo& info) {
   edtFP_Ser_No->setText(info.fmSerial);
   edtETAFP_Ser_No->setText(info.registerSerial);
-  edtDZL_DanNo->setText(info.taxNumber);
+  showRegisterText(edtDZL_DanNo, info.taxNumber);
   if (!info.fiscalized) {
     startup();
     btnWrite->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "exchange/logoexchange.h"
 #include "link/texttable.h"
+#include "ui/controls.h"
 #include "logo/logopicture.h"
 #include "ui/logoview.h"
 
@@ -22,13 +23,6 @@
 namespace orvo {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, QRect geometry) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(geometry);
-  return b;
-}
 
 // The open-picture dialog OPD, offering every picture type the platform reads.
 QString platformPictureChooser(QWidget* parent) {
@@ -52,17 +46,15 @@ LogoPanel::LogoPanel(QGroupBox* group, LogoExchange& exchange)
   imgGraphLogo->setGeometry((group->width() - kLogoWidth) / 2, 22, kLogoWidth, kLogoHeight);
   imgGraphLogo->setPicture(builtInLogo());
 
-  chbLogo = new QCheckBox(group);
-  chbLogo->setObjectName("chbLogo");
-  chbLogo->setGeometry(8, 78, 16, 16);
+  chbLogo = makeControl<QCheckBox>(group, "chbLogo", {8, 78, 16, 16});
   chbLogoLabel = new QLabel(group);
   chbLogoLabel->setObjectName("chbLogoLabel");
   chbLogoLabel->setGeometry(27, 78, group->width() - 35, 16);
 
   const int w = group->width() - 16;
-  btnLogoOpen = button(group, "btnLogoOpen", {8, 100, w, 25});
-  btnLogoRead = button(group, "btnLogoRead", {8, 128, w, 25});
-  btnLogoWrite = button(group, "btnLogoWrite", {8, 155, w, 25});
+  btnLogoOpen = makeButton(group, "btnLogoOpen", {8, 100, w, 25});
+  btnLogoRead = makeButton(group, "btnLogoRead", {8, 128, w, 25});
+  btnLogoWrite = makeButton(group, "btnLogoWrite", {8, 155, w, 25});
 
   choosePicture_ = [group] { return platformPictureChooser(group->window()); };
 

@@ -2,7 +2,7 @@
 
 #include "exchange/merchantexchange.h"
 #include "link/texttable.h"
-#include "ui/win1251validator.h"
+#include "ui/controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,20 +15,12 @@ namespace {
 
 constexpr int kBoxLength = 18;
 
+// Caption and field of one merchant text, the field below its caption.
 QLabel* caption(QWidget* parent, const char* name, int top) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(8, top, 250, 14);
-  return l;
+  return makeLabel(parent, QString::fromLatin1(name), {8, top, 250, 14});
 }
-
 QLineEdit* box(QWidget* parent, const char* name, int top) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setGeometry(8, top + 15, 250, 21);
-  e->setMaxLength(kBoxLength);
-  e->setValidator(new Win1251Validator(e));
-  return e;
+  return makeRegisterTextField(parent, QString::fromLatin1(name), {8, top + 15, 250, 21}, kBoxLength);
 }
 
 }  // namespace
@@ -85,11 +77,11 @@ MerchantData MerchantPanel::data() const {
 }
 
 void MerchantPanel::show(const MerchantData& d) {
-  edtPr_Name->setText(d.premises);
-  edtPr_Tel->setText(d.phone);
-  edtDZL_Name->setText(d.name);
-  edtDZL_Addr->setText(d.address);
-  edtDZL_Bulstat->setText(d.statNo);
+  showRegisterText(edtPr_Name, d.premises);
+  showRegisterText(edtPr_Tel, d.phone);
+  showRegisterText(edtDZL_Name, d.name);
+  showRegisterText(edtDZL_Addr, d.address);
+  showRegisterText(edtDZL_Bulstat, d.statNo);
 }
 
 void MerchantPanel::btnCompanyReadClick() { exchange_.read(); }

@@ -2,7 +2,7 @@
 
 #include "exchange/receiptmessagesexchange.h"
 #include "link/texttable.h"
-#include "ui/win1251validator.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,14 +15,6 @@ namespace orvo {
 namespace {
 
 constexpr int kBoxLength = 18;
-
-template <class W>
-W* make(QWidget* parent, const char* name, QRect geometry) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(geometry);
-  return w;
-}
 
 }  // namespace
 
@@ -40,13 +32,11 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExch
   for (int i = 0; i < kMessageLines; ++i) {
     const int top = 22 + 50 * i;
     Line& l = lines_[i];
-    l.caption = make<QLabel>(group, names[i].caption, {8, top, 166, 14});
-    l.edit = make<QLineEdit>(group, names[i].edit, {8, top + 15, 167, 21});
-    l.edit->setMaxLength(kBoxLength);
-    l.edit->setValidator(new Win1251Validator(l.edit));
+    l.caption = makeControl<QLabel>(group, names[i].caption, {8, top, 166, 14});
+    l.edit = makeRegisterTextField(group, names[i].edit, {8, top + 15, 167, 21}, kBoxLength);
     l.edit->setEnabled(false);
-    l.check = make<QCheckBox>(group, names[i].check, {179, top + 17, 16, 16});
-    l.checkLabel = make<QLabel>(group, names[i].checkLabel, {196, top + 15, 68, 21});
+    l.check = makeControl<QCheckBox>(group, names[i].check, {179, top + 17, 16, 16});
+    l.checkLabel = makeControl<QLabel>(group, names[i].checkLabel, {196, top + 15, 68, 21});
     l.checkLabel->setBuddy(l.check);
   }
   auto take = [this](int i, QLabel*& caption, QLineEdit*& edit, QCheckBox*& check, QLabel*& checkLabel) {
@@ -65,8 +55,8 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExch
   connect(chbFBottom, &QCheckBox::toggled, this, &ReceiptMessagesPanel::chbFBottomClick);
   connect(chbSBottom, &QCheckBox::toggled, this, &ReceiptMessagesPanel::chbSBottomClick);
 
-  btnReadCliche = make<QPushButton>(group, "btnReadCliche", {8, 280, 121, 25});
-  btnWriteCliche = make<QPushButton>(group, "btnWriteCliche", {137, 280, 121, 25});
+  btnReadCliche = makeControl<QPushButton>(group, "btnReadCliche", {8, 280, 121, 25});
+  btnWriteCliche = makeControl<QPushButton>(group, "btnWriteCliche", {137, 280, 121, 25});
   connect(btnReadCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnReadClicheClick);
   connect(btnWriteCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnWriteClicheClick);
 
@@ -114,7 +104,7 @@ void ReceiptMessagesPanel::btnReadClicheClick() { exchange_.read(); }
 void ReceiptMessagesPanel::showLines(const MessageLines& read) {
   for (int i = 0; i < kMessageLines; ++i) {
     lines_[i].check->setChecked(read[i].printed);  // runs the click handler on a change
-    lines_[i].edit->setText(read[i].text);
+    showRegisterText(lines_[i].edit, read[i].text);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "exchange/taxratesexchange.h"
 #include "link/servicemode.h"
 #include "link/texttable.h"
+#include "ui/controls.h"
 #include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/taxrates.h"
@@ -53,9 +54,7 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
     }
   }
 
-  chbRealNumbers = new QCheckBox(group);
-  chbRealNumbers->setObjectName("chbRealNumbers");
-  chbRealNumbers->setGeometry(112, 20, 16, 16);
+  chbRealNumbers = makeControl<QCheckBox>(group, "chbRealNumbers", {112, 20, 16, 16});
   chbRealNumbers->setChecked(true);
   chbRealNumbers->setVisible(false);
   chbRealNumbersLabel = new QLabel(group);
@@ -68,17 +67,13 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
   lblTGDate = new QLabel(group);
   lblTGDate->setObjectName("lblTGDate");
   lblTGDate->setGeometry(8, 196, 136, 14);
-  dtpTaxGroups = new QDateEdit(group);
-  dtpTaxGroups->setObjectName("dtpTaxGroups");
-  dtpTaxGroups->setGeometry(8, 210, 136, 20);
+  dtpTaxGroups = makeControl<QDateEdit>(group, "dtpTaxGroups", {8, 210, 136, 20});
   dtpTaxGroups->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   dtpTaxGroups->setEnabled(false);
   lblTGTime = new QLabel(group);
   lblTGTime->setObjectName("lblTGTime");
   lblTGTime->setGeometry(8, 232, 136, 14);
-  dtpTGTime = new QTimeEdit(group);
-  dtpTGTime->setObjectName("dtpTGTime");
-  dtpTGTime->setGeometry(8, 246, 136, 20);
+  dtpTGTime = makeControl<QTimeEdit>(group, "dtpTGTime", {8, 246, 136, 20});
   dtpTGTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   dtpTGTime->setEnabled(false);
 
