@@ -163,6 +163,7 @@ TEST_F(Fields, ControlBytesReadFromTheRegisterAreNotWrittenBack) {
       {"edtFTop", "btnReadCliche", "btnWriteCliche", &reg.messages.record, 1, text::DataError},
       {"edtValuta1", "btnVRead", "btnVWrite", &reg.currencies.record, 1, text::DataErrorCancelled},
       {"edtOp1", "btnORead", "btnOWrite", &reg.cashiers.entries[1], 2, text::DataErrorCancelled},
+      {"edtS1Name", "btnSTRead", "btnSTWrite", &reg.departments.record, 1, text::DataErrorCancelled},
   };
   for (const Case& c : cases) {
     (*c.record)[c.at] = '\t';
