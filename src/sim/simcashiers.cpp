@@ -26,9 +26,9 @@ QByteArray SimCashiers::readAnswer(QByteArrayView request) const {
   if (k > kCashierCount) {
     QByteArray none(kCashierRecordSize, '\0');
     none[0] = char(kCashierCount + 1);
-    return frameBytes(0x90, none);
+    return frameBytes(byteOf(Code::ReadCashier), none);
   }
-  return frameBytes(0x90, entries[size_t(k)]);
+  return frameBytes(byteOf(Code::ReadCashier), entries[size_t(k)]);
 }
 
 QList<QByteArray> SimCashiers::store(QByteArrayView payload) {
@@ -38,7 +38,7 @@ QList<QByteArray> SimCashiers::store(QByteArrayView payload) {
   const int next = askFor ? *askFor : k + 1;
   if (!askFor && k == kCashierCount) return {};
   const char index = char(next);
-  return {frameBytes(0x95, QByteArrayView(&index, 1))};
+  return {frameBytes(byteOf(Code::WriteCashier), QByteArrayView(&index, 1))};
 }
 
 }  // namespace orvo

@@ -16,8 +16,8 @@ void SimClock::standAt(const QDateTime& moment) {
 }
 
 QList<QByteArray> SimClock::handle(std::uint8_t code, QByteArrayView payload) {
-  if (code == 0x60) return {frameBytes(0x60, encodeClockResponse(now(), lowerBound))};
-  if (code != 0x65) return {};
+  if (code == byteOf(Code::ReadClock)) return {frameBytes(byteOf(Code::ReadClock), encodeClockResponse(now(), lowerBound))};
+  if (code != byteOf(Code::WriteClock)) return {};
   const auto moment = parseClockCommand(payload);
   if (!moment || !clockMomentAllowed(*moment, lowerBound)) return {};
   const bool running = setAt.isValid();

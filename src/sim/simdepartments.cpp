@@ -14,9 +14,9 @@ SimDepartments::SimDepartments() : record(kDepartmentRecordSize, '\0') {
 }
 
 QList<QByteArray> SimDepartments::handle(std::uint8_t code, QByteArrayView payload) {
-  if (code == 0xA0) return {frameBytes(0xA0, record)};
+  if (code == byteOf(Code::ReadDepartments)) return {frameBytes(byteOf(Code::ReadDepartments), record)};
   // The register takes a whole record only.
-  if (code == 0xA5 && payload.size() == kDepartmentRecordSize) record = payload.toByteArray();
+  if (code == byteOf(Code::WriteDepartments) && payload.size() == kDepartmentRecordSize) record = payload.toByteArray();
   return {};
 }
 

@@ -23,7 +23,7 @@ SimLogo::SimLogo() {
 QList<QByteArray> SimLogo::read(QByteArrayView payload) const {
   const int b = byteAt(payload, 0);
   if (b >= kLogoBlocks) return {};
-  return {frameBytes(0x50, encodeLogoRecord(b, bitmap, print))};
+  return {frameBytes(byteOf(Code::ReadLogo), encodeLogoRecord(b, bitmap, print))};
 }
 
 QList<QByteArray> SimLogo::write(QByteArrayView payload) {
@@ -33,7 +33,7 @@ QList<QByteArray> SimLogo::write(QByteArrayView payload) {
   print = block.print;
   if (block.block == kLogoBlocks - 1) return {};
   const char next = char(block.block + 1);
-  return {frameBytes(0x55, QByteArrayView(&next, 1))};
+  return {frameBytes(byteOf(Code::WriteLogo), QByteArrayView(&next, 1))};
 }
 
 }  // namespace orvo

@@ -32,7 +32,7 @@ QByteArray SimMerchant::defaultRecord() {
 }
 
 QList<QByteArray> SimMerchant::handle(std::uint8_t code, QByteArrayView payload) {
-  return serve(record, kMerchantRecordSize, 0x30, code, payload);
+  return serve(record, kMerchantRecordSize, byteOf(Code::ReadMerchant), code, payload);
 }
 
 QByteArray SimMessages::defaultRecord() {
@@ -44,7 +44,7 @@ QByteArray SimMessages::defaultRecord() {
 }
 
 QList<QByteArray> SimMessages::handle(std::uint8_t code, QByteArrayView payload) {
-  return serve(record, kMessageRecordSize, 0x40, code, payload);
+  return serve(record, kMessageRecordSize, byteOf(Code::ReadMessages), code, payload);
 }
 
 }  // namespace orvo

@@ -35,64 +35,64 @@ QByteArray SimRegister::modelFrame(std::uint8_t code) const {
 }
 
 QList<QByteArray> SimRegister::handle(std::uint8_t code, QByteArrayView payload) {
-  if (code == 0x00) {
+  if (code == byteOf(Code::EnterService)) {
     if (refuse || refusals > 0) {
       if (refusals > 0) --refusals;
-      return {modelFrame(0xF5)};
+      return {modelFrame(byteOf(Code::ServiceRefused))};
     }
     inServiceMode = true;
-    return {modelFrame(notZeroed ? 0xFD : 0x00)};
+    return {modelFrame(notZeroed ? byteOf(Code::NotZeroed) : byteOf(Code::EnterService))};
   }
-  if (code == 0x10) {
+  if (code == byteOf(Code::LeaveService)) {
     inServiceMode = false;
-    return {frameBytes(0x10, {})};
+    return {frameBytes(byteOf(Code::LeaveService), {})};
   }
   if (!inServiceMode) return {};
 
   switch (code) {
-    case 0x20:
-      return {frameBytes(0x20, encodeIdentityResponse(registerSerial, fmSerial, taxNumber,
+    case byteOf(Code::Identity):
+      return {frameBytes(byteOf(Code::Identity), encodeIdentityResponse(registerSerial, fmSerial, taxNumber,
                                                       fiscalized ? std::optional(commissioned) : std::nullopt,
                                                       fiscalized))};
-    case 0x25:
+    case byteOf(Code::Fiscalize):
       fiscalize(payload);
       return {};
-    case 0x30:
-    case 0x35:
+    case byteOf(Code::ReadMerchant):
+    case byteOf(Code::WriteMerchant):
       return merchant.handle(code, payload);
-    case 0x40:
-    case 0x45:
+    case byteOf(Code::ReadMessages):
+    case byteOf(Code::WriteMessages):
       return messages.handle(code, payload);
-    case 0x50:
+    case byteOf(Code::ReadLogo):
       return logo.read(payload);
-    case 0x55:
+    case byteOf(Code::WriteLogo):
       return logo.write(payload);
-    case 0x70:
-      return {frameBytes(0x70, encodeTaxRateResponse(rates, fractions, rateChangeDate, rateChangeTime,
+    case byteOf(Code::ReadTaxRates):
+      return {frameBytes(byteOf(Code::ReadTaxRates), encodeTaxRateResponse(rates, fractions, rateChangeDate, rateChangeTime,
                                                      rateChanges))};
-    case 0x75:
+    case byteOf(Code::WriteTaxRates):
       storeRates(payload);
       return {};
-    case 0x80: {
+    case byteOf(Code::ReadArticle): {
       const int n = numberAt(payload);
-      if (n < 1 || n > kArticleCount) return {frameBytes(0x80, encodeArticleRecord(kArticleCount + 1, {}))};
-      return {frameBytes(0x80, encodeArticleRecord(n, articles[size_t(n - 1)]))};
+      if (n < 1 || n > kArticleCount) return {frameBytes(byteOf(Code::ReadArticle), encodeArticleRecord(kArticleCount + 1, {}))};
+      return {frameBytes(byteOf(Code::ReadArticle), encodeArticleRecord(n, articles[size_t(n - 1)]))};
     }
-    case 0x85:
-      return {frameBytes(0x85, storeArticle(payload))};
-    case 0x60:
-    case 0x65:
+    case byteOf(Code::WriteArticle):
+      return {frameBytes(byteOf(Code::WriteArticle), storeArticle(payload))};
+    case byteOf(Code::ReadClock):
+    case byteOf(Code::WriteClock):
       return clock.handle(code, payload);
-    case 0xA0:
-    case 0xA5:
+    case byteOf(Code::ReadDepartments):
+    case byteOf(Code::WriteDepartments):
       return departments.handle(code, payload);
-    case 0x90:
+    case byteOf(Code::ReadCashier):
       return {cashiers.readAnswer(payload)};
-    case 0x95:
+    case byteOf(Code::WriteCashier):
       return cashiers.store(payload);
-    case 0xB0:
-      return {frameBytes(0xB0, currencies.record)};
-    case 0xB5:
+    case byteOf(Code::ReadCurrencies):
+      return {frameBytes(byteOf(Code::ReadCurrencies), currencies.record)};
+    case byteOf(Code::WriteCurrencies):
       currencies.store(payload);
       return {};
     default:
