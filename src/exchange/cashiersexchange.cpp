@@ -62,6 +62,7 @@ void CashiersExchange::write(const CashierList& list) {
   }
   if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) return;
   engine_.endWrite();
+  if (op_ == Op::Write) awaitRequest();
 }
 
 void CashiersExchange::onAcknowledge(const QByteArray& payload) {
@@ -92,6 +93,8 @@ void CashiersExchange::onAcknowledge(const QByteArray& payload) {
     end(Op::Write, Outcome::refused(field, text::DataErrorCancelled));
   else if (k == kCashierCount)
     end(Op::Write, Outcome::done());
+  else if (op_ == Op::Write)
+    awaitRequest();
 }
 
 }  // namespace orvo

@@ -3,6 +3,9 @@
 namespace orvo {
 
 Exchange::Exchange(LinkEngine& engine, QObject* parent) : QObject(parent), engine_(engine) {
+  requestWait_.setSingleShot(true);
+  requestWait_.setInterval(5000);
+  connect(&requestWait_, &QTimer::timeout, this, &Exchange::requestWaitTimeout);
   connect(&engine_, &LinkEngine::requestEnded, this,
           [this](const QObject* owner, const Outcome& outcome) {
             if (owner == this) finish(outcome);
@@ -16,6 +19,7 @@ void Exchange::begin() {
 }
 
 void Exchange::finish(const Outcome& outcome) {
+  requestWait_.stop();
   if (!busy_) return;
   busy_ = false;
   last_ = outcome;
@@ -34,6 +38,15 @@ bool Exchange::startWrite() {
   if (engine_.writeAllowed()) return true;
   finish(Outcome::of(Outcome::NotInServiceMode));
   return false;
+}
+
+void Exchange::awaitRequest() {
+  if (busy_) requestWait_.start();
+}
+
+void Exchange::requestWaitTimeout() {
+  requestWait_.stop();
+  finish(Outcome::of(Outcome::NoAnswer));
 }
 
 void Exchange::handle(Code code, LinkEngine::Handler handler) {

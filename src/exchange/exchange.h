@@ -4,6 +4,7 @@
 #include "link/outcome.h"
 
 #include <QObject>
+#include <QTimer>
 
 namespace orvo {
 
@@ -27,6 +28,10 @@ class Exchange : public QObject {
   const Outcome& lastOutcome() const { return last_; }
   LinkEngine& engine() { return engine_; }
 
+  // The request wait's time-out event (see awaitRequest); tests call it
+  // instead of waiting.
+  void requestWaitTimeout();
+
  signals:
   void finished(const orvo::Outcome& outcome);
 
@@ -47,11 +52,19 @@ class Exchange : public QObject {
 
   void handle(Code code, LinkEngine::Handler handler);
 
+  // A write chain whose next frame goes out when the register asks for it
+  // (sent once, so the link has no time-out of its own for it): when the
+  // register has not asked within the link's time-out, the operation ends
+  // as NoAnswer. Nothing is shown; the window never showed anything there.
+  // Each call restarts the wait; the end of the operation stops it.
+  void awaitRequest();
+
   LinkEngine& engine_;
 
  private:
   bool busy_ = false;
   Outcome last_;
+  QTimer requestWait_;
 };
 
 }  // namespace orvo

@@ -73,6 +73,7 @@ void LogoExchange::write(const LogoBitmap& bitmap, bool print) {
   engine_.view().setStatus(text::Writing);
   if (!sendBlock(0)) return;
   engine_.view().setProgress(1);
+  awaitRequest();
 }
 
 // The register names the block it wants next, 1 after block 0 and 2 after
@@ -101,6 +102,7 @@ void LogoExchange::onRequest(const QByteArray& payload) {
   if (!sendBlock(b)) return;
   if (b < kLogoBlocks - 1) {
     view.setProgress(blockProgress(b));
+    if (op_ == Op::Write) awaitRequest();
   } else {
     view.setProgress(0);
     view.setStatus(text::InServiceMode);

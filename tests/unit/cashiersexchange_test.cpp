@@ -72,6 +72,7 @@ struct Case {
   QString message;                       // the one dialog shown, empty for none
   // Read: entries 0 to kept - 1 came back. Write: the register stored them.
   int kept = 0;
+  bool waitRunsOut = false;  // the register's silence outlasts the request wait
 };
 
 void none(ExchangeRig&, CashierList&) {}
@@ -122,8 +123,8 @@ TEST(CashiersExchange, Chains) {
        Outcome::NotInServiceMode, {}, {}, {}},
       {"read unanswered: resent three times, then given up", Op::Read, silent, timeOuts, Outcome::NoAnswer, {},
        {0, 0, 0, 0}, text::NoResponse},
-      {"write unacknowledged: nothing reported, the write waits", Op::Write, silent, timeOuts, std::nullopt, {}, {0},
-       {}, 1},
+      {"write unacknowledged: ends without an answer once the wait runs out, nothing shown", Op::Write, silent,
+       timeOuts, Outcome::NoAnswer, {}, {0}, {}, 1, true},
       {"read: line closed at the request for entry 3", Op::Read, closeAfter(4), nothing, Outcome::LineLost, {},
        range(0, 3), {}, 3},
       {"write: line closed at entry 5", Op::Write, closeAfter(6), nothing, Outcome::LineLost, {}, range(0, 5), {}, 5},
@@ -159,6 +160,7 @@ TEST(CashiersExchange, Chains) {
     if (c.op == Op::Write) ex.write(list);
     c.drive(rig);
     rig.settle();
+    if (c.waitRunsOut) ex.requestWaitTimeout();
 
     if (c.outcome) {
       const auto o = spy.wait(0);

@@ -6,6 +6,7 @@
 #include "link/frame.h"
 #include "link/texttable.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,8 +101,12 @@ TEST(LogoExchange, Chains) {
        Outcome::NotInServiceMode, {}, {}},
       {"read unanswered: resent three times, then given up", Op::Read, silent, timeOuts, Outcome::NoAnswer,
        {0, 0, 0, 0}, text::NoResponse},
-      {"write unanswered: nothing reported, the write waits", Op::Write, silent, timeOuts, std::nullopt, {0}, {},
-       {1}},
+      {"write unanswered: ends without an answer once the wait runs out, nothing shown", Op::Write,
+       [](ExchangeRig& rig, LogoExchange& ex, LogoData& d) {
+         silent(rig, ex, d);
+         QTimer::singleShot(0, &ex, [&ex] { ex.requestWaitTimeout(); });
+       },
+       timeOuts, Outcome::NoAnswer, {0}, {}, {1}},
       {"read: line closed at the request for block 1", Op::Read, closeAfter(2), nothing, Outcome::LineLost, {0, 1}},
       {"write: line closed at block 1", Op::Write, closeAfter(2), nothing, Outcome::LineLost, {0, 1}},
       {"read: cable pulled before the answer", Op::Read, none, [](ExchangeRig& rig) { rig.far.pullCable(); },

@@ -7,6 +7,7 @@
 #include "printers.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace orvo;
 using namespace orvo::testing;
@@ -34,7 +35,7 @@ struct Case {
   QByteArray inject;
   // What follows.
   QList<Outcome> outcomes;
-  QList<LinkEvent> events;
+  std::vector<LinkEvent> events;
   QList<Msg> messages;
   ServiceSession::Phase phase;
   bool identityAfter;
@@ -104,9 +105,9 @@ TEST(ServiceModeExchange, EnterLeaveAndTheSession) {
     rig.reg.inServiceMode = false;
     ServiceModeExchange ex(rig.engine);
     OutcomeSpy spy(ex);
-    QList<LinkEvent> events;
+    std::vector<LinkEvent> events;
     QObject::connect(&ex, &ServiceModeExchange::changed, [&](LinkEvent e, const ServiceSession& s) {
-      events.append(e);
+      events.push_back(e);
       EXPECT_EQ(s, ex.session());  // reported as kept
     });
     if (c.enteredBefore) {
