@@ -31,6 +31,7 @@ class CashiersPanel;
 class CurrenciesPanel;
 class ArticlePanel;
 class ArticleTransfer;
+class ArticlesExchange;
 class BarcodeReader;
 class FileChooser;
 class TfrmTrazi;
@@ -69,6 +70,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   CashiersPanel& cashiers() { return *cashiers_; }
   CurrenciesPanel& currencies() { return *currencies_; }
   ArticleTransfer& transfer() { return *transfer_; }
+  ArticlesExchange& articlesExchange() { return *articlesExchange_; }
   LogoPanel& logo() { return *logo_; }
   SerialPort* comPort() const { return comPort_; }
 
@@ -178,6 +180,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<CashiersPanel> cashiers_;
   std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
+  std::unique_ptr<ArticlesExchange> articlesExchange_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;
   TfrmTrazi* frmTrazi_ = nullptr;
