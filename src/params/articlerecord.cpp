@@ -70,6 +70,10 @@ void putNumber(QByteArray& p, int n) {
 ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QChar sep) {
   ArticlePayload out;
   out.valid = true;
+  auto refuse = [&out](const QString& column) {
+    if (out.valid) out.fault = column;
+    out.valid = false;
+  };
   QByteArray& p = out.payload;
   p = QByteArray(kArticleRecordSize, '\0');
   putNumber(p, n);
@@ -79,17 +83,17 @@ ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QCha
     const QByteArray bytes = name->left(kArticleNameBytes);
     p.replace(kNameAt, bytes.size(), bytes);
   } else {
-    out.valid = false;
+    refuse(QStringLiteral("name"));
   }
 
   const auto department = hasControlCharacter(row.department) ? std::nullopt : parseInteger(row.department);
   if (department && *department >= 0 && *department <= 9)
     p[kDepartmentAt] = char(*department);
   else
-    out.valid = false;
+    refuse(QStringLiteral("department"));
 
   const PriceCheck price = checkPrice(row.price, fractions, sep);
-  if (!price.valid) out.valid = false;
+  if (!price.valid) refuse(QStringLiteral("price"));
   out.platformError = price.platformError;
   putAmount(p, kPriceAt, price.count);
 
@@ -98,10 +102,10 @@ ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QCha
   if (!row.taxLetter.isEmpty() && letter != TaxGroupLetters.end())
     p[kTaxAt] = char(letter - TaxGroupLetters.begin());
   else
-    out.valid = false;
+    refuse(QStringLiteral("tax"));
 
   const auto barcode = toWin1251(row.barcode);
-  if (!barcode) out.valid = false;
+  if (!barcode) refuse(QStringLiteral("barcode"));
   p.replace(kBarcodeAt, kBarcodeBytes, PackDigits(barcode.value_or(QByteArray()), kBarcodeBytes));
   return out;
 }

@@ -14,11 +14,15 @@ inline constexpr int kArticleNameBytes = 36;
 // One table row as text: columns 1 to 5.
 struct ArticleRow {
   QString name, barcode, department, price, taxLetter;
+  friend bool operator==(const ArticleRow&, const ArticleRow&) = default;
 };
 
 struct ArticlePayload {
   QByteArray payload;     // 52 bytes, built even for an invalid row
   bool valid = false;     // false: data error, send nothing
+  // The first column refused, in the order of the checks: "name",
+  // "department", "price", "tax" or "barcode"; empty for a valid row.
+  QString fault;
   // Set when the price has the separator but is no locale number: the
   // platform's message quoting the price. The transfer stops with it.
   QString platformError;

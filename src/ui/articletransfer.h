@@ -8,34 +8,30 @@ class QLabel;
 namespace orvo {
 
 class ArticleTable;
+class ArticlesExchange;
 class ControlSwitcher;
-class LinkEngine;
+struct ArticleRow;
 
-// Moves the whole article list between the register and the table, one
-// article per exchange, each answer telling which article comes next.
+// The window's side of the article transfer: its two buttons start the
+// exchange's chains, the rows read land in the table, the write takes its
+// rows from the table, and the counter label follows the chain.
 class ArticleTransfer : public QObject {
   Q_OBJECT
  public:
   // readComplete runs after article 3000 has been stored.
-  ArticleTransfer(LinkEngine& engine, ArticleTable& table, ControlSwitcher& switcher,
+  ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table, ControlSwitcher& switcher,
                   QLabel* lblBrojac, std::function<void()> readComplete, QObject* parent = nullptr);
 
   void btnAReadClick();
   void btnAWriteClick();
-  // Fills TxBuffer with the 0x85 frame of row n. Returns whether the row is
-  // valid; on a price that is no number at all the platform's message is set.
-  bool BuildArticleFrame(int n, QString* platformError = nullptr);
 
  private:
-  void onArticle(const QByteArray& payload);
-  void onAcknowledge(const QByteArray& payload);
-  bool sendReadRequest(int n);
-  void refuseRow(const QString& platformError);
-  void finishStep(int n);
+  void store(int n, const ArticleRow& row);
   void showCounter(int value);
+  void settleCounter();
   void flushCounter();
 
-  LinkEngine& engine_;
+  ArticlesExchange& exchange_;
   ArticleTable& table_;
   ControlSwitcher& switcher_;
   QLabel* lblBrojac_;

@@ -2,6 +2,7 @@
 
 #include "ui/articlepanel.h"
 #include "ui/articletransfer.h"
+#include "exchange/articlesexchange.h"
 #include "ui/barcodereader.h"
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
@@ -312,7 +313,8 @@ void TMainForm::buildAreas() {
   QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
   articles_ = std::make_unique<ArticlePanel>(gbArticles, *messenger_, files, state_, frmTrazi_,
                                              izvestaj_, [this] { return identity_->edtETAFP_Ser_No->text(); });
-  transfer_ = std::make_unique<ArticleTransfer>(*engine_, articles_->table(), switcher(), lblBrojac, [this] {
+  articlesExchange_ = std::make_unique<ArticlesExchange>(*engine_);
+  transfer_ = std::make_unique<ArticleTransfer>(*articlesExchange_, articles_->table(), switcher(), lblBrojac, [this] {
     articles_->setCurrentCell(1, 1);
     articles_->LoadArticleEditor(1);
   });

@@ -41,6 +41,7 @@ class CurrenciesPanel;
 class CurrenciesExchange;
 class ArticlePanel;
 class ArticleTransfer;
+class ArticlesExchange;
 class BarcodeReader;
 class FileChooser;
 class TfrmTrazi;
@@ -88,6 +89,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   CurrenciesPanel& currencies() { return *currencies_; }
   CurrenciesExchange& currenciesExchange() { return *currenciesExchange_; }
   ArticleTransfer& transfer() { return *transfer_; }
+  ArticlesExchange& articlesExchange() { return *articlesExchange_; }
   LogoPanel& logo() { return *logo_; }
   LogoExchange& logoExchange() { return *logoExchange_; }
   SerialPort* comPort() const { return comPort_; }
@@ -210,6 +212,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<CurrenciesExchange> currenciesExchange_;
   std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
+  std::unique_ptr<ArticlesExchange> articlesExchange_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;
   TfrmTrazi* frmTrazi_ = nullptr;

@@ -96,30 +96,36 @@ TEST(ArticlePayload, Prices) {
 }
 
 TEST(ArticlePayload, DepartmentTaxLetterAndTextChecks) {
-  struct Case { ArticleRow row; bool valid; };
+  // fault: the column the row is refused for, "" when it is valid.
+  struct Case { ArticleRow row; const char* fault; };
   const QString a = QStringLiteral("А");
   const std::vector<Case> cases = {
-      {{"", "", "0", "1", a}, true},
-      {{"", "", "9", "1", a}, true},
-      {{"", "", " 3 ", "1", a}, true},
-      {{"", "", "10", "1", a}, false},
-      {{"", "", "-1", "1", a}, false},
-      {{"", "", "", "1", a}, false},
-      {{"", "", "1.0", "1", a}, false},
-      {{"", "", "1", "1", QStringLiteral("КX")}, true},   // only the first character counts
-      {{"", "", "1", "1", QStringLiteral("Б")}, false},
-      {{"", "", "1", "1", QStringLiteral("Ј")}, false},   // Cyrillic Je, not the Latin J
-      {{"", "", "1", "1", ""}, false},
-      {{QStringLiteral("a✓"), "", "1", "1", a}, false},   // no Windows-1251 byte
-      {{"", QStringLiteral("1✓"), "1", "1", a}, false},
-      {{"", "12a-", "1", "1", a}, true},                   // bar code is not validated
-      {{"KAFA\r\n", "", "1", "1", a}, false},              // but no field carries a control byte
-      {{"", "86\r\n01", "1", "1", a}, false},
-      {{"", "", "1\t", "1", a}, false}};
-  for (const auto& c : cases)
-    EXPECT_EQ(articlePayload(1, c.row, true, u'.').valid, c.valid)
-        << c.row.name.toStdString() << "|" << c.row.barcode.toStdString() << "|"
-        << c.row.department.toStdString() << "|" << c.row.taxLetter.toStdString();
+      {{"", "", "0", "1", a}, ""},
+      {{"", "", "9", "1", a}, ""},
+      {{"", "", " 3 ", "1", a}, ""},
+      {{"", "", "10", "1", a}, "department"},
+      {{"", "", "-1", "1", a}, "department"},
+      {{"", "", "", "1", a}, "department"},
+      {{"", "", "1.0", "1", a}, "department"},
+      {{"", "", "1", "1", QStringLiteral("КX")}, ""},   // only the first character counts
+      {{"", "", "1", "1", QStringLiteral("Б")}, "tax"},
+      {{"", "", "1", "1", QStringLiteral("Ј")}, "tax"},   // Cyrillic Je, not the Latin J
+      {{"", "", "1", "1", ""}, "tax"},
+      {{QStringLiteral("a✓"), "", "1", "1", a}, "name"},   // no Windows-1251 byte
+      {{"", QStringLiteral("1✓"), "1", "1", a}, "barcode"},
+      {{"", "12a-", "1", "1", a}, ""},                   // bar code is not validated
+      {{"KAFA\r\n", "", "1", "1", a}, "name"},              // but no field carries a control byte
+      {{"", "86\r\n01", "1", "1", a}, "barcode"},
+      {{"", "", "1\t", "1", a}, "department"},
+      // Several faults: the first in the order of the checks is named.
+      {{"", "", "x", "-5", ""}, "department"},
+      {{"", "", "1", "-5", ""}, "price"}};
+  for (const auto& c : cases) {
+    const ArticlePayload r = articlePayload(1, c.row, true, u'.');
+    EXPECT_EQ(r.valid, *c.fault == 0) << c.row.name.toStdString() << "|" << c.row.barcode.toStdString() << "|"
+                                      << c.row.department.toStdString() << "|" << c.row.taxLetter.toStdString();
+    EXPECT_EQ(r.fault, QString::fromLatin1(c.fault)) << c.row.department.toStdString();
+  }
 }
 
 TEST(ArticlePayload, AllChecksRunAfterAFailure) {

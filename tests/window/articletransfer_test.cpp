@@ -101,6 +101,19 @@ TEST_F(Transfer, WriteOfAllArticlesStoresEveryRow) {
   EXPECT_TRUE(messenger.messages.isEmpty());
 }
 
+// Each row is taken from the table when its turn comes: a row edited while
+// the write runs goes out as edited.
+TEST_F(Transfer, RowEditedDuringTheWriteGoesOutAsEdited) {
+  readyForArticles();
+  QObject::connect(&link, &SimLink::frameReceived, form.get(), [&](quint8 code, const QByteArray& p) {
+    if (code == 0x85 && p[0] == 0 && p[1] == 10) table().setCell(ColName, 2000, "EDITED");
+  });
+  click("btnAWrite");
+  ASSERT_TRUE(waitFor([&] { return get<QLabel>("lblBrojac")->text() == "3002"; }, 60000));
+  settle();
+  EXPECT_EQ(reg.articles[1999].name.left(6), "EDITED");
+}
+
 TEST_F(Transfer, InvalidRowStopsTheWriteAfterTheRowsBeforeIt) {
   readyForArticles();
   for (int n = 1; n < 5; ++n) table().setCell(ColDepartment, n, "7");
