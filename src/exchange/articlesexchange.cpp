@@ -91,7 +91,10 @@ void ArticlesExchange::finishStep(int n) {
 }
 
 bool ArticlesExchange::buildArticleFrame(int n, Outcome* refusal) {
-  const ArticleRow row = rows_ ? rows_(n) : ArticleRow{};
+  const ArticleRow row = usePlain_ ? (n >= 1 && size_t(n) <= plainRows_.size() ? plainRows_[size_t(n - 1)]
+                                                                           : ArticleRow{})
+                         : rows_ ? rows_(n)
+                                 : ArticleRow{};
   const ArticlePayload frame = articlePayload(n, row, engine_.state().fractionsSetting, decimalSeparator());
   if (frame.valid && frame.platformError.isEmpty()) {
     engine_.build(Code::WriteArticle, frame.payload);
@@ -117,7 +120,12 @@ void ArticlesExchange::refuseRow(const Outcome& refusal) {
 }
 
 void ArticlesExchange::write() {
+  startWriteChain(false);
+}
+
+void ArticlesExchange::startWriteChain(bool plain) {
   op_ = Op::Write;
+  usePlain_ = plain;
   if (!startWrite()) return;
   engine_.showWriting(1);
   Outcome refusal;
@@ -130,14 +138,12 @@ void ArticlesExchange::write() {
   if (!engine_.SendOnce(kArticleFrameBytes)) return;
   engine_.view().setCancelVisible(true);
   engine_.endWrite();
+  awaitRequest();
 }
 
 void ArticlesExchange::write(std::vector<ArticleRow> rows) {
   plainRows_ = std::move(rows);
-  rows_ = [this](int n) {
-    return n >= 1 && size_t(n) <= plainRows_.size() ? plainRows_[size_t(n - 1)] : ArticleRow{};
-  };
-  write();
+  startWriteChain(true);
 }
 
 void ArticlesExchange::onAcknowledge(const QByteArray& payload) {
@@ -160,7 +166,7 @@ void ArticlesExchange::onAcknowledge(const QByteArray& payload) {
   } else {
     // The last article goes out like the first: without a time-out.
     engine_.lightTransmit();
-    engine_.SendOnce(kArticleFrameBytes);
+    if (engine_.SendOnce(kArticleFrameBytes) && running(Op::Write)) awaitRequest();
   }
   finishStep(n);
   if (!valid && running(Op::Write)) finish(refusal);

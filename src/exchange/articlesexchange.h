@@ -23,8 +23,9 @@ namespace orvo {
 // fails its check (the first column that fails; a price that is no number
 // names the price, with the platform's message); Cancelled by the cancel
 // button; NoAnswer, LineLost and NotInServiceMode as the link reports them.
-// An unanswered unarmed frame (article 1 or 3000) ends nothing until the
-// cancel button or another operation does.
+// An unanswered unarmed frame (article 1 or 3000) ends the write as NoAnswer
+// once the register has not asked within the link's time-out; the window
+// shows nothing then, as it never did.
 class ArticlesExchange : public Exchange {
   Q_OBJECT
  public:
@@ -41,7 +42,8 @@ class ArticlesExchange : public Exchange {
   // with the row as it is then.
   void write();
   // Writes these rows: rows[n - 1] is article n (a row the vector does not
-  // hold is refused). They become the row source.
+  // hold is refused). Only this write takes them; the row source stays for
+  // the next write().
   void write(std::vector<ArticleRow> rows);
   void setRowSource(RowSource source);
 
@@ -75,9 +77,11 @@ class ArticlesExchange : public Exchange {
   void refuseRow(const Outcome& refusal);
   void finishStep(int n);
   bool running(Op op) const { return busy() && op_ == op; }
+  void startWriteChain(bool plain);
 
   RowSource rows_;
   std::vector<ArticleRow> plainRows_;
+  bool usePlain_ = false;  // the running write takes plainRows_
   std::vector<ArticleRow> lastRead_;
   Op op_ = Op::None;
 };

@@ -6,6 +6,7 @@
 #include "params/taxletters.h"
 
 #include <QLocale>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -143,7 +144,10 @@ TEST_F(ArticlesExchangeTest, Chains) {
          rig.sim.setOptions(o);
        },
        4, false, Outcome::NoAnswer, {}, {}, 2, 3, 2, 3, false, text::InServiceMode, error, text::NoResponse},
-      {"write: article 1 unanswered waits for the cancel", Op::Write, silent, 0, {}, 4, true, Outcome::Cancelled, {},
+      {"write: article 1 unanswered ends once the wait for the next request runs out", Op::Write, silent, 1,
+       [](ExchangeRig&, ArticlesExchange& ex) { QTimer::singleShot(0, &ex, [&ex] { ex.requestWaitTimeout(); }); },
+       4, false, Outcome::NoAnswer, {}, {}, 1, 0, 1, -1, true},
+      {"write: article 1 unanswered, then cancelled", Op::Write, silent, 0, {}, 4, true, Outcome::Cancelled, {},
        {}, 1, 0, 1, -1},
       {"read cancelled half-way", Op::Read, noop, 1500, cancel, 0, false, Outcome::Cancelled, {}, {}, 1500, 0,
        1499, 1500, false, QString()},
@@ -253,8 +257,9 @@ TEST_F(ArticlesExchangeTest, Chains) {
         break;
       }
     }
-    if (c.stored == kArticleCount)
+    if (c.stored == kArticleCount) {
       EXPECT_EQ(rig.view.progressHistory, chainProgress(true));
+    }
     if (c.stored == kArticleCount && rows == preparedRows()) {
       // What the register now holds reads back as the rows written.
       OutcomeSpy back(ex);
@@ -266,6 +271,27 @@ TEST_F(ArticlesExchangeTest, Chains) {
       EXPECT_EQ(again->kind, Outcome::Done);
       EXPECT_TRUE(ex.lastRead() == rows);
     }
+  }
+}
+
+// Rows handed to one write go out in that write only; the next plain write
+// takes its rows from the standing row source again (the window's table).
+TEST_F(ArticlesExchangeTest, GivenRowsServeOneWriteOnly) {
+  ExchangeRig rig;
+  ArticlesExchange ex(rig.engine);
+  ex.setRowSource([](int) { return ArticleRow{"TABLE", "", "1", "0.00", taxLetter(0)}; });
+  const auto firstName = [&] { return rig.reg.articles[0].name.left(5); };
+  for (const auto& [given, expected] : {std::pair{true, QByteArray("GIVEN")}, std::pair{false, QByteArray("TABLE")}}) {
+    OutcomeSpy spy(ex);
+    if (given)
+      ex.write(Rows(size_t(kArticleCount), ArticleRow{"GIVEN", "", "1", "0.00", taxLetter(0)}));
+    else
+      ex.write();
+    rig.settle();
+    const auto o = spy.wait();
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->kind, Outcome::Done);
+    EXPECT_EQ(firstName(), expected);
   }
 }
 
