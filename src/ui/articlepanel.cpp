@@ -1,5 +1,7 @@
 #include "ui/articlepanel.h"
 
+#include "ui/controls.h"
+
 #include "ui/articledelegate.h"
 #include "catalogue/articlefile.h"
 #include "catalogue/articleprice.h"
@@ -31,22 +33,15 @@ namespace {
 
 constexpr int kColumnWidths[kArticleColumns] = {30, 128, 84, 33, 88, 16};
 
-template <typename W>
-W* make(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* w = new W(parent);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(geometry);
-  return w;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-  auto* l = make<QLabel>(parent, name, geometry);
+  auto* l = makeLabel(parent, QLatin1String(name), geometry);
   l->setText(text);
   return l;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-  auto* b = make<QPushButton>(parent, name, geometry);
+  auto* b = makeButton(parent, QLatin1String(name), geometry);
   b->setText(text);
   return b;
 }
@@ -97,19 +92,19 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   Label16 = label(g, "Label16", text::caption::Price, {302, ly, 66, 14});
   Label6 = label(g, "Label6", text::caption::TaxRateShort, {412, ly, 50, 14});
 
-  edtArticleName = make<QLineEdit>(g, "edtArticleName", {38, fy, 130, fh});
+  edtArticleName = makeControl<QLineEdit>(g, "edtArticleName", {38, fy, 130, fh});
   limitTyping(edtArticleName, 36);
-  edtBarkod = make<QLineEdit>(g, "edtBarkod", {170, fy, 86, fh});
+  edtBarkod = makeControl<QLineEdit>(g, "edtBarkod", {170, fy, 86, fh});
   limitTyping(edtBarkod, 13);
-  cbAStand = make<QComboBox>(g, "cbAStand", {258, fy, 42, fh});
+  cbAStand = makeControl<QComboBox>(g, "cbAStand", {258, fy, 42, fh});
   cbAStand->setEditable(true);
   cbAStand->setInsertPolicy(QComboBox::NoInsert);
   for (int i = 0; i <= 9; ++i) cbAStand->addItem(QString::number(i));
   cbAStand->setValidator(new Win1251Validator(cbAStand));
-  edtAPrice = make<QLineEdit>(g, "edtAPrice", {302, fy, 66, fh});
+  edtAPrice = makeControl<QLineEdit>(g, "edtAPrice", {302, fy, 66, fh});
   limitTyping(edtAPrice, 10);
   Label17 = label(g, "Label17", text::caption::Dinars, {371, fy + 3, 38, 14});
-  cbATG = make<QComboBox>(g, "cbATG", {412, fy, 50, fh});
+  cbATG = makeControl<QComboBox>(g, "cbATG", {412, fy, 50, fh});
   for (QWidget* w : {static_cast<QWidget*>(edtArticleName), static_cast<QWidget*>(edtBarkod),
                      static_cast<QWidget*>(cbAStand), static_cast<QWidget*>(edtAPrice),
                      static_cast<QWidget*>(cbATG)})
@@ -120,7 +115,7 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   // The headers are set up before the model comes: a shown vertical header
   // would otherwise measure its 3001 sections, and each size change would
   // walk them all again.
-  sgArticles = make<QTableView>(g, "sgArticles", {6, 59, 398, 248});
+  sgArticles = makeControl<QTableView>(g, "sgArticles", {6, 59, 398, 248});
   sgArticles->verticalHeader()->hide();
   sgArticles->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   sgArticles->verticalHeader()->setMinimumSectionSize(17);
@@ -160,7 +155,7 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   btnARead_ = button(g, "btnARead", text::caption::ReadButton, {bx, 155, bw, bh});
   btnAWrite_ = button(g, "btnAWrite", text::caption::WriteButton, {bx, 183, bw, bh});
   BtnPretraga = button(g, "BtnPretraga", QString(), {bx, 217, bw, bh});
-  BitBtn1 = make<QToolButton>(g, "BitBtn1", {bx, 251, bw, 34});
+  BitBtn1 = makeControl<QToolButton>(g, "BitBtn1", {bx, 251, bw, 34});
   BitBtn1->setIcon(printerIcon());
   BitBtn1->setIconSize({24, 24});
   BitBtn1->setToolTip(QStringLiteral("Artikli"));

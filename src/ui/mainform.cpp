@@ -1,5 +1,7 @@
 #include "ui/mainform.h"
 
+#include "ui/controls.h"
+
 #include "ui/articlepanel.h"
 #include "ui/articletransfer.h"
 #include "exchange/articlesexchange.h"
@@ -124,26 +126,8 @@ TMainForm::~TMainForm() {
   if (bcPort_) bcPort_->close();
 }
 
-QPushButton* TMainForm::button(QWidget* parent, const char* name, QRect geometry) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(geometry);
-  return b;
-}
 
-QLabel* TMainForm::label(QWidget* parent, const char* name, QRect geometry) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(geometry);
-  return l;
-}
 
-QGroupBox* TMainForm::group(QWidget* parent, const char* name, QRect geometry) {
-  auto* g = new QGroupBox(parent);
-  g->setObjectName(QString::fromLatin1(name));
-  g->setGeometry(geometry);
-  return g;
-}
 
 // The four fixed names (and DEMO) at once; the ports the system reports
 // join them after the window's first paint (addSystemPorts), because asking
@@ -179,7 +163,7 @@ void TMainForm::addSystemPorts() {
 }
 
 void TMainForm::buildTopArea() {
-  lblNaslov = label(this, "lblNaslov", {6, 3, 550, 18});
+  lblNaslov = makeLabel(this, "lblNaslov", {6, 3, 550, 18});
   QFont title(QStringLiteral("Arial"));
   title.setPixelSize(16);
   lblNaslov->setFont(title);
@@ -192,20 +176,20 @@ void TMainForm::buildTopArea() {
   cbKasa->setCurrentIndex(1);
   connect(cbKasa, &QComboBox::activated, this, &TMainForm::cbKasaChange);
 
-  btnServiceMode = button(this, "btnServiceMode", {391, 70, 176, 25});
+  btnServiceMode = makeButton(this, "btnServiceMode", {391, 70, 176, 25});
   connect(btnServiceMode, &QPushButton::clicked, this, [this] { serviceMode_->toggle(); });
 
-  Label48 = label(this, "Label48", {572, 1, 118, 16});
+  Label48 = makeLabel(this, "Label48", {572, 1, 118, 16});
   cbBCCom = new QComboBox(this);
   cbBCCom->setObjectName("cbBCCom");
   cbBCCom->setGeometry(572, 18, 118, 22);
   fillPortBox(cbBCCom, false);
   connect(cbBCCom, &QComboBox::activated, this, &TMainForm::cbBCComClick);
   connect(cbBCCom->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::cbBCComClick);
-  btnBCCom = button(this, "btnBCCom", {572, 43, 118, 25});
+  btnBCCom = makeButton(this, "btnBCCom", {572, 43, 118, 25});
   connect(btnBCCom, &QPushButton::clicked, this, &TMainForm::btnBCComClick);
 
-  Label20 = label(this, "Label20", {572, 73, 118, 16});
+  Label20 = makeLabel(this, "Label20", {572, 73, 118, 16});
   CB_ComPort = new QComboBox(this);
   CB_ComPort->setObjectName("CB_ComPort");
   CB_ComPort->setGeometry(572, 90, 118, 22);
@@ -213,10 +197,10 @@ void TMainForm::buildTopArea() {
   connect(CB_ComPort, &QComboBox::activated, this, &TMainForm::CB_ComPortClick);
   // A name typed into the box counts once it is confirmed with Enter.
   connect(CB_ComPort->lineEdit(), &QLineEdit::returnPressed, this, &TMainForm::CB_ComPortClick);
-  btnCOM = button(this, "btnCOM", {572, 115, 118, 25});
+  btnCOM = makeButton(this, "btnCOM", {572, 115, 118, 25});
   connect(btnCOM, &QPushButton::clicked, this, &TMainForm::btnCOMClick);
 
-  btnClose = button(this, "btnClose", {695, 0, 106, 145});
+  btnClose = makeButton(this, "btnClose", {695, 0, 106, 145});
   QFont exitFont(QStringLiteral("Arial"));
   exitFont.setPixelSize(19);
   exitFont.setBold(true);
@@ -240,9 +224,9 @@ void TMainForm::buildPages() {
   Page->addTab(tabTaxGroups, QString());
   Page->addTab(tabOperators, QString());
 
-  btPage1 = button(this, "btPage1", {2, 147, 172, 22});
-  btPage2 = button(this, "btPage2", {174, 147, 205, 22});
-  btPage3 = button(this, "btPage3", {379, 147, 112, 22});
+  btPage1 = makeButton(this, "btPage1", {2, 147, 172, 22});
+  btPage2 = makeButton(this, "btPage2", {174, 147, 205, 22});
+  btPage3 = makeButton(this, "btPage3", {379, 147, 112, 22});
   for (QPushButton* b : {btPage1, btPage2, btPage3}) b->raise();
   connect(btPage1, &QPushButton::clicked, this, &TMainForm::btPage1Click);
   connect(btPage2, &QPushButton::clicked, this, &TMainForm::btPage2Click);
@@ -254,19 +238,19 @@ void TMainForm::buildBottomArea() {
   ledRec = new Led(QColor(0, 255, 0), QColor(0, 90, 0), this);
   ledRec->setObjectName("ledRec");
   ledRec->setGeometry(5, 493, 14, 14);
-  lblReceive = label(this, "lblReceive", {22, 492, 100, 16});
+  lblReceive = makeLabel(this, "lblReceive", {22, 492, 100, 16});
   ledTrans = new Led(QColor(255, 0, 0), QColor(110, 0, 0), this);
   ledTrans->setObjectName("ledTrans");
   ledTrans->setGeometry(125, 493, 14, 14);
-  lblTransmit = label(this, "lblTransmit", {142, 492, 100, 16});
+  lblTransmit = makeLabel(this, "lblTransmit", {142, 492, 100, 16});
 
-  btnOtkaz = button(this, "btnOtkaz", {707, 492, 50, 21});
+  btnOtkaz = makeButton(this, "btnOtkaz", {707, 492, 50, 21});
   btnOtkaz->hide();
   connect(btnOtkaz, &QPushButton::clicked, this, [this] { engine_->btnOtkazClick(); });
-  lblBrojac = label(this, "lblBrojac", {758, 493, 38, 16});
+  lblBrojac = makeLabel(this, "lblBrojac", {758, 493, 38, 16});
   lblBrojac->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  Status = label(this, "Status", {0, 515, 353, 17});
+  Status = makeLabel(this, "Status", {0, 515, 353, 17});
   QFont bold = font();
   bold.setBold(true);
   Status->setFont(bold);
@@ -282,35 +266,35 @@ void TMainForm::buildAreas() {
   identityExchange_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
   identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_);
   merchantExchange_ = std::make_unique<MerchantExchange>(*engine_);
-  merchant_ = std::make_unique<MerchantPanel>(group(TabCompany, "GBCompany", {0, 0, 267, 311}),
+  merchant_ = std::make_unique<MerchantPanel>(makeGroup(TabCompany, "GBCompany", {0, 0, 267, 311}),
                                               *merchantExchange_);
   messagesExchange_ = std::make_unique<ReceiptMessagesExchange>(*engine_);
-  messages_ = std::make_unique<ReceiptMessagesPanel>(group(TabCompany, "GBKlishe", {298, 0, 267, 312}),
+  messages_ = std::make_unique<ReceiptMessagesPanel>(makeGroup(TabCompany, "GBKlishe", {298, 0, 267, 312}),
                                                      *messagesExchange_);
   taxRatesExchange_ = std::make_unique<TaxRatesExchange>(*engine_);
-  taxRates_ = std::make_unique<TaxRatesPanel>(group(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
+  taxRates_ = std::make_unique<TaxRatesPanel>(makeGroup(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
                                               *taxRatesExchange_, switcher());
-  QGroupBox* stands = group(tabTaxGroups, "gbStands", {1, 0, 260, 313});
+  QGroupBox* stands = makeGroup(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   stands->setEnabled(false);
   departmentsExchange_ = std::make_unique<DepartmentsExchange>(*engine_);
   departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_);
-  QGroupBox* clock = group(tabOperators, "GBTimeDate", {471, 202, 185, 108});
+  QGroupBox* clock = makeGroup(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
   clockExchange_ = std::make_unique<ClockExchange>(*engine_);
   clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_);
-  QGroupBox* operators = group(tabOperators, "gbOperators", {0, 0, 469, 313});
+  QGroupBox* operators = makeGroup(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
   cashiersExchange_ = std::make_unique<CashiersExchange>(*engine_);
   cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_);
   // The currency group is part of the window but never shown.
-  QGroupBox* currencies = group(tabOperators, "GB_Valuti", {662, 0, 129, 312});
+  QGroupBox* currencies = makeGroup(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);
   currencies->setVisible(false);
   currenciesExchange_ = std::make_unique<CurrenciesExchange>(*engine_);
   currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
-  QGroupBox* gbArticles = group(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
+  QGroupBox* gbArticles = makeGroup(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
   articles_ = std::make_unique<ArticlePanel>(gbArticles, *messenger_, files, state_, frmTrazi_,
                                              izvestaj_, [this] { return identity_->edtETAFP_Ser_No->text(); });
   articlesExchange_ = std::make_unique<ArticlesExchange>(*engine_);
@@ -321,7 +305,7 @@ void TMainForm::buildAreas() {
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
-  QGroupBox* gbLogo = group(tabOperators, "GBLogo", {470, 0, 187, 187});
+  QGroupBox* gbLogo = makeGroup(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);
   logoExchange_ = std::make_unique<LogoExchange>(*engine_);
   logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_);

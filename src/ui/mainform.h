@@ -143,9 +143,6 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
                 void (TMainForm::*lost)(const QString&));
   void comPortLost(const QString& message);
   void barcodePortLost(const QString& message);
-  QPushButton* button(QWidget* parent, const char* name, QRect geometry);
-  QLabel* label(QWidget* parent, const char* name, QRect geometry);
-  QGroupBox* group(QWidget* parent, const char* name, QRect geometry);
 
   MainFormSeams seams_;
   RegisterState state_;
