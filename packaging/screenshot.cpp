@@ -1,6 +1,6 @@
 // Renders the main window as it stands after start-up into a PNG, for the
 // software centre's screenshot. Run offscreen: orvo_screenshot_tool OUT.png
-#include "shell/mainform.h"
+#include "ui/mainform.h"
 
 #include <QApplication>
 #include <QImage>
