@@ -1,13 +1,17 @@
 // Serves the simulated register on a pseudo-terminal. The first line of
-// stdout is the path of the terminal to open as the register's port.
+// stdout is the path of the terminal to open as the register's port; when
+// stdout is a terminal, a second line says where to type it. A value that
+// cannot be taken ends it with the usage on stderr and exit status 2.
 
 #include "link/registerstate.h"
+#include "link/texttable.h"
 #include "params/encodings.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -15,9 +19,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -126,78 +132,161 @@ class PtyLine : public QObject {
   QByteArray out_;
 };
 
+// What the options set up: the register and its end of the line.
+struct Setup {
+  orvo::SimRegister reg;
+  orvo::SimLinkOptions line;
+};
+
+// Takes a whole number from 0 up; returns what was expected when the text is
+// not one, empty when it was taken.
+QString takeCount(const QString& text, int& out) {
+  bool ok = false;
+  const qlonglong n = text.toLongLong(&ok, 10);
+  if (!ok || n < 0 || n > std::numeric_limits<int>::max())
+    return QStringLiteral("a whole number from 0 to %1").arg(std::numeric_limits<int>::max());
+  out = int(n);
+  return {};
+}
+
+// Takes bytes written as pairs of hex digits.
+QString takeHex(const QString& text, QByteArray& out) {
+  static const QRegularExpression pairs(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
+  if (!pairs.match(text).hasMatch()) return QStringLiteral("bytes as pairs of hex digits, such as 4142");
+  out = QByteArray::fromHex(text.toLatin1());
+  return {};
+}
+
+// One entry per option. A switch (no value name) is off unless given; an
+// option with a value takes its default when not given, read the same way
+// as a given value, so that the default --help shows is the one in force.
+struct Option {
+  const char* name;
+  const char* help;
+  const char* valueName;     // nullptr: a switch
+  const char* defaultValue;  // for an option with a value
+  // Applies the value (empty for a switch); returns what was expected when
+  // the value cannot be taken, empty when it was taken.
+  QString (*apply)(Setup&, const QString&);
+};
+
+const Option kOptions[] = {
+    {"model", "the register's model, tarvel or ordin", "model", "ordin",
+     [](Setup& s, const QString& v) {
+       const QString name = v.toLower();
+       if (name != QLatin1String("ordin") && name != QLatin1String("tarvel")) return QStringLiteral("ordin or tarvel");
+       s.reg.modelId = name == QLatin1String("tarvel") ? orvo::kModelTarvel : orvo::kModelOrdin;
+       return QString();
+     }},
+    {"fiscalized", "already fiscalized", nullptr, nullptr,
+     [](Setup& s, const QString&) {
+       s.reg.fiscalized = true;
+       s.reg.taxNumber = QStringLiteral("ПИБ:100000001");
+       s.reg.commissioned = QDateTime(QDate(2020, 1, 15), QTime(10, 30));
+       return QString();
+     }},
+    {"not-zeroed", "daily report due", nullptr, nullptr,
+     [](Setup& s, const QString&) {
+       s.reg.notZeroed = true;
+       return QString();
+     }},
+    {"refuse", "refuse service mode", nullptr, nullptr,
+     [](Setup& s, const QString&) {
+       s.reg.refuse = true;
+       return QString();
+     }},
+    {"refuse-first", "refuse the first N entries to service mode", "N", "0",
+     [](Setup& s, const QString& v) { return takeCount(v, s.reg.refusals); }},
+    {"delay", "answer delay in milliseconds", "ms", "0",
+     [](Setup& s, const QString& v) { return takeCount(v, s.line.answerDelayMs); }},
+    {"drop", "drop the first K answers", "K", "0",
+     [](Setup& s, const QString& v) { return takeCount(v, s.line.dropAnswers); }},
+    {"junk", "bytes before each answer, in hex", "hex", "",
+     [](Setup& s, const QString& v) { return takeHex(v, s.line.junk); }},
+    {"close-after", "close the line on the N-th frame; 0 never", "N", "0",
+     [](Setup& s, const QString& v) { return takeCount(v, s.line.closeAfterFrames); }},
+    {"baud", "pace the line at B baud; 0 not paced", "B", "0",
+     [](Setup& s, const QString& v) { return takeCount(v, s.line.baud); }},
+    {"numbered-articles", "article N holds name \"ART N\", price N and so on", nullptr, nullptr,
+     [](Setup& s, const QString&) {
+       for (int n = 1; n <= orvo::kArticleCount; ++n) {
+         orvo::StoredArticle& a = s.reg.articles[size_t(n - 1)];
+         a.name = ("ART " + QByteArray::number(n)).leftJustified(orvo::kArticleNameBytes, '\0');
+         a.department = std::uint8_t(n % 10);
+         a.price = std::uint32_t(n);
+         a.taxIndex = std::uint8_t(n % 9);
+         a.barcode = orvo::PackDigits(QByteArray::number(n), 7);
+       }
+       return QString();
+     }},
+};
+
+QCommandLineOption commandLineOption(const Option& o) {
+  const QString name = QString::fromLatin1(o.name);
+  QString help = QString::fromUtf8(o.help) + QStringLiteral(" (default: ");
+  if (!o.valueName) help += QStringLiteral("off");
+  else if (*o.defaultValue == '\0') help += QStringLiteral("none");
+  else help += QString::fromLatin1(o.defaultValue);
+  help += QLatin1Char(')');
+  if (!o.valueName) return QCommandLineOption(name, help);
+  return QCommandLineOption(name, help, QString::fromLatin1(o.valueName), QString::fromLatin1(o.defaultValue));
+}
+
+// Where the printed path goes in the tool.
+QString portHint() {
+  return QStringLiteral("Type that path into Orvo's port box \"%1\" and press Enter, then \"%2\".")
+      .arg(orvo::text::caption::ComPortLabel, orvo::text::OpenPort);
+}
+
+// A command line that cannot be taken: why, then the usage, on stderr.
+[[noreturn]] void refuse(const QCommandLineParser& parser, const QString& why) {
+  std::fprintf(stderr, "regsim: %s\n\n%s", qPrintable(why), qPrintable(parser.helpText()));
+  std::exit(2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("regsim"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Simulated cash register on a pseudo-terminal"));
+  parser.setApplicationDescription(
+      QStringLiteral("Simulated cash register on a pseudo-terminal.\n"
+                     "Prints the path of its pseudo-terminal, such as /dev/pts/5, as the first line\n"
+                     "of its output and serves the register there until it is stopped (Ctrl+C).\n") +
+      portHint());
   parser.addHelpOption();
-  const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("tarvel or ordin"),
-                                 QStringLiteral("model"), QStringLiteral("ordin"));
-  const QCommandLineOption fiscalized(QStringLiteral("fiscalized"), QStringLiteral("already fiscalized"));
-  const QCommandLineOption notZeroed(QStringLiteral("not-zeroed"), QStringLiteral("daily report due"));
-  const QCommandLineOption refuse(QStringLiteral("refuse"), QStringLiteral("refuse service mode"));
-  const QCommandLineOption refuseFirst(QStringLiteral("refuse-first"),
-                                       QStringLiteral("refuse the first N entries to service mode"),
-                                       QStringLiteral("N"));
-  const QCommandLineOption delay(QStringLiteral("delay"), QStringLiteral("answer delay"), QStringLiteral("ms"));
-  const QCommandLineOption drop(QStringLiteral("drop"), QStringLiteral("drop the first K answers"),
-                                QStringLiteral("K"));
-  const QCommandLineOption junk(QStringLiteral("junk"), QStringLiteral("bytes before each answer"),
-                                QStringLiteral("hex"));
-  const QCommandLineOption closeAfter(QStringLiteral("close-after"),
-                                      QStringLiteral("close the line on the N-th frame"), QStringLiteral("N"));
-  const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("pace answers"), QStringLiteral("B"));
-  const QCommandLineOption numbered(QStringLiteral("numbered-articles"),
-                                    QStringLiteral("article N holds name \"ART N\", price N and so on"));
-  parser.addOptions({model, fiscalized, notZeroed, refuse, refuseFirst, delay, drop, junk, closeAfter, baud, numbered});
-  parser.process(app);
-
-  const QString modelName = parser.value(model).toLower();
-  if (modelName != QLatin1String("ordin") && modelName != QLatin1String("tarvel")) {
-    std::fprintf(stderr, "regsim: unknown model %s\n", qPrintable(modelName));
-    return 2;
+  parser.addVersionOption();
+  std::vector<QCommandLineOption> given;
+  for (const Option& o : kOptions) {
+    given.push_back(commandLineOption(o));
+    parser.addOption(given.back());
   }
-  orvo::SimRegister reg;
-  reg.modelId = modelName == QLatin1String("tarvel") ? orvo::kModelTarvel : orvo::kModelOrdin;
-  reg.fiscalized = parser.isSet(fiscalized);
-  if (reg.fiscalized) {
-    reg.taxNumber = QStringLiteral("ПИБ:100000001");
-    reg.commissioned = QDateTime(QDate(2020, 1, 15), QTime(10, 30));
-  }
-  reg.notZeroed = parser.isSet(notZeroed);
-  reg.refuse = parser.isSet(refuse);
-  reg.refusals = parser.value(refuseFirst).toInt();
-  if (parser.isSet(numbered)) {
-    for (int n = 1; n <= orvo::kArticleCount; ++n) {
-      orvo::StoredArticle& a = reg.articles[size_t(n - 1)];
-      a.name = ("ART " + QByteArray::number(n)).leftJustified(orvo::kArticleNameBytes, '\0');
-      a.department = std::uint8_t(n % 10);
-      a.price = std::uint32_t(n);
-      a.taxIndex = std::uint8_t(n % 9);
-      a.barcode = orvo::PackDigits(QByteArray::number(n), 7);
-    }
-  }
+  if (!parser.parse(QCoreApplication::arguments())) refuse(parser, parser.errorText());
+  parser.process(app);  // --help and --version
 
-  orvo::SimLinkOptions options;
-  options.answerDelayMs = parser.value(delay).toInt();
-  options.dropAnswers = parser.value(drop).toInt();
-  options.junk = QByteArray::fromHex(parser.value(junk).toLatin1());
-  options.closeAfterFrames = parser.value(closeAfter).toInt();
-  options.baud = parser.value(baud).toInt();
-
-  orvo::SimLink link(reg);
-  link.setOptions(options);
+  Setup setup;
+  for (size_t i = 0; i < given.size(); ++i) {
+    const Option& o = kOptions[i];
+    if (!o.valueName && !parser.isSet(given[i])) continue;
+    const QString value = o.valueName ? parser.value(given[i]) : QString();
+    const QString expected = o.apply(setup, value);
+    if (!expected.isEmpty())
+      refuse(parser, QStringLiteral("--%1 %2: expected %3").arg(QString::fromLatin1(o.name), value, expected));
+  }
+  orvo::SimLink link(setup.reg);
+  link.setOptions(setup.line);
   PtyLine line(link, &app);
   const QString path = line.open();
   if (path.isEmpty()) {
     std::perror("regsim: pseudo-terminal");
     return 1;
   }
+  // Scripts read the first line; a person at a terminal is told what to do with it.
   std::printf("%s\n", qPrintable(path));
+  if (::isatty(STDOUT_FILENO)) std::printf("%s\n", qPrintable(portHint()));
   std::fflush(stdout);
 
   if (::pipe(signalPipe) != 0) return 1;
