@@ -7,11 +7,14 @@
 #include "params/win1251.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace orvo {
 
@@ -158,6 +161,23 @@ ArticleLines readArticleLines(QIODevice& in) {
 
 namespace {
 
+ArticleFileRead readOpenFile(QFile& in) {
+  ArticleLines lines = readArticleLines(in);
+  if (lines.status == ArticleReadStatus::Ok && in.error() != QFileDevice::NoError)
+    lines.status = ArticleReadStatus::ReadError;
+  return {lines.status, std::move(lines.bytes),
+          lines.status == ArticleReadStatus::ReadError ? in.errorString() : QString()};
+}
+
+}  // namespace
+
+// On Unix the system's own calls, so that no open waits (for a pipe's other
+// end, a device's carrier) and the load reads only what the open reached
+// as a regular file.
+#ifdef Q_OS_UNIX
+
+namespace {
+
 QString systemMessage(int error) { return qt_error_string(error); }
 
 bool isRegular(const struct stat& st) { return S_ISREG(st.st_mode); }
@@ -181,11 +201,7 @@ ArticleFileRead readArticleFile(const QString& path) {
     ::close(fd);
     return {ArticleReadStatus::ReadError, {}, in.errorString()};
   }
-  ArticleLines lines = readArticleLines(in);
-  if (lines.status == ArticleReadStatus::Ok && in.error() != QFileDevice::NoError)
-    lines.status = ArticleReadStatus::ReadError;
-  return {lines.status, std::move(lines.bytes),
-          lines.status == ArticleReadStatus::ReadError ? in.errorString() : QString()};
+  return readOpenFile(in);
 }
 
 namespace {
@@ -228,5 +244,37 @@ QString writeArticleFile(const QString& path, const QByteArray& bytes) {
   // a save stopped half-way leaves the old file.
   return replaceFile(path, bytes);
 }
+
+#else
+
+// Elsewhere Qt's own files: the same kinds of path are told apart by
+// QFileInfo, and the system's message comes from QFile.
+ArticleFileRead readArticleFile(const QString& path) {
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) return {ArticleReadStatus::NotArticleFile, {}, {}};
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return {ArticleReadStatus::ReadError, {}, in.errorString()};
+  return readOpenFile(in);
+}
+
+QString writeArticleFile(const QString& path, const QByteArray& bytes) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile() && !info.isDir()) {
+    // A device, written in place.
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size())
+      return out.errorString();
+    out.close();
+    return out.error() == QFileDevice::NoError ? QString() : out.errorString();
+  }
+  if (info.isFile()) {
+    // An existing file the user may not write is not replaced; opened to
+    // append, nothing is changed, and a refusal carries the system's message.
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) return probe.errorString();
+  }
+  return replaceFile(path, bytes);
+}
+
+#endif
 
 }  // namespace orvo

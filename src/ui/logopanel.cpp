@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QStringList>
 
+#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace orvo {
 
@@ -96,6 +98,7 @@ void LogoPanel::btnLogoOpenClick() {
   QImageReader reader;
   QFile device;
   if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+#ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 || !device.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
       const QString error = fd < 0 ? qt_error_string(errno) : device.errorString();
@@ -103,6 +106,13 @@ void LogoPanel::btnLogoOpenClick() {
       exchange_.engine().messenger().show(text::TitleError, error);
       return;
     }
+#else
+    device.setFileName(path);
+    if (!device.open(QIODevice::ReadOnly)) {
+      exchange_.engine().messenger().show(text::TitleError, device.errorString());
+      return;
+    }
+#endif
     reader.setDevice(&device);
   } else {
     reader.setFileName(path);
