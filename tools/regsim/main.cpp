@@ -3,6 +3,7 @@
 
 #include "link/registerstate.h"
 #include "params/encodings.h"
+#include "params/win1251.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
 
@@ -154,6 +155,11 @@ int main(int argc, char** argv) {
   const QCommandLineOption numbered(QStringLiteral("numbered-articles"),
                                     QStringLiteral("article N holds name \"ART N\", price N and so on"));
   parser.addOptions({model, fiscalized, notZeroed, refuse, refuseFirst, delay, drop, junk, closeAfter, baud, numbered});
+  const QCommandLineOption textAfter(
+      QStringLiteral("text-after-answer"),
+      QStringLiteral("send a text line (the text, CR, LF) right behind each answer, in the same write"),
+      QStringLiteral("text"));
+  parser.addOption(textAfter);
   parser.process(app);
 
   const QString modelName = parser.value(model).toLower();
@@ -188,6 +194,14 @@ int main(int argc, char** argv) {
   options.junk = QByteArray::fromHex(parser.value(junk).toLatin1());
   options.closeAfterFrames = parser.value(closeAfter).toInt();
   options.baud = parser.value(baud).toInt();
+  if (parser.isSet(textAfter)) {
+    const std::optional<QByteArray> line = orvo::toWin1251(parser.value(textAfter));
+    if (!line) {
+      std::fprintf(stderr, "regsim: the text after an answer must be Windows-1251 text without control characters\n");
+      return 2;
+    }
+    options.textAfterAnswer = *line + "\r\n";
+  }
 
   orvo::SimLink link(reg);
   link.setOptions(options);
