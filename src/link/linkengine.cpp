@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace orvo {
 
@@ -29,6 +30,7 @@ void LinkEngine::setPort(SerialPort* port) {
     disconnect(port_, &SerialPort::lost, this, &LinkEngine::portLost);
   }
   port_ = port;
+  carried_.clear();  // bytes read from the last port
   if (port_) {
     connect(port_, &SerialPort::rxChar, this, &LinkEngine::ComPortRxChar);
     connect(port_, &SerialPort::lost, this, &LinkEngine::portLost);
@@ -90,6 +92,7 @@ void LinkEngine::resetLink() {
   RetryCount = 0;
   CancelRequested = false;
   resetRx();
+  carried_.clear();
 }
 
 int LinkEngine::build(Code code, QByteArrayView payload) {
@@ -148,11 +151,14 @@ void LinkEngine::ComPortRxChar(int count) {
   view_.setReceiveLed(true);
   arm(RecTimer);
 
-  const QByteArray bytes = port_->read(std::max<qint64>(count, port_->bytesWaiting()));
-  for (char c : bytes) {
-    if (RxCount >= kBufferSize) break;  // nothing is stored past offset 259
-    RxBuffer[RxCount++] = std::uint8_t(c);
-  }
+  // What a handled frame left behind in its read comes first, then what
+  // the port holds now.
+  QByteArray bytes = std::exchange(carried_, QByteArray());
+  bytes += port_->read(std::max<qint64>(count, port_->bytesWaiting()));
+  qsizetype stored = 0;
+  // Nothing is stored past offset 259.
+  for (; stored < bytes.size() && RxCount < kBufferSize; ++stored)
+    RxBuffer[RxCount++] = std::uint8_t(bytes[stored]);
   if (RxCount == 0) return;
 
   if (RxBuffer[0] != kFrameStart) {
@@ -170,20 +176,38 @@ void LinkEngine::ComPortRxChar(int count) {
     resetRx();
   }
 
-  dispatch();
+  dispatch(QByteArrayView(bytes).sliced(stored));
 
   if (RxCount > 1 && RxCount > RxBuffer[2] + 4) resetRx();
 }
 
-void LinkEngine::dispatch() {
-  if (!isCompleteFrame(RxBuffer, RxCount)) return;
+// A frame at the start of the buffer is handled whatever follows it in the
+// same read (a USB adapter hands over in one transfer all that came within
+// its latency time: an answer and the text sent right behind it, or two
+// answers). The bytes after it, those past the buffer's end included, are
+// held as if still waiting in the port and taken by the receive that runs
+// after every dispatch, from the event loop once the handler has returned:
+// one handler at a time, never one inside another's modal dialog, and the
+// bytes meet the text, cancel and over-length steps as a read of their own
+// would. A frame that is not dispatched is left to the over-length reset.
+void LinkEngine::dispatch(QByteArrayView unstored) {
+  if (RxCount < 4 || RxBuffer[0] != kFrameStart) return;
   const std::uint8_t code = RxBuffer[1];
   const int length = RxBuffer[2];
+  const int frameBytes = length + 4;
+  if (RxCount < frameBytes || !isCompleteFrame(RxBuffer, frameBytes)) return;
   if (!isAcceptedResponse(code, length) || !handlers_[code]) return;
+  QByteArray after(reinterpret_cast<const char*>(RxBuffer.data()) + frameBytes, RxCount - frameBytes);
+  after += unstored;
+  // The handler sees the frame alone, as if it had come by itself.
+  std::fill(RxBuffer.begin() + frameBytes, RxBuffer.begin() + RxCount, std::uint8_t(0));
+  RxCount = frameBytes;
   const QByteArray payload(reinterpret_cast<const char*>(RxBuffer.data()) + 3, length);
   ++dispatchDepth_;
   handlers_[code](payload);
   --dispatchDepth_;
+  // Nothing is read while a handler runs, so nothing was carried meanwhile.
+  carried_.prepend(after);
   // The port does not announce bytes that came while the handler ran, so
   // whatever waits now is taken as the next receive event.
   takeWaitingLater();
@@ -196,8 +220,11 @@ void LinkEngine::takeWaitingLater() {
       this,
       [this] {
         waitingReadQueued_ = false;
-        if (!portOpen()) return;
-        const qint64 waiting = port_->bytesWaiting();
+        if (!portOpen()) {
+          carried_.clear();  // a closed port has dropped its input, this with it
+          return;
+        }
+        const qint64 waiting = carried_.size() + port_->bytesWaiting();
         if (waiting > 0) ComPortRxChar(int(std::min<qint64>(waiting, INT_MAX)));
       },
       Qt::QueuedConnection);

@@ -82,8 +82,9 @@ class LinkEngine : public QObject {
   bool SendOnce(int length);
 
   // The receive event. Besides the port's announcements it runs once after
-  // every dispatched frame if bytes are waiting then: the port does not
-  // announce what came while a handler ran (see SerialPort).
+  // every dispatched frame if bytes are waiting then, or if the read that
+  // brought the frame held more bytes after it: the port does not announce
+  // what came while a handler ran (see SerialPort).
   void ComPortRxChar(int count);
   void TimerTimer();
   void RecTimerTimer();
@@ -132,7 +133,9 @@ class LinkEngine : public QObject {
  private:
   static void arm(QTimer& timer);
   bool writeTx(int length);
-  void dispatch();
+  // Handles a complete frame at the start of the buffer; `unstored` is the
+  // end of the read that did not fit in the buffer.
+  void dispatch(QByteArrayView unstored);
   void takeWaitingLater();
 
   void endRequest(const Outcome& outcome);
@@ -156,6 +159,8 @@ class LinkEngine : public QObject {
   std::array<Handler, 256> handlers_{};
   int dispatchDepth_ = 0;
   bool waitingReadQueued_ = false;
+  // Bytes read after a dispatched frame, not yet taken by a receive.
+  QByteArray carried_;
   QPointer<const QObject> owner_;
 };
 

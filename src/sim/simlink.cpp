@@ -169,6 +169,7 @@ void SimLink::answer(std::uint8_t code, const QByteArray& payload) {
       junkSent_ = true;
     }
     bytes += frame;
+    bytes += options_.textAfterAnswer;
     if (options_.answerDelayMs > 0)
       QTimer::singleShot(options_.answerDelayMs, this, [this, bytes] { send(bytes); });
     else

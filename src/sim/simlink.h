@@ -52,6 +52,7 @@ struct SimLinkOptions {
   int dropAnswers = 0;          // the first K answer frames are never sent
   QByteArray junk;              // written before an answer frame
   bool junkBeforeEachAnswer = true;  // false: only before the first answer
+  QByteArray textAfterAnswer;   // written right behind each answer frame, in the same write
   int closeAfterFrames = 0;     // >0: the N-th received frame closes the line unanswered
   int baud = 0;                 // >0: both directions paced at 10 bits per byte
 };

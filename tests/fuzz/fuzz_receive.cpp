@@ -1,8 +1,8 @@
 // The receive path of the link engine: arbitrary bytes in arbitrary chunks,
-// with read requests, cancels, time-outs and a closing port between them,
-// checked after every step against a small model of the receive steps:
-// what is dispatched, what reaches the status line, what the buffer holds,
-// what goes out on the line and which flags are left.
+// with read requests, cancels, time-outs, a closing port and turns of the
+// event loop between them, checked after every step against a small model
+// of the receive steps: what is dispatched, what reaches the status line,
+// what the buffer holds, what goes out on the line and which flags are left.
 
 #include "fuzzsupport.h"
 
@@ -11,6 +11,7 @@
 #include "params/win1251.h"
 #include "recording.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <cstring>
 #include <utility>
@@ -58,6 +59,11 @@ class FuzzPort : public SerialPort {
 // The receive steps, written out plainly from the frame rules.
 struct Model {
   std::vector<std::uint8_t> buf;
+  // The bytes after a dispatched frame in its read: the start of the next
+  // receive, taken by the one the engine runs at the next turn of the event
+  // loop (queued) or by an announced one before it.
+  QByteArray carried;
+  bool queued = false;
   bool cancel = false, pending = false, shown = false;  // shown: the cancel button
   int retry = 0;
   QString status;
@@ -76,9 +82,15 @@ struct Model {
     }
   }
 
-  void receive(const QByteArray& bytes) {
-    for (char c : bytes)
-      if (buf.size() < 260) buf.push_back(std::uint8_t(c));
+  void receive(const QByteArray& chunk) {
+    const QByteArray bytes = std::exchange(carried, QByteArray()) + chunk;
+    QByteArray unstored;
+    for (char c : bytes) {
+      if (buf.size() < 260)
+        buf.push_back(std::uint8_t(c));
+      else
+        unstored.append(c);
+    }
     if (buf.empty()) return;
     if (buf[0] != 0x5F) {
       QByteArray printable;
@@ -92,16 +104,32 @@ struct Model {
       cancel = false;
       buf.clear();
     }
+    // A frame at the start of the buffer, whatever follows it.
     const int n = int(buf.size());
-    if (n >= 4 && buf[0] == 0x5F && n == buf[2] + 4 && buf[n - 1] == 0x0D &&
-        accepted(buf[1], buf[2]) && handled[buf[1]]) {
+    const int f = n >= 4 ? buf[2] + 4 : 0;
+    if (n >= 4 && buf[0] == 0x5F && n >= f && buf[f - 1] == 0x0D && accepted(buf[1], buf[2]) &&
+        handled[buf[1]]) {
       dispatched.append({buf[1], QByteArray(reinterpret_cast<const char*>(buf.data()) + 3, buf[2])});
       pending = false;
       status = text::InServiceMode;
+      carried = QByteArray(reinterpret_cast<const char*>(buf.data()) + f, n - f) + unstored;
+      queued = true;
       buf.clear();
     }
     // Byte 2 of a buffer holding two bytes is still zero from the last reset.
     if (buf.size() > 1 && int(buf.size()) > (buf.size() > 2 ? buf[2] : 0) + 4) buf.clear();
+  }
+
+  // The receive queued by a dispatch, at the next turn of the event loop:
+  // nothing when the port has closed (its input went with it), the carried
+  // bytes otherwise.
+  void turn(bool portOpen) {
+    if (!queued) return;
+    queued = false;
+    if (!portOpen)
+      carried.clear();
+    else if (!carried.isEmpty())
+      receive({});
   }
 };
 
@@ -224,6 +252,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(rig.port.written == expectOut, show(rig.port.written) + " vs " + show(expectOut));
     rig.port.written.clear();
     compare(rig, m, step);
+    // The high bit: one turn of the event loop follows the step.
+    if (op & 0x80) {
+      QCoreApplication::sendPostedEvents(&rig.engine, QEvent::MetaCall);
+      m.turn(rig.port.isOpen());
+      FUZZ_CHECK(rig.port.written.isEmpty(), "written by a turn of the event loop");
+      compare(rig, m, step);
+    }
   }
   return 0;
 }

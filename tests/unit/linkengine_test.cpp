@@ -33,10 +33,11 @@ class Link : public ::testing::Test {
       engine.endResponse();
     });
   }
-  // Bytes from the register, as one receive event.
+  // Bytes from the register, as one read. Each frame handled from it takes
+  // one more turn of the event loop.
   void deliver(const QByteArray& bytes) {
     far.write(bytes);
-    QCoreApplication::processEvents();
+    for (int turn = 0; turn < 4; ++turn) QCoreApplication::processEvents();
   }
   void deliverHex(const char* hex) { deliver(QByteArray::fromHex(hex)); }
   QByteArray sentAndClear() {
@@ -156,11 +157,55 @@ TEST_F(Link, TextThatIsNoFrameGoesToTheStatusLine) {
   EXPECT_EQ(view.statusText, QString::fromUtf8("Аб"));
 }
 
+// What one read holds besides a frame: a frame at its start is handled and
+// the rest is the start of the next receive; anything else keeps the rules
+// for text, cancel and over-length.
+TEST_F(Link, AFrameAndMoreBytesInOneRead) {
+  const QByteArray a = frameBytes(0x70, "ab");
+  const QByteArray b = frameBytes(0x70, "cde");
+  const QByteArray longest = frameBytes(0x70, QByteArray(255, '\x0d'));
+  struct Case {
+    const char* what;
+    QList<QByteArray> reads;
+    bool cancelFirst;
+    QList<QByteArray> handled;
+    QString status;
+    int rxCount;
+  } cases[] = {
+      {"frame + text", {a + "OK 1\r\n"}, false, {"ab"}, "OK 1", 0},
+      {"frame + frame", {a + b}, false, {"ab", "cde"}, text::InServiceMode, 0},
+      {"frame + frame + text", {b + a + "z"}, false, {"cde", "ab"}, "z", 0},
+      {"frame + the start of a frame", {a + b.left(3)}, false, {"ab"}, text::InServiceMode, 3},
+      {"... completed by the next read", {a + b.left(3), b.mid(3)}, false, {"ab", "cde"},
+       text::InServiceMode, 0},
+      {"longest frame + frame, past the buffer's end", {longest + b}, false,
+       {QByteArray(255, '\x0d'), "cde"}, text::InServiceMode, 0},
+      {"text + frame: all of it is text", {"x" + a}, false, {}, "x_pab", 0},
+      {"length byte past what came", {QByteArray::fromHex("5f7004610d")}, false, {}, "before", 5},
+      {"... then the rest of it", {QByteArray::fromHex("5f7004610d"), QByteArray::fromHex("62630d")},
+       false, {"a\rbc"}, text::InServiceMode, 0},
+      {"unknown code + frame: reset", {QByteArray::fromHex("5f11000d") + a}, false, {}, "before", 0},
+      {"wrong end byte + frame: reset", {QByteArray::fromHex("5f7001aa00") + a}, false, {}, "before", 0},
+      {"cancel pending: all of the read goes", {a + b}, true, {}, "", 0},
+  };
+  for (const Case& c : cases) {
+    engine.resetLink();
+    payloads.clear();
+    view.statusText = "before";
+    if (c.cancelFirst) {
+      engine.readCommand(Code::ReadTaxRates);
+      engine.btnOtkazClick();
+      view.statusText = "before";
+    }
+    for (const QByteArray& read : c.reads) deliver(read);
+    EXPECT_EQ(payloads, c.handled) << c.what;
+    EXPECT_EQ(view.statusText.toStdString(), c.status.toStdString()) << c.what;
+    EXPECT_EQ(engine.snapshot().RxCount, c.rxCount) << c.what;
+    EXPECT_EQ(tool.bytesWaiting(), 0) << c.what;
+  }
+}
+
 TEST_F(Link, OverlongAndUnacceptedFrames) {
-  // A complete frame with one more byte in the same event: not dispatched, dropped.
-  deliver(frameBytes(0x70, "ab") + "z");
-  EXPECT_TRUE(payloads.isEmpty());
-  EXPECT_EQ(engine.snapshot().RxCount, 0);
   // A wrong end byte waits until one more byte makes it over-long.
   deliverHex("5f7001aa00");
   EXPECT_EQ(engine.snapshot().RxCount, 5);
@@ -291,31 +336,35 @@ TEST_F(Link, ArmingARunningTimerKeepsItsPeriod) {
 
 TEST_F(Link, BytesArrivingWhileAHandlersDialogIsOpenAreTakenAfterIt) {
   // A response handler shows a real modal dialog, whose event loop runs
-  // while the next answer arrives; that answer waits for the handler to
-  // return, and is then read although the port does not announce it again.
+  // while the next answer arrives, or the next answer came in the same read
+  // as the first; either way it waits for the handler to return, and is
+  // then read although the port does not announce it again.
   TDialog dialog;
   DialogMessenger dialogs(dialog);
-  int depth = 0, maxDepth = 0;
-  engine.removeHandler(Code::ReadTaxRates);
-  engine.setHandler(Code::ReadTaxRates, [&](const QByteArray& payload) {
-    maxDepth = std::max(maxDepth, ++depth);
-    engine.beginResponse();
-    payloads.append(payload);
-    if (payloads.size() == 1) {
-      QTimer::singleShot(50, [&] { far.write(frameBytes(0x70, "second")); });
-      QTimer::singleShot(150, [&] { dialog.Button1->click(); });
-      dialogs.show(text::TitleAttention, QString::fromLatin1(payload));
-      EXPECT_EQ(payloads.size(), 1);  // not dispatched inside the dialog
-    }
-    engine.endResponse();
-    --depth;
-  });
-  deliver(frameBytes(0x70, "first"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return payloads.size() == 2; }, 1000));
-  ASSERT_EQ(payloads.size(), 2);
-  EXPECT_EQ(payloads[1], "second");
-  EXPECT_EQ(maxDepth, 1);
-  EXPECT_EQ(tool.bytesWaiting(), 0);
+  for (const bool sameRead : {false, true}) {
+    payloads.clear();
+    int depth = 0, maxDepth = 0;
+    engine.removeHandler(Code::ReadTaxRates);
+    engine.setHandler(Code::ReadTaxRates, [&](const QByteArray& payload) {
+      maxDepth = std::max(maxDepth, ++depth);
+      engine.beginResponse();
+      payloads.append(payload);
+      if (payloads.size() == 1) {
+        if (!sameRead) QTimer::singleShot(50, [&] { far.write(frameBytes(0x70, "second")); });
+        QTimer::singleShot(150, [&] { dialog.Button1->click(); });
+        dialogs.show(text::TitleAttention, QString::fromLatin1(payload));
+        EXPECT_EQ(payloads.size(), 1) << sameRead;  // not dispatched inside the dialog
+      }
+      engine.endResponse();
+      --depth;
+    });
+    deliver(frameBytes(0x70, "first") + (sameRead ? frameBytes(0x70, "second") : QByteArray()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return payloads.size() == 2; }, 1000)) << sameRead;
+    ASSERT_EQ(payloads.size(), 2) << sameRead;
+    EXPECT_EQ(payloads[1], "second") << sameRead;
+    EXPECT_EQ(maxDepth, 1) << sameRead;
+    EXPECT_EQ(tool.bytesWaiting(), 0) << sameRead;
+  }
 }
 
 // The engine's own guards: one handler per response code, and no frame

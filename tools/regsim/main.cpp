@@ -6,6 +6,7 @@
 #include "link/registerstate.h"
 #include "link/texttable.h"
 #include "params/encodings.h"
+#include "params/win1251.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
 
@@ -217,6 +218,18 @@ const Option kOptions[] = {
          a.taxIndex = std::uint8_t(n % 9);
          a.barcode = orvo::PackDigits(QByteArray::number(n), 7);
        }
+       return QString();
+     }},
+    {"text-after-answer", "send a text line (the text, CR, LF) right behind each answer, in the same write",
+     "text", "",
+     [](Setup& s, const QString& v) {
+       if (v.isEmpty()) {
+         s.line.textAfterAnswer.clear();
+         return QString();
+       }
+       const std::optional<QByteArray> line = orvo::toWin1251(v);
+       if (!line) return QStringLiteral("Windows-1251 text without control characters");
+       s.line.textAfterAnswer = *line + "\r\n";
        return QString();
      }},
 };
