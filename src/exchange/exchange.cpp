@@ -22,6 +22,7 @@ void Exchange::finish(const Outcome& outcome) {
   requestWait_.stop();
   if (!busy_) return;
   busy_ = false;
+  engine_.release(this);
   last_ = outcome;
   emit finished(outcome);
 }

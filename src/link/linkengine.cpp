@@ -72,6 +72,10 @@ void LinkEngine::claim(const QObject* owner) {
   if (previous && previous != owner) emit requestEnded(previous, Outcome::of(Outcome::Cancelled));
 }
 
+void LinkEngine::release(const QObject* owner) {
+  if (owner_ == owner) owner_ = nullptr;
+}
+
 void LinkEngine::endRequest(const Outcome& outcome) {
   if (owner_) emit requestEnded(owner_, outcome);
 }
@@ -272,6 +276,25 @@ void LinkEngine::btnOtkazClick() {
   view_.setCancelVisible(false);
   // The answer that would continue the chain will be discarded: the
   // operation ends here.
+  endRequest(Outcome::of(Outcome::Cancelled));
+}
+
+void LinkEngine::portClosed() {
+  // Something ran when a request waited, a cancel waited for its answer, a
+  // chain showed its cancel button or an operation still held the link (a
+  // chain between frames sent once); a close while idle leaves the view.
+  const bool running = RequestPending || CancelRequested || view_.cancelShown() || owner_;
+  Timer.stop();
+  RequestPending = false;
+  RetryCount = 0;
+  CancelRequested = false;
+  clearTx();
+  resetRx();
+  if (running) {
+    view_.setCancelVisible(false);
+    view_.setProgress(0);
+    view_.setStatus(QString());
+  }
   endRequest(Outcome::of(Outcome::Cancelled));
 }
 

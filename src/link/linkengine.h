@@ -36,11 +36,11 @@ struct LinkSnapshot {
 //
 // Request life cycle: the exchange that starts an operation claims the link.
 // When the link ends that operation without its answer (an armed request
-// given up, the cancel button, a port that refused the bytes, a line that
-// ended, or another operation claiming the link) the engine emits
-// requestEnded for that owner once per event; the owner ends its operation
-// with that outcome. The window's dialogs and texts are shown as before,
-// whoever owns the request.
+// given up, the cancel button, the port closed by the user, a port that
+// refused the bytes, a line that ended, or another operation claiming the
+// link) the engine emits requestEnded for that owner once per event; the
+// owner ends its operation with that outcome. The window's dialogs and
+// texts are shown as before, whoever owns the request.
 class LinkEngine : public QObject {
   Q_OBJECT
  public:
@@ -116,6 +116,13 @@ class LinkEngine : public QObject {
   // Makes `owner` the operation the link's failures end. A different
   // operation that held the link is told it was superseded (Cancelled).
   void claim(const QObject* owner);
+  // The operation of `owner` has ended: the link is held by none.
+  void release(const QObject* owner);
+  // The user closed the port: the waiting request is given up at once, as
+  // a cancel gives it up, and the operation that claimed the link ends as
+  // Cancelled. No answer can come for it any more, so none is waited for
+  // or discarded: a cancel still pending is dropped with it.
+  void portClosed();
   const QObject* owner() const { return owner_; }
 
   // How many response handlers are running now, one inside another: 1 inside

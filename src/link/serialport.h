@@ -27,8 +27,9 @@ class SerialPort : public QObject {
 
   virtual void setPortName(const QString& name) = 0;
   virtual QString portName() const = 0;
-  // Opens with the port's fixed settings. Returns an empty text on success,
-  // otherwise the failure message shown to the user.
+  // Opens with the port's fixed settings and an empty input: bytes that came
+  // while the port was closed are not read. Returns an empty text on
+  // success, otherwise the failure message shown to the user.
   virtual QString open() = 0;
   virtual void close() = 0;
   virtual bool isOpen() const = 0;

@@ -118,6 +118,9 @@ QString QtSerialPort::open() {
   // is not an open failure.
   port_.setDataTerminalReady(false);
   port_.setRequestToSend(false);
+  // What the device held from before the open (a register's answer to a
+  // request given up when the port was closed) answers nothing now.
+  port_.clear(QSerialPort::Input);
   port_.clearError();
   return {};
 }

@@ -470,6 +470,8 @@ void TMainForm::btnCOMClick() {
   engine_->resetRx();
   if (comPort_ && comPort_->isOpen()) {
     comPort_->close();
+    // Closed on purpose: what waited on the port ends now, with no dialog.
+    engine_->portClosed();
     btnCOM->setText(text::OpenPort);
     applyStateColumn(*this, LinkEvent::PortClosed);
     return;
