@@ -297,11 +297,8 @@ int main(int argc, char** argv) {
     std::perror("regsim: pseudo-terminal");
     return 1;
   }
-  // Scripts read the first line; a person at a terminal is told what to do with it.
-  std::printf("%s\n", qPrintable(path));
-  if (::isatty(STDOUT_FILENO)) std::printf("%s\n", qPrintable(portHint()));
-  std::fflush(stdout);
-
+  // A stop asked for as soon as the path is out ends the run cleanly: the
+  // handlers are in place before anyone can know the path.
   if (::pipe(signalPipe) != 0) return 1;
   QSocketNotifier sigNotifier(signalPipe[0], QSocketNotifier::Read);
   QObject::connect(&sigNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
@@ -310,6 +307,11 @@ int main(int argc, char** argv) {
   sigemptyset(&sa.sa_mask);
   ::sigaction(SIGTERM, &sa, nullptr);
   ::sigaction(SIGINT, &sa, nullptr);
+
+  // Scripts read the first line; a person at a terminal is told what to do with it.
+  std::printf("%s\n", qPrintable(path));
+  if (::isatty(STDOUT_FILENO)) std::printf("%s\n", qPrintable(portHint()));
+  std::fflush(stdout);
 
   return app.exec();
 }
