@@ -18,8 +18,19 @@ struct PortChoice {
 QList<PortChoice> availablePortChoices();
 
 // The device a port name stands for: COM1 to COM4 are the platform's first
-// four serial devices; any other name is taken as the system's own.
+// four serial devices; any other name is taken as the system's own (on Unix
+// a bare name such as "ttyUSB0" is the device in /dev).
 QString deviceForPortName(const QString& name);
+
+// The system error number for a failed open, from Qt's error, the errno the
+// open left and whether this user may read and write the device. Qt reports
+// a held device and a device the user may not use alike, as a permission
+// error, and its lock-file check leaves the errno of whatever it met last:
+// taking over another user's stale lock file ends in EACCES although the
+// device itself is open to the user. So a permission error on a device the
+// user may use is the device being held, EBUSY (16); only a device the user
+// may not use is EACCES (13).
+int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool deviceUsable);
 
 // A serial port over QSerialPort with fixed settings: 8 data bits, no
 // parity, one stop bit, no flow control, DTR and RTS off.

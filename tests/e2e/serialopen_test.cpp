@@ -1,0 +1,125 @@
+// Opening the real QtSerialPort on regsim's pseudo-terminal: a lock file left
+// by another user's program makes the device busy, not forbidden.
+
+#include "serial/qtserialport.h"
+#include "regsimprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace orvo {
+namespace {
+
+#ifdef Q_OS_LINUX
+
+class SerialOpen : public ::testing::Test {
+ public:
+  void SetUp() override {
+    const QString program = qEnvironmentVariable("REGSIM");
+    ASSERT_FALSE(program.isEmpty());
+    sim_ = std::make_unique<testing::RegsimProcess>(program, QStringList{});
+    path_ = sim_->path();
+    ASSERT_TRUE(path_.startsWith("/dev/")) << path_.toStdString();
+  }
+
+  std::unique_ptr<testing::RegsimProcess> sim_;
+  QString path_;
+};
+
+// Runs as another user for the scope: the effective ids only, so that they
+// can be taken back.
+class AsUser {
+ public:
+  AsUser(uid_t uid, gid_t gid) {
+    ok_ = ::setegid(gid) == 0 && ::seteuid(uid) == 0;
+  }
+  ~AsUser() {
+    [[maybe_unused]] const int u = ::seteuid(0);
+    [[maybe_unused]] const int g = ::setegid(0);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+// The lock file another user's program left for the device (a killed
+// "sudo orvo", say), whether the process it names is gone or still there, in
+// Qt's form or the older one of ten digits: the device is held, EBUSY (16),
+// though taking the lock file over fails for want of rights. The lock file
+// stays as it was. Needs root, to leave a lock file as another user.
+TEST_F(SerialOpen, AnotherUsersLockFileIsBusy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to leave a lock file as another user";
+  const QString lockDir = QStringLiteral("/var/lock");
+  ASSERT_TRUE(QFileInfo(lockDir).isDir() && QFileInfo(lockDir).isWritable());
+  const QString lockPath = lockDir + "/LCK.." + path_.mid(5).replace('/', '_');
+  ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0666), 0);
+  const uid_t nobody = 65534;
+  const QString host = QSysInfo::machineHostName();
+  const QString regsimPid = QString::number(sim_->process().processId());
+
+  struct Case {
+    const char* what;
+    QString content;
+    mode_t mode;
+  };
+  const Case cases[] = {
+      {"process gone", "4194999\norvo\n" + host + "\n", 0644},
+      {"process alive", regsimPid + "\nregsim\n" + host + "\n", 0644},
+      {"ten-digit form", regsimPid.rightJustified(10, ' ') + "\n", 0644},
+      {"unreadable", regsimPid + "\nregsim\n" + host + "\n", 0600},
+  };
+  struct Remove {
+    QString path;
+    ~Remove() {
+      QFile::remove(path);
+      QFile::remove(path + ".rmlock");
+    }
+  } remove{lockPath};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      QFile lock(lockPath);
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      lock.write(c.content.toLatin1());
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), c.mode), 0);
+    QString error;
+    bool open = true;
+    {
+      AsUser user(nobody, nobody);
+      ASSERT_TRUE(user.ok());
+      QtSerialPort port(57600);
+      port.setPortName(path_);
+      error = port.open();
+      open = port.isOpen();
+    }
+    EXPECT_EQ(error.toStdString(), "Ne mogu da otvorim com port (win error code: 16)");
+    EXPECT_FALSE(open);
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(lock.readAll()), c.content);
+  }
+  // Without the lock file the same user opens the device.
+  QFile::remove(lockPath);
+  AsUser user(nobody, nobody);
+  ASSERT_TRUE(user.ok());
+  QtSerialPort port(57600);
+  port.setPortName(path_);
+  EXPECT_EQ(port.open(), QString());
+}
+
+#endif
+
+}  // namespace
+}  // namespace orvo
