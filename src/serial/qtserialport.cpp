@@ -10,6 +10,10 @@
 #include <termios.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace orvo {
 
@@ -62,6 +66,21 @@ int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool dev
   }
 }
 
+bool requestLowLatency(int fd, const DriverCall& call) {
+#ifdef Q_OS_LINUX
+  serial_struct serial{};
+  if (call(fd, TIOCGSERIAL, &serial) != 0) return false;
+  if (serial.flags & ASYNC_LOW_LATENCY) return true;
+  // Everything else goes back as the driver gave it.
+  serial.flags |= ASYNC_LOW_LATENCY;
+  return call(fd, TIOCSSERIAL, &serial) == 0;
+#else
+  Q_UNUSED(fd);
+  Q_UNUSED(call);
+  return false;
+#endif
+}
+
 QString deviceForPortName(const QString& name) {
   static const QStringList com = {"COM1", "COM2", "COM3", "COM4"};
   const int index = com.indexOf(name.trimmed().toUpper());
@@ -108,6 +127,9 @@ QtSerialPort::QtSerialPort(qint32 baudRate, QObject* parent)
     if (n > 0) emit rxChar(int(std::min<qint64>(n, INT_MAX)));
   });
   connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+#ifdef Q_OS_LINUX
+  driverCall_ = [](int fd, unsigned long request, void* arg) { return ::ioctl(fd, request, arg); };
+#endif
 }
 
 QtSerialPort::~QtSerialPort() { close(); }
@@ -135,6 +157,9 @@ QString QtSerialPort::open() {
   // is not an open failure.
   port_.setDataTerminalReady(false);
   port_.setRequestToSend(false);
+#ifdef Q_OS_LINUX
+  if (driverCall_) requestLowLatency(int(port_.handle()), driverCall_);
+#endif
   port_.clearError();
   return {};
 }

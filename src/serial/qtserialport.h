@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QSerialPort>
+#include <functional>
 
 namespace orvo {
 
@@ -32,6 +33,17 @@ QString deviceForPortName(const QString& name);
 // may not use is EACCES (13).
 int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool deviceUsable);
 
+// One call to the driver of an open device, as ioctl(2) makes it: -1 with
+// errno set when refused.
+using DriverCall = std::function<int(int fd, unsigned long request, void* arg)>;
+
+// Asks the driver of the open device for low latency, so that a USB serial
+// adapter hands over what it has received at once instead of when its latency
+// timer runs out (16 ms by default). True when the device has it afterwards.
+// A driver without the setting (a pseudo-terminal) or one that refuses it is
+// left as it is, silently. Linux only; elsewhere nothing is asked.
+bool requestLowLatency(int fd, const DriverCall& call);
+
 // A serial port over QSerialPort with fixed settings: 8 data bits, no
 // parity, one stop bit, no flow control, DTR and RTS off.
 class QtSerialPort : public SerialPort {
@@ -49,12 +61,16 @@ class QtSerialPort : public SerialPort {
   QByteArray read(qint64 max) override { return port_.read(max); }
   qint64 bytesWaiting() const override { return port_.bytesAvailable(); }
 
+  // The driver calls made after an open; ioctl(2) unless a test replaces it.
+  void setDriverCall(DriverCall call) { driverCall_ = std::move(call); }
+
  private:
   void onError(QSerialPort::SerialPortError error);
 
   QSerialPort port_;
   QString name_ = QStringLiteral("COM1");
   qint32 baudRate_;
+  DriverCall driverCall_;
 };
 
 }  // namespace orvo

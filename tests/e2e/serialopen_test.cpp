@@ -1,5 +1,6 @@
-// Opening the real QtSerialPort on regsim's pseudo-terminal: a lock file left
-// by another user's program makes the device busy, not forbidden.
+// Opening the real QtSerialPort on regsim's pseudo-terminal: the driver is
+// asked for low latency after the open, and a lock file left by another
+// user's program makes the device busy, not forbidden.
 
 #include "serial/qtserialport.h"
 #include "regsimprocess.h"
@@ -7,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSysInfo>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 
 #ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -31,10 +35,76 @@ class SerialOpen : public ::testing::Test {
     path_ = sim_->path();
     ASSERT_TRUE(path_.startsWith("/dev/")) << path_.toStdString();
   }
+  // The device behind the descriptor the driver was asked about.
+  static QString deviceOf(int fd) {
+    char name[256] = {};
+    return ::ttyname_r(fd, name, sizeof name) == 0 ? QString::fromLocal8Bit(name) : QString();
+  }
 
   std::unique_ptr<testing::RegsimProcess> sim_;
   QString path_;
 };
+
+struct Asked {
+  int fd;
+  unsigned long request;
+  int result, error;
+  int flags;
+};
+
+// The pseudo-terminal's own driver has no serial settings: asked once,
+// refused, nothing more asked and the open succeeds.
+TEST_F(SerialOpen, PseudoTerminalRefusesLowLatencySilently) {
+  QList<Asked> asked;
+  QtSerialPort port(57600);
+  port.setDriverCall([&](int fd, unsigned long request, void* arg) {
+    errno = 0;
+    const int result = ::ioctl(fd, request, arg);
+    asked.append({fd, request, result, errno, static_cast<serial_struct*>(arg)->flags});
+    return result;
+  });
+  port.setPortName(path_);
+  EXPECT_EQ(port.open(), QString());
+  EXPECT_TRUE(port.isOpen());
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].request, TIOCGSERIAL);
+  EXPECT_EQ(deviceOf(asked[0].fd), path_);
+  EXPECT_EQ(asked[0].result, -1);
+  EXPECT_TRUE(asked[0].error == ENOTTY || asked[0].error == EINVAL) << asked[0].error;
+}
+
+// A driver that has the setting, on the open device, is asked to set it.
+TEST_F(SerialOpen, DriverWithSerialSettingsIsAskedForLowLatency) {
+  QList<Asked> asked;
+  QtSerialPort port(57600);
+  port.setDriverCall([&](int fd, unsigned long request, void* arg) {
+    auto* s = static_cast<serial_struct*>(arg);
+    if (request == TIOCGSERIAL) {
+      *s = serial_struct{};
+      s->type = PORT_16550A;
+      s->flags = ASYNC_SKIP_TEST;
+    }
+    asked.append({fd, request, 0, 0, s->flags});
+    return 0;
+  });
+  port.setPortName(path_);
+  EXPECT_EQ(port.open(), QString());
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].request, TIOCGSERIAL);
+  EXPECT_EQ(asked[1].request, TIOCSSERIAL);
+  EXPECT_EQ(asked[1].flags, ASYNC_SKIP_TEST | ASYNC_LOW_LATENCY);
+  EXPECT_EQ(deviceOf(asked[1].fd), path_);
+  // A failed open asks nothing.
+  asked.clear();
+  QtSerialPort missing(57600);
+  missing.setDriverCall([&](int fd, unsigned long request, void*) {
+    asked.append({fd, request, 0, 0, 0});
+    return 0;
+  });
+  missing.setPortName("/dev/orvo-no-such-port");
+  EXPECT_FALSE(missing.open().isEmpty());
+  EXPECT_TRUE(asked.isEmpty());
+}
 
 // Runs as another user for the scope: the effective ids only, so that they
 // can be taken back.
