@@ -1,6 +1,9 @@
 #include "serial/qtserialport.h"
 
+#include "link/texttable.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <cerrno>
 
@@ -63,6 +66,19 @@ int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool dev
     case QSerialPort::DeviceNotFoundError: return ENOENT;
     case QSerialPort::PermissionError: return deviceUsable ? EBUSY : EACCES;
     default: return savedErrno != 0 ? savedErrno : EIO;
+  }
+}
+
+QString openFailureStatus(const QString& message, const QString& device) {
+  static const QRegularExpression number(QStringLiteral("\\(win error code: (\\d+)\\)$"));
+  const QRegularExpressionMatch m = number.match(message);
+  switch (m.hasMatch() ? m.captured(1).toInt() : 0) {
+#ifdef Q_OS_LINUX
+    case EACCES: return text::PortNoAccess.arg(device);
+#endif
+    case EBUSY: return text::PortBusy.arg(device);
+    case ENOENT: return text::PortMissing.arg(device);
+    default: return text::PortNotOpened.arg(device);
   }
 }
 

@@ -33,6 +33,10 @@ QString deviceForPortName(const QString& name);
 // may not use is EACCES (13).
 int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool deviceUsable);
 
+// The status-line text for a port that would not open: what the system error
+// number at the end of the open message means, naming the device.
+QString openFailureStatus(const QString& message, const QString& device);
+
 // One call to the driver of an open device, as ioctl(2) makes it: -1 with
 // errno set when refused.
 using DriverCall = std::function<int(int fd, unsigned long request, void* arg)>;

@@ -3,9 +3,16 @@
 // user's program makes the device busy, not forbidden.
 
 #include "serial/qtserialport.h"
+#include "link/texttable.h"
+#include "recording.h"
 #include "regsimprocess.h"
+#include "ui/mainform.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -104,6 +111,44 @@ TEST_F(SerialOpen, DriverWithSerialSettingsIsAskedForLowLatency) {
   missing.setPortName("/dev/orvo-no-such-port");
   EXPECT_FALSE(missing.open().isEmpty());
   EXPECT_TRUE(asked.isEmpty());
+}
+
+// The real window with its own ports: a device held by another program is
+// reported busy beside the port's message, for the register port and for the
+// bar-code port, and opens once it is free.
+TEST_F(SerialOpen, WindowSaysTheHeldDeviceIsBusy) {
+  testing::RecordingMessenger messenger;
+  QString statusAtDialog;
+  MainFormSeams seams;
+  seams.messenger = &messenger;
+  TMainForm form(seams);
+  form.show();
+  messenger.onShow = [&] { statusAtDialog = form.Status->text(); };
+  for (QComboBox* box : {form.CB_ComPort, form.cbBCCom}) {
+    box->lineEdit()->setText(path_);
+    QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
+  }
+  const QString busy = "Ne mogu da otvorim com port (win error code: 16)";
+  {
+    QtSerialPort holder(57600);
+    holder.setPortName(path_);
+    ASSERT_EQ(holder.open(), QString());
+    form.btnCOM->click();
+    ASSERT_EQ(messenger.messages.size(), 1);
+    EXPECT_EQ(messenger.messages[0].text, busy);
+    EXPECT_EQ(statusAtDialog, text::PortBusy.arg(path_));
+    EXPECT_EQ(form.btnCOM->text(), text::OpenPort);
+  }
+  form.btnCOM->click();
+  EXPECT_EQ(form.btnCOM->text(), text::ClosePort);
+  EXPECT_EQ(form.Status->text(), QString());
+  // The register link holds it now.
+  statusAtDialog.clear();
+  form.btnBCCom->click();
+  ASSERT_EQ(messenger.messages.size(), 2);
+  EXPECT_EQ(messenger.messages[1].text, busy);
+  EXPECT_EQ(statusAtDialog, text::PortBusy.arg(path_));
+  EXPECT_EQ(form.btnBCCom->text(), text::OpenPort);
 }
 
 // Runs as another user for the scope: the effective ids only, so that they

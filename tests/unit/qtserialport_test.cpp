@@ -1,6 +1,7 @@
 // What the QSerialPort implementation makes of a failed open, and what it
 // asks a serial driver after an open.
 #include "serial/qtserialport.h"
+#include "link/texttable.h"
 
 #include <QList>
 #include <cerrno>
@@ -38,6 +39,24 @@ TEST(OpenError, NumberFromQtsErrorTheErrnoAndTheDeviceRights) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(openErrorNumber(c.error, c.savedErrno, c.deviceUsable), c.expected) << c.what;
+}
+
+TEST(OpenError, StatusTextForTheNumberInTheMessage) {
+  const QString dev = QStringLiteral("/dev/ttyUSB0");
+  const std::pair<QString, QString> cases[] = {
+      {"Ne mogu da otvorim com port (win error code: 13)", text::PortNoAccess.arg(dev)},
+      {"Ne mogu da otvorim com port (win error code: 16)", text::PortBusy.arg(dev)},
+      {"Ne mogu da otvorim com port (win error code: 2)", text::PortMissing.arg(dev)},
+      {"Ne mogu da otvorim com port (win error code: 5)", text::PortNotOpened.arg(dev)},
+      {"Ne mogu da otvorim com port (win error code: 130)", text::PortNotOpened.arg(dev)},
+      {"SetCommState function failed (win error code: 25)", text::PortNotOpened.arg(dev)},
+      {"Ne mogu da otvorim com port", text::PortNotOpened.arg(dev)},
+  };
+  for (const auto& [message, expected] : cases) EXPECT_EQ(openFailureStatus(message, dev), expected) << message.toStdString();
+  // The permission text names the device, the group and the command to join it.
+  const QString noAccess = openFailureStatus("Ne mogu da otvorim com port (win error code: 13)", dev);
+  EXPECT_TRUE(noAccess.contains(dev));
+  EXPECT_TRUE(noAccess.contains("sudo usermod -aG dialout $USER"));
 }
 
 TEST(PortName, BareNamesAreDevicesInDev) {
