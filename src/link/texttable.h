@@ -27,6 +27,13 @@ inline const QString TaxChangesPrefix = QStringLiteral("Можете да про
 inline const QString NotZeroed = QStringLiteral("Каса није нулирана. Уредите дневни извештај. Ограничена функционалност!");
 inline const QString WrongModel = QStringLiteral("Овај програм није предвиђен за прикључен модел касе!!!");
 inline const QString Reading = QStringLiteral("Каса чита. Молимо, сачекаjте...");
+// The status line beside the could-not-open message; %1 is the device. What
+// went wrong and with which device come first: the line shows about 50
+// characters, and its tool tip the whole text.
+inline const QString PortNoAccess = QStringLiteral("Порт %1: нема права приступа. Корисник мора бити у групи dialout: sudo usermod -aG dialout $USER, па се поново приjавите.");
+inline const QString PortBusy = QStringLiteral("Порт %1 jе заузет: држи га други програм.");
+inline const QString PortMissing = QStringLiteral("Порт %1 не постоjи.");
+inline const QString PortNotOpened = QStringLiteral("Не могу да отворим порт %1.");
 
 // Captions set once at start-up.
 namespace caption {

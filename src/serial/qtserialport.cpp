@@ -1,11 +1,21 @@
 #include "serial/qtserialport.h"
 
+#include "link/texttable.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace orvo {
@@ -18,17 +28,15 @@ QString withCode(const char* text, int code) {
   return QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(text)).arg(code);
 }
 
-// The system error number behind a failed open. A device held by another
-// program is refused either through its lock file, where Qt leaves whatever
-// errno the lock check met last (2 or 17, say), or by an exclusive open
-// (EBUSY): both are reported as EBUSY, 16, the system's number for a device
-// in use. Only a real lack of rights keeps EACCES.
-int openErrorNumber(int savedErrno, QSerialPort::SerialPortError error) {
-  switch (error) {
-    case QSerialPort::DeviceNotFoundError: return ENOENT;
-    case QSerialPort::PermissionError: return savedErrno == EACCES ? EACCES : EBUSY;
-    default: return savedErrno != 0 ? savedErrno : EIO;
-  }
+// Whether this user may read and write the device, as the system judges it
+// for the program's own rights.
+bool mayUseDevice(const QString& device) {
+#ifdef Q_OS_UNIX
+  return ::faccessat(AT_FDCWD, QFile::encodeName(device).constData(), R_OK | W_OK, AT_EACCESS) == 0;
+#else
+  Q_UNUSED(device);
+  return true;
+#endif
 }
 
 // The message for the error that ended the line. Qt's own text for a read
@@ -53,6 +61,42 @@ QString lineEndMessage(const QSerialPort& port) {
 
 }  // namespace
 
+int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool deviceUsable) {
+  switch (error) {
+    case QSerialPort::DeviceNotFoundError: return ENOENT;
+    case QSerialPort::PermissionError: return deviceUsable ? EBUSY : EACCES;
+    default: return savedErrno != 0 ? savedErrno : EIO;
+  }
+}
+
+QString openFailureStatus(const QString& message, const QString& device) {
+  static const QRegularExpression number(QStringLiteral("\\(win error code: (\\d+)\\)$"));
+  const QRegularExpressionMatch m = number.match(message);
+  switch (m.hasMatch() ? m.captured(1).toInt() : 0) {
+#ifdef Q_OS_LINUX
+    case EACCES: return text::PortNoAccess.arg(device);
+#endif
+    case EBUSY: return text::PortBusy.arg(device);
+    case ENOENT: return text::PortMissing.arg(device);
+    default: return text::PortNotOpened.arg(device);
+  }
+}
+
+bool requestLowLatency(int fd, const DriverCall& call) {
+#ifdef Q_OS_LINUX
+  serial_struct serial{};
+  if (call(fd, TIOCGSERIAL, &serial) != 0) return false;
+  if (serial.flags & ASYNC_LOW_LATENCY) return true;
+  // Everything else goes back as the driver gave it.
+  serial.flags |= ASYNC_LOW_LATENCY;
+  return call(fd, TIOCSSERIAL, &serial) == 0;
+#else
+  Q_UNUSED(fd);
+  Q_UNUSED(call);
+  return false;
+#endif
+}
+
 QString deviceForPortName(const QString& name) {
   static const QStringList com = {"COM1", "COM2", "COM3", "COM4"};
   const int index = com.indexOf(name.trimmed().toUpper());
@@ -63,7 +107,15 @@ QString deviceForPortName(const QString& name) {
     return QStringLiteral("/dev/ttyS%1").arg(index);
 #endif
   }
+#ifdef Q_OS_UNIX
+  // A bare name is a device in /dev, as QSerialPort takes it.
+  const QString device = name.trimmed();
+  if (!device.isEmpty() && !device.startsWith('/') && !device.startsWith("./") && !device.startsWith("../"))
+    return QStringLiteral("/dev/") + device;
+  return device;
+#else
   return name.trimmed();
+#endif
 }
 
 QList<PortChoice> availablePortChoices() {
@@ -91,6 +143,9 @@ QtSerialPort::QtSerialPort(qint32 baudRate, QObject* parent)
     if (n > 0) emit rxChar(int(std::min<qint64>(n, INT_MAX)));
   });
   connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+#ifdef Q_OS_LINUX
+  driverCall_ = [](int fd, unsigned long request, void* arg) { return ::ioctl(fd, request, arg); };
+#endif
 }
 
 QtSerialPort::~QtSerialPort() { close(); }
@@ -101,7 +156,7 @@ QString QtSerialPort::open() {
   port_.setReadBufferSize(kInputQueue);
   errno = 0;
   if (!port_.open(QIODevice::ReadWrite)) {
-    const int code = openErrorNumber(errno, port_.error());
+    const int code = openErrorNumber(port_.error(), errno, mayUseDevice(deviceForPortName(name_)));
     return withCode("Ne mogu da otvorim com port", code);
   }
   errno = 0;
@@ -121,6 +176,9 @@ QString QtSerialPort::open() {
   // What the device held from before the open (a register's answer to a
   // request given up when the port was closed) answers nothing now.
   port_.clear(QSerialPort::Input);
+#ifdef Q_OS_LINUX
+  if (driverCall_) requestLowLatency(int(port_.handle()), driverCall_);
+#endif
   port_.clearError();
   return {};
 }

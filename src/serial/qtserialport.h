@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QSerialPort>
+#include <functional>
 
 namespace orvo {
 
@@ -18,8 +19,34 @@ struct PortChoice {
 QList<PortChoice> availablePortChoices();
 
 // The device a port name stands for: COM1 to COM4 are the platform's first
-// four serial devices; any other name is taken as the system's own.
+// four serial devices; any other name is taken as the system's own (on Unix
+// a bare name such as "ttyUSB0" is the device in /dev).
 QString deviceForPortName(const QString& name);
+
+// The system error number for a failed open, from Qt's error, the errno the
+// open left and whether this user may read and write the device. Qt reports
+// a held device and a device the user may not use alike, as a permission
+// error, and its lock-file check leaves the errno of whatever it met last:
+// taking over another user's stale lock file ends in EACCES although the
+// device itself is open to the user. So a permission error on a device the
+// user may use is the device being held, EBUSY (16); only a device the user
+// may not use is EACCES (13).
+int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool deviceUsable);
+
+// The status-line text for a port that would not open: what the system error
+// number at the end of the open message means, naming the device.
+QString openFailureStatus(const QString& message, const QString& device);
+
+// One call to the driver of an open device, as ioctl(2) makes it: -1 with
+// errno set when refused.
+using DriverCall = std::function<int(int fd, unsigned long request, void* arg)>;
+
+// Asks the driver of the open device for low latency, so that a USB serial
+// adapter hands over what it has received at once instead of when its latency
+// timer runs out (16 ms by default). True when the device has it afterwards.
+// A driver without the setting (a pseudo-terminal) or one that refuses it is
+// left as it is, silently. Linux only; elsewhere nothing is asked.
+bool requestLowLatency(int fd, const DriverCall& call);
 
 // A serial port over QSerialPort with fixed settings: 8 data bits, no
 // parity, one stop bit, no flow control, DTR and RTS off.
@@ -38,12 +65,16 @@ class QtSerialPort : public SerialPort {
   QByteArray read(qint64 max) override { return port_.read(max); }
   qint64 bytesWaiting() const override { return port_.bytesAvailable(); }
 
+  // The driver calls made after an open; ioctl(2) unless a test replaces it.
+  void setDriverCall(DriverCall call) { driverCall_ = std::move(call); }
+
  private:
   void onError(QSerialPort::SerialPortError error);
 
   QSerialPort port_;
   QString name_ = QStringLiteral("COM1");
   qint32 baudRate_;
+  DriverCall driverCall_;
 };
 
 }  // namespace orvo

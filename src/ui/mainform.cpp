@@ -448,16 +448,23 @@ void TMainForm::CB_ComPortClick() {
 }
 
 // Opens the port that stands for the name and makes it the current one of
-// its role; a port that will not open is reported and changes nothing.
+// its role; a port that will not open is reported and changes nothing. The
+// status line says in words what went wrong with which device while the
+// port's message is shown, until a port opens.
 bool TMainForm::openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
                          void (TMainForm::*lost)(const QString&)) {
   SerialPort* port = factory(name);
   port->setPortName(name);
   const QString error = port->open();
   if (!error.isEmpty()) {
+    if (openFailureStatus_.isEmpty() || status() != openFailureStatus_) statusBeforeOpenFailure_ = status();
+    openFailureStatus_ = openFailureStatus(error, deviceForPortName(name));
+    setStatus(openFailureStatus_);
     messenger_->show(text::TitleError, error);
     return false;
   }
+  if (!openFailureStatus_.isEmpty() && status() == openFailureStatus_) setStatus(statusBeforeOpenFailure_);
+  openFailureStatus_.clear();
   if (current != port) {
     if (current) disconnect(current, &SerialPort::lost, this, nullptr);
     current = port;
@@ -512,7 +519,12 @@ void TMainForm::barcodePortLost(const QString& message) {
   messenger_->show(text::TitleError, message);
 }
 
-void TMainForm::setStatus(const QString& value) { Status->setText(value); }
+// A text longer than the status line shows whole in its tool tip.
+void TMainForm::setStatus(const QString& value) {
+  Status->setText(value);
+  const bool fits = Status->fontMetrics().horizontalAdvance(value) <= Status->contentsRect().width();
+  Status->setToolTip(fits ? QString() : value);
+}
 QString TMainForm::status() const { return Status->text(); }
 
 // Handlers run long stretches without returning to the event loop, so a

@@ -158,6 +158,10 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   QString bcPortName_ = QStringLiteral("COM1");
   SerialPort* comPort_ = nullptr;
   SerialPort* bcPort_ = nullptr;
+  // The status shown for the last port that would not open, and the one it
+  // replaced.
+  QString openFailureStatus_;
+  QString statusBeforeOpenFailure_;
 
  public:
   // Controls named as the register tool's users and tests know them.
