@@ -107,6 +107,20 @@ inline const QString PrintLogo = QStringLiteral("Штампање графичк
 inline const QString ClockGroup = QStringLiteral("Подешавање времена и датума : ");
 }  // namespace caption
 
+// The register profile: the names of its areas.
+namespace profile {
+inline const QString AreaIdentity = QStringLiteral("Подаци о каси");
+inline const QString AreaMerchant = QStringLiteral("Подаци о трговцу");
+inline const QString AreaMessages = QStringLiteral("Поруке");
+inline const QString AreaTaxRates = QStringLiteral("Пореске стопе");
+inline const QString AreaDepartments = QStringLiteral("Одељења");
+inline const QString AreaArticles = QStringLiteral("Артикли");
+inline const QString AreaCashiers = QStringLiteral("Касири");
+inline const QString AreaCurrencies = QStringLiteral("Валуте");
+inline const QString AreaLogo = QStringLiteral("Лого");
+inline const QString AreaClock = QStringLiteral("Време и датум");
+}  // namespace profile
+
 // Fixed texts of single controls.
 inline const QString Ok = QStringLiteral("У РЕДУ");
 inline const QString Cancel = QStringLiteral("ОТКАЗ");
