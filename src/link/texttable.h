@@ -157,6 +157,9 @@ inline const QString WrongNumber = QStringLiteral("редни број мора 
 inline const QString BadMoment = QStringLiteral("очекује се датум и време у облику %1");
 inline const QString LogoRowWidth = QStringLiteral("ред лога мора имати %1 знакова, а има их %2");
 inline const QString LogoRowMarks = QStringLiteral("ред лога сме да садржи само \"#\" (црно) и \".\" (бело)");
+
+// The compare's value for an area one side does not hold.
+inline const QString AreaAbsent = QStringLiteral("нема података");
 }  // namespace profile
 
 // Fixed texts of single controls.
