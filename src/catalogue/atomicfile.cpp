@@ -47,7 +47,9 @@ QString randomTempName(const QString& fileName) {
 
 }  // namespace
 
-QString replaceFile(const QString& path, const QByteArray& bytes) {
+QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {
+  const bool ownerOnly = access == FileAccess::OwnerOnly;
+  const mode_t createMode = ownerOnly ? (S_IRUSR | S_IWUSR) : 0666;
   const QFileInfo info(path);
   QDir dir = info.absoluteDir();
   const QByteArray target = QFile::encodeName(info.absoluteFilePath());
@@ -64,13 +66,13 @@ QString replaceFile(const QString& path, const QByteArray& bytes) {
   // otherwise (FAT memory sticks).
   bool unnamed = true;
   QByteArray tempPath;
-  int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
   if (fd < 0) {
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return systemError();
     unnamed = false;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
       tempPath = QFile::encodeName(dir.filePath(randomTempName(info.fileName())));
-      fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
       if (fd < 0 && errno != EEXIST) return systemError();
     }
     if (fd < 0) return systemError();
@@ -81,7 +83,12 @@ QString replaceFile(const QString& path, const QByteArray& bytes) {
     if (!tempPath.isEmpty()) ::unlink(tempPath.constData());
     return error;
   };
-  if (existed) ::fchmod(fd, old.st_mode & 07777);
+  // Created with at most 0600 already; this makes it exactly 0600 whatever
+  // the umask took away (a folder without modes, FAT, keeps its own).
+  if (ownerOnly)
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+  else if (existed)
+    ::fchmod(fd, old.st_mode & 07777);
   if (!writeAll(fd, bytes)) return fail();
 
   if (unnamed) {
@@ -108,9 +115,12 @@ QString replaceFile(const QString& path, const QByteArray& bytes) {
 
 #else
 
-QString replaceFile(const QString& path, const QByteArray& bytes) {
+QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+  const bool opened = out.open(QIODevice::WriteOnly);
+  if (opened && access == FileAccess::OwnerOnly)
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (!opened || out.write(bytes) != bytes.size() || !out.commit()) {
     const QString error = out.errorString();
     out.cancelWriting();
     return error;

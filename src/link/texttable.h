@@ -114,6 +114,61 @@ inline const QString PrintLogo = QStringLiteral("Штампање графичк
 inline const QString ClockGroup = QStringLiteral("Подешавање времена и датума : ");
 }  // namespace caption
 
+// The register profile file: area names and the reasons a file is refused.
+// A refusal names the key as the file spells it: KeyFault.arg(key, reason).
+namespace profile {
+inline const QString AreaIdentity = QStringLiteral("Подаци о каси");
+inline const QString AreaMerchant = QStringLiteral("Подаци о трговцу");
+inline const QString AreaMessages = QStringLiteral("Поруке");
+inline const QString AreaTaxRates = QStringLiteral("Пореске стопе");
+inline const QString AreaDepartments = QStringLiteral("Одељења");
+inline const QString AreaArticles = QStringLiteral("Артикли");
+inline const QString AreaCashiers = QStringLiteral("Касири");
+inline const QString AreaCurrencies = QStringLiteral("Валуте");
+inline const QString AreaLogo = QStringLiteral("Лого");
+inline const QString AreaClock = QStringLiteral("Време и датум");
+
+inline const QString FileTooLarge = QStringLiteral("Фајл профила је превелик (највише %1 MiB).");
+inline const QString NotRegularFile = QStringLiteral("Изабрани фајл није обичан фајл.");
+inline const QString NotUtf8 = QStringLiteral("Фајл профила није исправан UTF-8 текст.");
+inline const QString NotJson = QStringLiteral("Фајл профила није исправан JSON (бајт %1: %2).");
+inline const QString NotProfile = QStringLiteral("Фајл није профил касе.");
+inline const QString KeyFault = QStringLiteral("Профил није учитан. Кључ %1: %2.");
+
+inline const QString WrongType = QStringLiteral("погрешан тип вредности, очекује се %1");
+inline const QString TypeText = QStringLiteral("текст");
+inline const QString TypeTextOrNull = QStringLiteral("текст или null");
+inline const QString TypeBool = QStringLiteral("true или false");
+inline const QString TypeInteger = QStringLiteral("цео број");
+inline const QString TypeObject = QStringLiteral("објекат");
+inline const QString TypeObjectOrNull = QStringLiteral("објекат или null");
+inline const QString TypeArray = QStringLiteral("низ");
+inline const QString TypeArrayOrNull = QStringLiteral("низ или null");
+inline const QString UnknownKey = QStringLiteral("непознат кључ");
+inline const QString UnknownKeyOrArea = QStringLiteral("непознат кључ или област");
+inline const QString DuplicateKey = QStringLiteral("кључ се понавља");
+inline const QString MissingKey = QStringLiteral("недостаје");
+inline const QString MissingArea = QStringLiteral("област недостаје (null када није у профилу)");
+inline const QString NotThisFormat = QStringLiteral("ово није профил касе");
+inline const QString NewerVersion = QStringLiteral("профил је верзије %1, а програм чита верзије до %2");
+inline const QString BadVersion = QStringLiteral("верзија мора бити цео број од 1 навише");
+inline const QString UnknownModel = QStringLiteral("непознат модел касе (\"Tarvel\" или \"Ordin\")");
+inline const QString TooLong = QStringLiteral("текст је предугачак за поље (највише %1 знакова)");
+inline const QString BadCharacter = QStringLiteral("текст садржи знак који каса не може да прими");
+inline const QString DigitsOnly = QStringLiteral("дозвољене су само цифре, највише %1");
+inline const QString NotDecimal = QStringLiteral("очекује се број с тачком, на пример \"12.5\"");
+inline const QString OutOfRange = QStringLiteral("вредност коју каса не може да прими");
+inline const QString NotTaxLetter = QStringLiteral("непозната пореска група");
+inline const QString WrongCount = QStringLiteral("очекује се %1 ставки, а има их %2");
+inline const QString WrongNumber = QStringLiteral("редни број мора бити %1");
+inline const QString BadMoment = QStringLiteral("очекује се датум и време у облику %1");
+inline const QString LogoRowWidth = QStringLiteral("ред лога мора имати %1 знакова, а има их %2");
+inline const QString LogoRowMarks = QStringLiteral("ред лога сме да садржи само \"#\" (црно) и \".\" (бело)");
+
+// The compare's value for an area one side does not hold.
+inline const QString AreaAbsent = QStringLiteral("нема података");
+}  // namespace profile
+
 // Fixed texts of single controls.
 inline const QString Ok = QStringLiteral("У РЕДУ");
 inline const QString Cancel = QStringLiteral("ОТКАЗ");

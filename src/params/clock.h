@@ -22,6 +22,7 @@ struct ClockInfo {
   // The moment at or before which the clock may not be set. No value when
   // its bytes are not a valid moment: the caller then keeps its bound.
   std::optional<QDateTime> lowerBound;
+  friend bool operator==(const ClockInfo&, const ClockInfo&) = default;
 };
 
 // Decodes a 0x60 answer; bytes the register did not send read as zero.

@@ -19,6 +19,7 @@ struct IdentityInfo {
   // The commissioning moment (minutes); no value when the digits are not a
   // valid date and time. The caller then leaves its pickers as they are.
   std::optional<QDateTime> commissioned;
+  friend bool operator==(const IdentityInfo&, const IdentityInfo&) = default;
 };
 
 // Decodes a 0x20 response payload; missing bytes read as zero.

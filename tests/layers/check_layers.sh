@@ -33,7 +33,7 @@ check_dir() {
     fi
   done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$src/$dir" || true)
 }
-for d in link params catalogue exchange sim; do check_dir "$d" "$core_inc"; done
+for d in link params catalogue exchange profile sim; do check_dir "$d" "$core_inc"; done
 check_dir serial "$core_inc" "$serial_inc"
 
 if [ "$fail" -eq 0 ]; then
