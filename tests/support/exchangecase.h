@@ -80,29 +80,4 @@ void runCase(const ExchangeCase<Values>& c, Values values, void (Ex::*readSignal
   QLocale::setDefault(locale);
 }
 
-// Arrangements and line faults the tables share.
-inline void silentRegister(ExchangeRig& rig) {
-  SimLinkOptions o;
-  o.dropAnswers = 1000;
-  rig.sim.setOptions(o);
-}
-inline void outOfServiceMode(ExchangeRig& rig) { rig.state.serviceModeActive = false; }
-inline void closedPort(ExchangeRig& rig) { rig.tool.close(); }
-// The three resends, then the time-out that gives up.
-inline void fourTimeOuts(ExchangeRig& rig) {
-  for (int k = 0; k < 4; ++k) {
-    rig.engine.TimerTimer();
-    rig.settle();
-  }
-}
-inline void pulledCable(ExchangeRig& rig) { rig.far.pullCable(); }
-// Makes an arrangement of the rig alone fit the arrange column.
-template <class F>
-auto onRig(F f) {
-  return [f](ExchangeRig& rig, auto&) { f(rig); };
-}
-
-inline const QString kPortClosed = QStringLiteral("WriteFile function failed");
-inline const QString kCableOut = QStringLiteral("The device was removed");
-
 }  // namespace orvo::testing

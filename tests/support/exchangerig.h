@@ -81,4 +81,31 @@ struct ExchangeRig {
   }
 };
 
+// Arrangements of the rig and line faults the exchange tables share.
+inline void silentRegister(ExchangeRig& rig) {
+  SimLinkOptions o;
+  o.dropAnswers = 1000;
+  rig.sim.setOptions(o);
+}
+inline void outOfServiceMode(ExchangeRig& rig) { rig.state.serviceModeActive = false; }
+inline void closedPort(ExchangeRig& rig) { rig.tool.close(); }
+// The three resends, then the time-out that gives up.
+inline void fourTimeOuts(ExchangeRig& rig) {
+  for (int k = 0; k < 4; ++k) {
+    rig.engine.TimerTimer();
+    rig.settle();
+  }
+}
+inline void pulledCable(ExchangeRig& rig) { rig.far.pullCable(); }
+// Makes an arrangement of the rig alone fit an arrange column, whatever
+// else that column hands over.
+template <class F>
+auto onRig(F f) {
+  return [f](ExchangeRig& rig, auto&&...) { f(rig); };
+}
+
+// What the line reports when the port is closed or the cable is pulled.
+inline const QString kPortClosed = QStringLiteral("WriteFile function failed (win error code: 9)");
+inline const QString kCableOut = QStringLiteral("The device was removed or the line was closed");
+
 }  // namespace orvo::testing
