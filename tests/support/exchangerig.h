@@ -81,6 +81,9 @@ struct ExchangeRig {
   }
 };
 
+// The operations a table starts, in its order.
+enum class Op { Read, Write, None };
+
 // Arrangements of the rig and line faults the exchange tables share.
 inline void silentRegister(ExchangeRig& rig) {
   SimLinkOptions o;
