@@ -2,7 +2,8 @@
 // An exchange's world without a window: the link engine on one end of an
 // in-memory line, the simulated register on the other, the view and the
 // messenger recorded. The register starts in service mode, as after a
-// granted enter command.
+// granted enter command. Below it, the line faults the exchange tables
+// set up and drive alike.
 #include "link/linkengine.h"
 #include "link/memoryport.h"
 #include "link/registerstate.h"
