@@ -1,8 +1,7 @@
 #pragma once
-// A table-driven run of an exchange whose read and whose write are one
+// Table-driven runs of an exchange whose read and whose write are one
 // frame each, on the exchange rig: the operations of one case in order,
-// what happens to the line while the last one waits, and what the window
-// would see on the way.
+// what happens to the line on the way, and what the window would see.
 #include "exchangerig.h"
 #include "link/texttable.h"
 #include "printers.h"
@@ -10,11 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace orvo::testing {
 
+// A run checked by its events, each with the progress bar at that moment,
+// the last outcome and the messages shown.
 template <class Values>
 struct ExchangeCase {
   const char* what;
@@ -80,29 +83,96 @@ void runCase(const ExchangeCase<Values>& c, Values values, void (Ex::*readSignal
   QLocale::setDefault(locale);
 }
 
-// Arrangements and line faults the tables share.
-inline void silentRegister(ExchangeRig& rig) {
-  SimLinkOptions o;
-  o.dropAnswers = 1000;
-  rig.sim.setOptions(o);
-}
-inline void outOfServiceMode(ExchangeRig& rig) { rig.state.serviceModeActive = false; }
-inline void closedPort(ExchangeRig& rig) { rig.tool.close(); }
-// The three resends, then the time-out that gives up.
-inline void fourTimeOuts(ExchangeRig& rig) {
-  for (int k = 0; k < 4; ++k) {
-    rig.engine.TimerTimer();
-    rig.settle();
+// A run in which every operation is checked by the outcome it ends with,
+// and the events keep the shown messages in their place among the signals.
+enum class Fault { None, NotInServiceMode, NoAnswer, CableCut, PortClosed };
+
+struct NoOwn {};
+
+template <class Values, class Read = Values, class Own = NoOwn>
+struct ChainCase {
+  const char* name;
+  Fault fault;
+  Values written;
+  std::vector<Op> ops;
+  std::vector<Outcome> outcomes;  // one per operation, in order
+  // Signals, messages ("msg:" and the text) and outcomes in the order they
+  // came; "write:1" and "write:0" for the write button.
+  QStringList events;
+  QList<quint8> received;  // frames the register got
+  QByteArray sentPayload;  // the write frame's payload, when one went out
+  std::optional<Read> read;
+  QList<int> progress;
+  QString status;
+  Own own = {};  // what a table adds of its own, for its hooks
+};
+
+// What a table adds to the run: each hook may be left out.
+template <class Ex, class Read>
+struct ChainHooks {
+  std::function<void(ExchangeRig&)> arrange = {};                    // before the exchange is built
+  std::function<void(ExchangeRig&, Ex&, QStringList&)> listen = {};  // its own signals, into the events
+  // Compares lastRead() with the case's read, when the case has one.
+  std::function<void(const Ex&, const Read&)> expectRead = [](const Ex& ex, const Read& r) {
+    EXPECT_EQ(ex.lastRead(), r);
+  };
+  std::function<void(ExchangeRig&, const Ex&)> expect = {};          // its own checks at the end
+};
+
+template <class Ex, class Values, class Read, class Own>
+void runChain(const ChainCase<Values, Read, Own>& c, const ChainHooks<Ex, Read>& hooks = {}) {
+  SCOPED_TRACE(c.name);
+  ExchangeRig rig;
+  if (hooks.arrange) hooks.arrange(rig);
+  Ex exchange(rig.engine);
+  QStringList events;
+  rig.messenger.onShow = [&] { events << "msg:" + rig.messenger.messages.last().text; };
+  QObject::connect(&exchange, &Ex::writeEnabled, [&](bool on) { events << QString("write:%1").arg(on); });
+  if (hooks.listen) hooks.listen(rig, exchange, events);
+  QObject::connect(&exchange, &Ex::finished, [&](const Outcome& o) { events << outcomeName(o.kind); });
+  OutcomeSpy spy(exchange);
+  SimLinkOptions line;
+  switch (c.fault) {
+    case Fault::None: break;
+    case Fault::NotInServiceMode: rig.state.serviceModeActive = false; break;
+    case Fault::NoAnswer: line.dropAnswers = 100; break;
+    case Fault::CableCut: line.closeAfterFrames = 1; break;
+    case Fault::PortClosed: rig.tool.close(); break;
+  }
+  rig.sim.setOptions(line);
+
+  ASSERT_EQ(c.outcomes.size(), c.ops.size()) << "the table names one outcome per operation";
+  for (size_t i = 0; i < c.ops.size(); ++i) {
+    if (c.ops[i] == Op::Read) exchange.read();
+    if (c.ops[i] == Op::Write) exchange.write(c.written);
+    if (c.fault == Fault::NoAnswer) {
+      for (int t = 0; t < 4; ++t) {
+        rig.settle();
+        rig.engine.TimerTimer();
+      }
+    }
+    const std::optional<Outcome> o = spy.wait();
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(*o, c.outcomes[i]) << outcomeName(o->kind) << " " << o->field.toStdString();
+  }
+  rig.settle();
+
+  EXPECT_EQ(spy.outcomes.size(), qsizetype(c.ops.size()));  // exactly one outcome each
+  EXPECT_EQ(events.join(" | "), c.events.join(" | "));
+  EXPECT_EQ(rig.receivedCodes(), c.received);
+  if (!c.sentPayload.isEmpty()) {
+    ASSERT_FALSE(rig.received.isEmpty());
+    EXPECT_EQ(rig.received.first().second.toHex(), c.sentPayload.toHex());
+  }
+  if (c.read) hooks.expectRead(exchange, *c.read);
+  if (hooks.expect) hooks.expect(rig, exchange);
+  EXPECT_EQ(rig.view.progressHistory, c.progress);
+  EXPECT_EQ(rig.view.statusText, c.status);
+  if (c.outcomes.back().kind == Outcome::Refused) {
+    // A refused frame never waits in the buffer for a resend.
+    const LinkSnapshot s = rig.engine.snapshot();
+    EXPECT_TRUE(std::all_of(s.TxBuffer.begin(), s.TxBuffer.end(), [](auto b) { return b == 0; }));
   }
 }
-inline void pulledCable(ExchangeRig& rig) { rig.far.pullCable(); }
-// Makes an arrangement of the rig alone fit the arrange column.
-template <class F>
-auto onRig(F f) {
-  return [f](ExchangeRig& rig, auto&) { f(rig); };
-}
-
-inline const QString kPortClosed = QStringLiteral("WriteFile function failed");
-inline const QString kCableOut = QStringLiteral("The device was removed");
 
 }  // namespace orvo::testing

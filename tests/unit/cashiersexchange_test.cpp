@@ -3,19 +3,13 @@
 // message: lists are compared by the names of the fields that differ.
 
 #include "exchange/cashiersexchange.h"
-#include "exchangerig.h"
 #include "link/frame.h"
-#include "link/texttable.h"
+#include "numberedchain.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
 #include <vector>
 
 using namespace orvo;
-using orvo::testing::ExchangeRig;
-using orvo::testing::OutcomeSpy;
+using namespace orvo::testing;
 
 namespace {
 
@@ -57,8 +51,6 @@ QList<int> range(int from, int to) {
 
 std::string join(const QStringList& fields) { return fields.join(", ").toStdString(); }
 
-enum class Op { Read, Write, None };
-
 struct Case {
   const char* name;
   Op op;
@@ -74,24 +66,6 @@ struct Case {
   int kept = 0;
   bool waitRunsOut = false;  // the register's silence outlasts the request wait
 };
-
-void none(ExchangeRig&, CashierList&) {}
-void nothing(ExchangeRig&) {}
-void silent(ExchangeRig& rig, CashierList&) {
-  SimLinkOptions o;
-  o.dropAnswers = 1 << 30;
-  rig.sim.setOptions(o);
-}
-void timeOuts(ExchangeRig& rig) {
-  for (int i = 0; i < 4; ++i) rig.engine.TimerTimer();
-}
-auto closeAfter(int frames) {
-  return [frames](ExchangeRig& rig, CashierList&) {
-    SimLinkOptions o;
-    o.closeAfterFrames = frames;
-    rig.sim.setOptions(o);
-  };
-}
 
 TEST(CashiersExchange, Chains) {
   const QString dataError = text::DataErrorCancelled;
@@ -116,10 +90,9 @@ TEST(CashiersExchange, Chains) {
       {"write: the register asks for entry 0 again", Op::Write,
        [](ExchangeRig& rig, CashierList&) { rig.reg.cashiers.askFor = 0; }, nothing, Outcome::Refused,
        "cashiers.0", {0}, dataError, 1},
-      {"read outside service mode", Op::Read, [](ExchangeRig& rig, CashierList&) { rig.state.serviceModeActive = false; },
-       nothing, Outcome::NotInServiceMode, {}, {}, text::NotInServiceMode},
-      {"write outside service mode says nothing", Op::Write,
-       [](ExchangeRig& rig, CashierList&) { rig.state.serviceModeActive = false; }, nothing,
+      {"read outside service mode", Op::Read, onRig(outOfServiceMode), nothing, Outcome::NotInServiceMode, {}, {},
+       text::NotInServiceMode},
+      {"write outside service mode says nothing", Op::Write, onRig(outOfServiceMode), nothing,
        Outcome::NotInServiceMode, {}, {}, {}},
       {"read unanswered: resent three times, then given up", Op::Read, silent, timeOuts, Outcome::NoAnswer, {},
        {0, 0, 0, 0}, text::NoResponse},
@@ -128,10 +101,8 @@ TEST(CashiersExchange, Chains) {
       {"read: line closed at the request for entry 3", Op::Read, closeAfter(4), nothing, Outcome::LineLost, {},
        range(0, 3), {}, 3},
       {"write: line closed at entry 5", Op::Write, closeAfter(6), nothing, Outcome::LineLost, {}, range(0, 5), {}, 5},
-      {"read: cable pulled before the answer", Op::Read, none, [](ExchangeRig& rig) { rig.far.pullCable(); },
-       Outcome::LineLost, {}, {0}, {}},
-      {"write on a closed port", Op::Write, [](ExchangeRig& rig, CashierList&) { rig.tool.close(); }, nothing,
-       Outcome::LineLost, {}, {}, "WriteFile function failed (win error code: 9)"},
+      {"read: cable pulled before the answer", Op::Read, none, pulledCable, Outcome::LineLost, {}, {0}, {}},
+      {"write on a closed port", Op::Write, onRig(closedPort), nothing, Outcome::LineLost, {}, {}, kPortClosed},
       {"read cancelled: the answer is discarded", Op::Read, none, [](ExchangeRig& rig) { rig.engine.btnOtkazClick(); },
        Outcome::Cancelled, {}, {0}, {}},
       {"acknowledgement with no write ever started: nothing to send", Op::None, none,
@@ -144,8 +115,9 @@ TEST(CashiersExchange, Chains) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExchangeRig rig;
-    CashiersExchange ex(rig.engine);
+    NumberedChain<CashiersExchange> chain(0x90, 0x95);
+    ExchangeRig& rig = chain.rig;
+    CashiersExchange& ex = chain.ex;
     QList<int> shown;
     QList<CashierList> reported;
     QObject::connect(&ex, &CashiersExchange::entryRead, [&](const CashierEntry& e) { shown << e.index; });
@@ -153,54 +125,20 @@ TEST(CashiersExchange, Chains) {
     CashierList list = filled();
     c.setup(rig, list);
     const CashierList before = registerList(rig.reg.cashiers);
-    OutcomeSpy spy(ex);
-    qsizetype sentAtEnd = -1;  // nothing goes out after the outcome
-    QObject::connect(&ex, &Exchange::finished, [&] { sentAtEnd = rig.tool.written().size(); });
-    if (c.op == Op::Read) ex.read();
-    if (c.op == Op::Write) ex.write(list);
-    c.drive(rig);
-    rig.settle();
+    chain.run(c.op, [&] { ex.write(list); }, c.drive);
     if (c.waitRunsOut) ex.requestWaitTimeout();
 
-    if (c.outcome) {
-      const auto o = spy.wait(0);
-      ASSERT_TRUE(o.has_value());
-      EXPECT_STREQ(outcomeName(o->kind), outcomeName(*c.outcome));
-      EXPECT_EQ(o->field, c.field);
-      if (o->kind == Outcome::Refused) {
-        EXPECT_EQ(o->reason, dataError);
+    chain.expectEnd(c.op, c.outcome, c.entries, c.message);
+    if (chain.outcome) {
+      EXPECT_EQ(chain.outcome->field, c.field);
+      if (chain.outcome->kind == Outcome::Refused) {
+        EXPECT_EQ(chain.outcome->reason, dataError);
       }
-      if (o->kind == Outcome::LineLost) {
-        EXPECT_FALSE(o->reason.isEmpty());
-      }
-      EXPECT_FALSE(ex.busy());
-      EXPECT_EQ(sentAtEnd, rig.tool.written().size());
-    } else {
-      EXPECT_EQ(ex.busy(), c.op != Op::None);
     }
-    EXPECT_EQ(spy.outcomes.size(), c.outcome ? 1 : 0);
-
-    QList<int> entries;
-    for (const auto& [code, payload] : rig.received) {
-      EXPECT_EQ(code, c.op == Op::Read ? 0x90 : 0x95);
-      entries << std::uint8_t(payload.at(0));
-    }
-    EXPECT_EQ(entries, c.entries);
-    if (c.message.isEmpty()) {
-      EXPECT_TRUE(rig.messenger.messages.isEmpty());
-    } else {
-      ASSERT_EQ(rig.messenger.messages.size(), 1);
-      EXPECT_EQ(rig.messenger.messages[0].title, text::TitleError);
-      EXPECT_EQ(rig.messenger.messages[0].text, c.message);
-    }
-
     const bool done = c.outcome == Outcome::Done;
     const bool refused = c.outcome == Outcome::Refused;
     if (done || refused) {
-      EXPECT_EQ(rig.view.statusText, text::InServiceMode);
       EXPECT_EQ(rig.view.progress, 0);
-      EXPECT_FALSE(rig.engine.snapshot().RequestPending);
-      EXPECT_FALSE(rig.engine.snapshot().timerActive);
     }
     if (refused) {
       for (std::uint8_t b : rig.engine.snapshot().TxBuffer) ASSERT_EQ(b, 0);
@@ -232,10 +170,7 @@ TEST(CashiersExchange, Chains) {
       EXPECT_TRUE(differences(stored, expected).isEmpty()) << join(differences(stored, expected));
     }
     if (done && c.op == Op::Write) {
-      ex.read();
-      const auto back = spy.wait();
-      ASSERT_TRUE(back.has_value());
-      EXPECT_STREQ(outcomeName(back->kind), "done");
+      chain.readBack();
       EXPECT_TRUE(differences(ex.lastRead(), list).isEmpty()) << join(differences(ex.lastRead(), list));
     }
   }

@@ -6,15 +6,12 @@
 #include "link/texttable.h"
 #include "printers.h"
 
-#include <gtest/gtest.h>
 #include <functional>
 
 using namespace orvo;
 using namespace orvo::testing;
 
 namespace {
-
-enum class Line { Fine, Silent, PulledCable, ClosedPort };
 
 struct Case {
   const char* name;
@@ -34,9 +31,6 @@ struct Case {
   QDateTime bound;
   QByteArray written;
 };
-
-const QString kCableOut = QStringLiteral("The device was removed or the line was closed");
-const QString kPortClosed = QStringLiteral("WriteFile function failed (win error code: 9)");
 
 QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return wallClock(QDate(y, mo, d), QTime(h, mi, s)); }
 
@@ -77,12 +71,7 @@ TEST(ClockExchange, ReadWriteAndTheBound) {
     rig.reg.clock.lowerBound = bound;
     ClockExchange ex(rig.engine);
     if (c.setup) c.setup(rig);
-    if (c.line != Line::Fine) {
-      SimLinkOptions o;
-      o.dropAnswers = 100;
-      rig.sim.setOptions(o);
-    }
-    if (c.line == Line::ClosedPort) rig.tool.close();
+    breakLine(rig, c.line);
 
     QStringList events;
     auto note = [&](const QString& what) { events << what + "@" + QString::number(rig.view.progress); };
@@ -94,27 +83,14 @@ TEST(ClockExchange, ReadWriteAndTheBound) {
     QObject::connect(&ex, &Exchange::finished, [&](const Outcome& o) { note(QString::fromLatin1(outcomeName(o.kind))); });
     OutcomeSpy spy(ex);
 
-    for (const char* op = c.ops; *op; ++op) {
-      if (*op == 'r')
+    playOps(rig, spy, c.ops, c.line, [&](char op) {
+      if (op == 'r')
         ex.read();
       else
         ex.write(c.moment);
-      rig.settle();
-      if (c.line == Line::Silent)
-        for (int i = 0; i < 4 && rig.engine.snapshot().timerActive; ++i) {
-          rig.engine.TimerTimer();
-          rig.settle();
-        }
-      if (c.line == Line::PulledCable) rig.far.pullCable();
-      ASSERT_TRUE(spy.wait().has_value());
-    }
+    });
 
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(ex.lastOutcome(), c.last) << outcomeName(ex.lastOutcome().kind);
-    EXPECT_EQ(rig.receivedCodes(), c.received);
-    QStringList messages;
-    for (const auto& m : rig.messenger.messages) messages << m.text;
-    EXPECT_EQ(messages, c.messages);
+    expectSeen(rig, ex, events, c);
     EXPECT_EQ(ex.lastRead().clock.value_or(QDateTime()), c.read);
     EXPECT_EQ(rig.state.clockLowerBound, c.bound);
     if (c.read.isValid()) {

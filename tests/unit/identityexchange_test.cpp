@@ -8,15 +8,12 @@
 #include "params/clock.h"
 #include "printers.h"
 
-#include <gtest/gtest.h>
 #include <functional>
 
 using namespace orvo;
 using namespace orvo::testing;
 
 namespace {
-
-enum class Line { Fine, Silent, PulledCable, ClosedPort };
 
 struct Case {
   const char* name;
@@ -36,9 +33,6 @@ struct Case {
   std::optional<IdentityInfo> read;
   QDateTime bound;
 };
-
-const QString kCableOut = QStringLiteral("The device was removed or the line was closed");
-const QString kPortClosed = QStringLiteral("WriteFile function failed (win error code: 9)");
 
 IdentityInfo info(const QString& fm, const QString& tax, bool fiscalized, std::optional<QDateTime> at = {}) {
   return {fm, fm.left(8), tax, fiscalized, at};
@@ -91,12 +85,7 @@ TEST(IdentityExchange, ReadFiscalizeAndOutcomes) {
     ServiceModeExchange service(rig.engine);
     IdentityExchange ex(rig.engine, service);
     if (c.setup) c.setup(rig);
-    if (c.line != Line::Fine) {
-      SimLinkOptions o;
-      o.dropAnswers = 100;
-      rig.sim.setOptions(o);
-    }
-    if (c.line == Line::ClosedPort) rig.tool.close();
+    breakLine(rig, c.line);
 
     QStringList events;
     auto at = [&](const QString& what) { events << what + "@" + QString::number(rig.view.progress); };
@@ -111,33 +100,20 @@ TEST(IdentityExchange, ReadFiscalizeAndOutcomes) {
     });
     OutcomeSpy spy(ex);
 
-    for (const char* op = c.ops; *op; ++op) {
-      const Fiscalization values{"AB123456", "AB1234567890", date, time, c.taxNumber};
-      if (*op == 'r')
+    const Fiscalization values{"AB123456", "AB1234567890", date, time, c.taxNumber};
+    playOps(rig, spy, c.ops, c.line, [&](char op) {
+      if (op == 'r')
         ex.read();
-      else if (*op == 'w')
+      else if (op == 'w')
         ex.fiscalize(values);
       else
         ex.fiscalize([&] {
           at("gathered");
           return values;
         });
-      rig.settle();
-      if (c.line == Line::Silent)
-        for (int i = 0; i < 4 && rig.engine.snapshot().timerActive; ++i) {
-          rig.engine.TimerTimer();
-          rig.settle();
-        }
-      if (c.line == Line::PulledCable) rig.far.pullCable();
-      ASSERT_TRUE(spy.wait().has_value());
-    }
+    });
 
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(ex.lastOutcome(), c.last) << outcomeName(ex.lastOutcome().kind);
-    EXPECT_EQ(rig.receivedCodes(), c.received);
-    QStringList messages;
-    for (const auto& m : rig.messenger.messages) messages << m.text;
-    EXPECT_EQ(messages, c.messages);
+    expectSeen(rig, ex, events, c);
     EXPECT_EQ(rig.state.clockLowerBound, c.bound.isValid() ? wallClock(c.bound.date(), c.bound.time()) : QDateTime());
     // Nothing refused or declined waits in the buffer for a resend.
     if (c.last.kind == Outcome::Refused || c.last.kind == Outcome::Cancelled) {

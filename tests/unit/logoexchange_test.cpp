@@ -2,20 +2,15 @@
 // against the simulated register.
 
 #include "exchange/logoexchange.h"
-#include "exchangerig.h"
 #include "link/frame.h"
-#include "link/texttable.h"
+#include "numberedchain.h"
 
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 using namespace orvo;
-using orvo::testing::ExchangeRig;
-using orvo::testing::OutcomeSpy;
+using namespace orvo::testing;
 
 namespace {
 
@@ -36,8 +31,6 @@ LogoData standing() {
   return out;
 }
 
-enum class Op { Read, Write, None };
-
 struct Case {
   const char* name;
   Op op;
@@ -50,23 +43,6 @@ struct Case {
   QList<bool> switched = {}; // print switch frames reported
 };
 
-void none(ExchangeRig&, LogoExchange&, LogoData&) {}
-void nothing(ExchangeRig&) {}
-void silent(ExchangeRig& rig, LogoExchange&, LogoData&) {
-  SimLinkOptions o;
-  o.dropAnswers = 1 << 30;
-  rig.sim.setOptions(o);
-}
-void timeOuts(ExchangeRig& rig) {
-  for (int i = 0; i < 4; ++i) rig.engine.TimerTimer();
-}
-auto closeAfter(int frames) {
-  return [frames](ExchangeRig& rig, LogoExchange&, LogoData&) {
-    SimLinkOptions o;
-    o.closeAfterFrames = frames;
-    rig.sim.setOptions(o);
-  };
-}
 // The register's frames, each taken before the next comes.
 auto answer(std::initializer_list<const char*> frames) {
   return [list = QList<const char*>(frames)](ExchangeRig& rig) {
@@ -93,26 +69,22 @@ TEST(LogoExchange, Chains) {
        Outcome::Done, {0}, {}, {1, 0}},
       {"write: only the low four bits name the block", Op::Write, silent, answer({"5f5501110d", "5f5501120d"}),
        Outcome::Done, {0, 1, 2}, {}, {1, 10, 0}},
-      {"read outside service mode", Op::Read,
-       [](ExchangeRig& rig, LogoExchange&, LogoData&) { rig.state.serviceModeActive = false; }, nothing,
-       Outcome::NotInServiceMode, {}, text::NotInServiceMode},
-      {"write outside service mode says nothing", Op::Write,
-       [](ExchangeRig& rig, LogoExchange&, LogoData&) { rig.state.serviceModeActive = false; }, nothing,
+      {"read outside service mode", Op::Read, onRig(outOfServiceMode), nothing, Outcome::NotInServiceMode, {},
+       text::NotInServiceMode},
+      {"write outside service mode says nothing", Op::Write, onRig(outOfServiceMode), nothing,
        Outcome::NotInServiceMode, {}, {}},
       {"read unanswered: resent three times, then given up", Op::Read, silent, timeOuts, Outcome::NoAnswer,
        {0, 0, 0, 0}, text::NoResponse},
       {"write unanswered: ends without an answer once the wait runs out, nothing shown", Op::Write,
-       [](ExchangeRig& rig, LogoExchange& ex, LogoData& d) {
-         silent(rig, ex, d);
+       [](ExchangeRig& rig, LogoExchange& ex, LogoData&) {
+         silentRegister(rig);
          QTimer::singleShot(0, &ex, [&ex] { ex.requestWaitTimeout(); });
        },
        timeOuts, Outcome::NoAnswer, {0}, {}, {1}},
       {"read: line closed at the request for block 1", Op::Read, closeAfter(2), nothing, Outcome::LineLost, {0, 1}},
       {"write: line closed at block 1", Op::Write, closeAfter(2), nothing, Outcome::LineLost, {0, 1}},
-      {"read: cable pulled before the answer", Op::Read, none, [](ExchangeRig& rig) { rig.far.pullCable(); },
-       Outcome::LineLost, {0}},
-      {"write on a closed port", Op::Write, [](ExchangeRig& rig, LogoExchange&, LogoData&) { rig.tool.close(); },
-       nothing, Outcome::LineLost, {}, "WriteFile function failed (win error code: 9)"},
+      {"read: cable pulled before the answer", Op::Read, none, pulledCable, Outcome::LineLost, {0}},
+      {"write on a closed port", Op::Write, onRig(closedPort), nothing, Outcome::LineLost, {}, kPortClosed},
       {"read cancelled: the answer is discarded", Op::Read, none, [](ExchangeRig& rig) { rig.engine.btnOtkazClick(); },
        Outcome::Cancelled, {0}},
       {"request before any write, nothing standing: dropped", Op::None, none, answer({"5f5501010d"}), std::nullopt, {}},
@@ -125,8 +97,9 @@ TEST(LogoExchange, Chains) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExchangeRig rig;
-    LogoExchange ex(rig.engine);
+    NumberedChain<LogoExchange> chain(0x50, 0x55);
+    ExchangeRig& rig = chain.rig;
+    LogoExchange& ex = chain.ex;
     QList<int> painted;
     QList<LogoData> reported;
     QList<bool> switched;
@@ -136,53 +109,15 @@ TEST(LogoExchange, Chains) {
     LogoData values = written(true);
     c.setup(rig, ex, values);
     const LogoData before{rig.reg.logo.bitmap, rig.reg.logo.print};
-    OutcomeSpy spy(ex);
-    qsizetype sentAtEnd = -1;  // nothing goes out after the outcome
-    QObject::connect(&ex, &Exchange::finished, [&] { sentAtEnd = rig.tool.written().size(); });
-    if (c.op == Op::Read) ex.read();
-    if (c.op == Op::Write) ex.write(values.bitmap, values.print);
-    c.drive(rig);
-    rig.settle();
+    chain.run(c.op, [&] { ex.write(values.bitmap, values.print); }, c.drive);
 
-    if (c.outcome) {
-      const auto o = spy.wait(0);
-      ASSERT_TRUE(o.has_value());
-      EXPECT_STREQ(outcomeName(o->kind), outcomeName(*c.outcome));
-      if (o->kind == Outcome::LineLost) {
-        EXPECT_FALSE(o->reason.isEmpty());
-      }
-      EXPECT_FALSE(ex.busy());
-      EXPECT_EQ(sentAtEnd, rig.tool.written().size());
-    } else {
-      EXPECT_EQ(ex.busy(), c.op != Op::None);
-    }
-    EXPECT_EQ(spy.outcomes.size(), c.outcome ? 1 : 0);
-
-    QList<int> blocks;
-    for (const auto& [code, payload] : rig.received) {
-      EXPECT_EQ(code, c.op == Op::Read ? 0x50 : 0x55);
-      blocks << std::uint8_t(payload.at(0));
-    }
-    EXPECT_EQ(blocks, c.blocks);
-    if (c.message.isEmpty()) {
-      EXPECT_TRUE(rig.messenger.messages.isEmpty());
-    } else {
-      ASSERT_EQ(rig.messenger.messages.size(), 1);
-      EXPECT_EQ(rig.messenger.messages[0].title, text::TitleError);
-      EXPECT_EQ(rig.messenger.messages[0].text, c.message);
-    }
+    chain.expectEnd(c.op, c.outcome, c.blocks, c.message);
     if (!c.progress.isEmpty()) {
       EXPECT_EQ(rig.view.progressHistory, c.progress);
     }
     EXPECT_EQ(switched, c.switched);
 
     const bool done = c.outcome == Outcome::Done;
-    if (done) {
-      EXPECT_EQ(rig.view.statusText, text::InServiceMode);
-      EXPECT_FALSE(rig.engine.snapshot().RequestPending);
-      EXPECT_FALSE(rig.engine.snapshot().timerActive);
-    }
-
     const LogoData held{rig.reg.logo.bitmap, rig.reg.logo.print};
     if (c.op == Op::Read) {
       // Each block is reported as it arrives; the whole logo at the end.
@@ -220,10 +155,7 @@ TEST(LogoExchange, Chains) {
     }
     if (done && c.op == Op::Write && c.blocks.size() == kLogoBlocks) {
       rig.sim.setOptions({});
-      ex.read();
-      const auto back = spy.wait();
-      ASSERT_TRUE(back.has_value());
-      EXPECT_STREQ(outcomeName(back->kind), "done");
+      chain.readBack();
       EXPECT_TRUE(ex.lastRead() == values);
     }
   }

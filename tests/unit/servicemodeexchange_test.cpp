@@ -6,7 +6,6 @@
 #include "link/texttable.h"
 #include "printers.h"
 
-#include <gtest/gtest.h>
 #include <vector>
 
 using namespace orvo;
@@ -15,9 +14,6 @@ using namespace orvo::testing;
 namespace {
 
 enum class Press { Enter, Leave, Toggle, EnterTwice, Nothing };
-// Silent and Answered drop the register's own answers; Answered then sends
-// `inject` from the register's end instead.
-enum class Line { Fine, Silent, PulledCable, ClosedPort, Answered };
 
 struct Msg {
   QString title, text;
@@ -32,7 +28,7 @@ struct Case {
   bool identityBefore;  // and an identity answer was taken
   Press press;
   Line line;
-  QByteArray inject;
+  QByteArray inject;  // what the register sends instead on Line::Answered
   // What follows.
   QList<Outcome> outcomes;
   std::vector<LinkEvent> events;
@@ -43,9 +39,6 @@ struct Case {
   QString status;
   QByteArray sent;  // every byte the tool wrote
 };
-
-const QString kCableOut = QStringLiteral("The device was removed or the line was closed");
-const QString kPortClosed = QStringLiteral("WriteFile function failed (win error code: 9)");
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 std::string name(const Outcome& o) { return std::string(outcomeName(o.kind)) + " " + o.field.toStdString(); }
@@ -125,12 +118,7 @@ TEST(ServiceModeExchange, EnterLeaveAndTheSession) {
     rig.reg.modelId = c.regModel;
     rig.reg.refuse = c.refuse;
     rig.reg.notZeroed = c.notZeroed;
-    if (c.line == Line::Silent || c.line == Line::PulledCable || c.line == Line::Answered) {
-      SimLinkOptions o;
-      o.dropAnswers = 100;
-      rig.sim.setOptions(o);
-    }
-    if (c.line == Line::ClosedPort) rig.tool.close();
+    breakLine(rig, c.line);
 
     switch (c.press) {
       case Press::Enter: ex.enter(); break;
@@ -139,13 +127,7 @@ TEST(ServiceModeExchange, EnterLeaveAndTheSession) {
       case Press::EnterTwice: ex.enter(); ex.enter(); break;
       case Press::Nothing: break;
     }
-    rig.settle();
-    if (c.line == Line::Silent)
-      for (int i = 0; i < 4 && rig.engine.snapshot().timerActive; ++i) {
-        rig.engine.TimerTimer();
-        rig.settle();
-      }
-    if (c.line == Line::PulledCable) rig.far.pullCable();
+    driveLine(rig, c.line);
     if (c.line == Line::Answered) rig.far.write(c.inject);
     rig.settle();
 

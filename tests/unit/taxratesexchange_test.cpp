@@ -2,29 +2,13 @@
 // without a window, under a comma locale.
 
 #include "exchange/taxratesexchange.h"
-#include "exchangerig.h"
-#include "link/texttable.h"
-#include "printers.h"
-
-#include <QLocale>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <optional>
-#include <vector>
+#include "exchangecase.h"
 
 using namespace orvo;
-using orvo::testing::ExchangeRig;
-using orvo::testing::OutcomeSpy;
+using namespace orvo::testing;
 
 namespace {
 
-enum class Op { Read, Write };
-enum class Fault { None, NotInServiceMode, NoAnswer, CableCut, PortClosed };
-
-const QString kPortClosed = QStringLiteral("WriteFile function failed (win error code: 9)");
-const QString kCableCut = QStringLiteral("The device was removed or the line was closed");
 constexpr std::uint16_t kNotSet = kRateNotSet;
 using Counts = std::array<std::uint16_t, kTaxGroups>;
 
@@ -36,22 +20,12 @@ struct Read {
   std::optional<QDateTime> changedAt;
 };
 
-struct Case {
-  const char* name;
-  Fault fault;
+// What the tax rate table adds to each case.
+struct Own {
   std::function<void(SimRegister&)> stored;  // the register's rates before the case
-  TaxRateValues written;
-  std::vector<Op> ops;
-  std::vector<Outcome> outcomes;  // one per operation, in order
-  // Signals, messages and outcomes in the order they came.
-  QStringList events;
-  QList<quint8> received;  // frames the register got
-  QByteArray sentPayload;  // the write frame's payload, when one went out
-  std::optional<Read> read;
-  bool fractionsSetting;   // the register state's decimals setting afterwards
-  QList<int> progress;
-  QString status;
+  bool fractionsSetting;                     // the register state's decimals setting afterwards
 };
+using Case = ChainCase<TaxRateValues, Read, Own>;
 
 QString left(int n) { return "msg:" + remainingChangesMessage(std::uint8_t(kRateChangesAllowed - n)); }
 
@@ -93,115 +67,73 @@ TEST(TaxRatesExchange, Chains) {
 
   const std::vector<Case> cases = {
       {"read: rates as shown, the decimals setting taken, one change left",
-       Fault::None, storedRates(29, false), {}, {Op::Read}, {Outcome::done()},
-       answered, {0x70}, {}, Read{storedCounts, storedTexts, false, 29, june7}, false, {16, 0},
-       text::InServiceMode},
+       Fault::None, {}, {Op::Read}, {Outcome::done()},
+       answered, {0x70}, {}, Read{storedCounts, storedTexts, false, 29, june7}, {16, 0},
+       text::InServiceMode, {storedRates(29, false), false}},
       {"read with no change left: the write stays closed",
-       Fault::None, storedRates(30, true), {}, {Op::Read}, {Outcome::done()},
+       Fault::None, {}, {Op::Read}, {Outcome::done()},
        {"rates", "fractions:1", "write:0", left(0), "articles", done}, {0x70}, {},
-       Read{storedCounts, storedTexts, true, 30, june7}, true, {16, 0}, text::InServiceMode},
+       Read{storedCounts, storedTexts, true, 30, june7}, {16, 0}, text::InServiceMode,
+       {storedRates(30, true), true}},
       {"read before any change: thirty left, no moment of change",
-       Fault::None, storedRates(kNoRateChangeYet, false), {}, {Op::Read}, {Outcome::done()},
+       Fault::None, {}, {Op::Read}, {Outcome::done()},
        {"rates", "fractions:0", "write:1", left(30), "articles", done}, {0x70}, {},
-       Read{storedCounts, storedTexts, false, kNoRateChangeYet, std::nullopt}, false, {16, 0},
-       text::InServiceMode},
+       Read{storedCounts, storedTexts, false, kNoRateChangeYet, std::nullopt}, {16, 0},
+       text::InServiceMode, {storedRates(kNoRateChangeYet, false), false}},
       {"write, then the read gives back what was written",
-       Fault::None, none, typed, {Op::Write, Op::Read}, {Outcome::done(), Outcome::done()},
+       Fault::None, typed, {Op::Write, Op::Read}, {Outcome::done(), Outcome::done()},
        {"write:0", done, "rates", "fractions:0", "write:1", left(29), "articles", done}, {0x75, 0x70},
        typedPayload,
        Read{{2000, 850, 850, 9999, kNotSet, kNotSet, 0, 1000, kNotSet},
             {"20", "8,5", "8,5", "99,99", "**,**", "**,**", "0", "10", "**,**"}, false, 1, june7},
-       false, {1, 0, 16, 0}, text::InServiceMode},
+       {1, 0, 16, 0}, text::InServiceMode, {none, false}},
       {"a negative rate and one of 100 %: refused, the first named",
-       Fault::None, none, refusedRates, {Op::Write},
+       Fault::None, refusedRates, {Op::Write},
        {Outcome::refused("rates.2", text::DataErrorCancelled)},
-       {"msg:" + text::DataErrorCancelled, "write:0", "refused"}, {}, {}, {}, true, {1, 0},
-       text::InServiceMode},
+       {"msg:" + text::DataErrorCancelled, "write:0", "refused"}, {}, {}, {}, {1, 0},
+       text::InServiceMode, {none, true}},
       {"read outside service mode",
-       Fault::NotInServiceMode, none, {}, {Op::Read}, {Outcome::of(Outcome::NotInServiceMode)},
-       {"msg:" + text::NotInServiceMode, "not in service mode"}, {}, {}, {}, true, {}, QString()},
+       Fault::NotInServiceMode, {}, {Op::Read}, {Outcome::of(Outcome::NotInServiceMode)},
+       {"msg:" + text::NotInServiceMode, "not in service mode"}, {}, {}, {}, {}, QString(), {none, true}},
       {"write outside service mode: nothing shown, the write stays open",
-       Fault::NotInServiceMode, none, typed, {Op::Write}, {Outcome::of(Outcome::NotInServiceMode)},
-       {"not in service mode"}, {}, {}, {}, true, {}, QString()},
+       Fault::NotInServiceMode, typed, {Op::Write}, {Outcome::of(Outcome::NotInServiceMode)},
+       {"not in service mode"}, {}, {}, {}, {}, QString(), {none, true}},
       {"no answer: three resends, then given up",
-       Fault::NoAnswer, none, {}, {Op::Read}, {Outcome::of(Outcome::NoAnswer)},
-       {"msg:" + text::NoResponse, "no answer"}, {0x70, 0x70, 0x70, 0x70}, {}, {}, true, {},
-       text::Reading},
+       Fault::NoAnswer, {}, {Op::Read}, {Outcome::of(Outcome::NoAnswer)},
+       {"msg:" + text::NoResponse, "no answer"}, {0x70, 0x70, 0x70, 0x70}, {}, {}, {},
+       text::Reading, {none, true}},
       {"the cable is pulled while the read waits",
-       Fault::CableCut, none, {}, {Op::Read}, {Outcome::of(Outcome::LineLost, kCableCut)},
-       {"line lost"}, {0x70}, {}, {}, true, {}, text::Reading},
+       Fault::CableCut, {}, {Op::Read}, {Outcome::of(Outcome::LineLost, kCableOut)},
+       {"line lost"}, {0x70}, {}, {}, {}, text::Reading, {none, true}},
       {"a closed port refuses the write; the write stays open",
-       Fault::PortClosed, none, typed, {Op::Write}, {Outcome::of(Outcome::LineLost, kPortClosed)},
-       {"msg:" + kPortClosed, "line lost"}, {}, {}, {}, true, {1}, text::Writing},
+       Fault::PortClosed, typed, {Op::Write}, {Outcome::of(Outcome::LineLost, kPortClosed)},
+       {"msg:" + kPortClosed, "line lost"}, {}, {}, {}, {1}, text::Writing, {none, true}},
   };
 
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ExchangeRig rig;
-    c.stored(rig.reg);
-    TaxRatesExchange exchange(rig.engine);
-    QStringList events;
-    rig.messenger.onShow = [&] { events << "msg:" + rig.messenger.messages.last().text; };
-    QObject::connect(&exchange, &TaxRatesExchange::ratesRead, [&] { events << "rates"; });
-    QObject::connect(&exchange, &TaxRatesExchange::fractionsRead, [&](bool on) {
+  const auto listen = [](ExchangeRig& rig, TaxRatesExchange& ex, QStringList& events) {
+    QObject::connect(&ex, &TaxRatesExchange::ratesRead, [&events] { events << "rates"; });
+    QObject::connect(&ex, &TaxRatesExchange::fractionsRead, [&rig, &events](bool on) {
       // The register state has the setting by the time it is shown.
       EXPECT_EQ(rig.state.fractionsSetting, on);
       events << QString("fractions:%1").arg(on);
     });
-    QObject::connect(&exchange, &TaxRatesExchange::writeEnabled,
-                     [&](bool on) { events << QString("write:%1").arg(on); });
-    QObject::connect(&exchange, &TaxRatesExchange::articleTransferOpened, [&] { events << "articles"; });
-    QObject::connect(&exchange, &TaxRatesExchange::finished,
-                     [&](const Outcome& o) { events << outcomeName(o.kind); });
-    OutcomeSpy spy(exchange);
-    SimLinkOptions line;
-    switch (c.fault) {
-      case Fault::None: break;
-      case Fault::NotInServiceMode: rig.state.serviceModeActive = false; break;
-      case Fault::NoAnswer: line.dropAnswers = 100; break;
-      case Fault::CableCut: line.closeAfterFrames = 1; break;
-      case Fault::PortClosed: rig.tool.close(); break;
-    }
-    rig.sim.setOptions(line);
-
-    for (size_t i = 0; i < c.ops.size(); ++i) {
-      if (c.ops[i] == Op::Read) exchange.read();
-      else exchange.write(c.written);
-      if (c.fault == Fault::NoAnswer) {
-        for (int t = 0; t < 4; ++t) {
-          rig.settle();
-          rig.engine.TimerTimer();
-        }
-      }
-      const std::optional<Outcome> o = spy.wait();
-      ASSERT_TRUE(o.has_value());
-      EXPECT_EQ(*o, c.outcomes[i]) << outcomeName(o->kind) << " " << o->field.toStdString();
-    }
-    rig.settle();
-
-    EXPECT_EQ(spy.outcomes.size(), qsizetype(c.ops.size()));  // exactly one outcome each
-    EXPECT_EQ(events.join(" | "), c.events.join(" | "));
-    EXPECT_EQ(rig.receivedCodes(), c.received);
-    if (!c.sentPayload.isEmpty()) {
-      EXPECT_EQ(rig.received.first().second.toHex(), c.sentPayload.toHex());
-    }
-    if (c.read) {
-      const TaxRateInfo& got = exchange.lastRead();
-      EXPECT_EQ(got.counts, c.read->counts);
-      EXPECT_EQ(got.rateTexts, c.read->texts);
-      EXPECT_EQ(got.fractions, c.read->fractions);
-      EXPECT_EQ(got.counter, c.read->counter);
-      EXPECT_EQ(got.changedAt, c.read->changedAt);
-    }
-    EXPECT_EQ(rig.state.fractionsSetting, c.fractionsSetting);
-    EXPECT_EQ(rig.view.progressHistory, c.progress);
-    EXPECT_EQ(rig.view.statusText, c.status);
-    if (c.outcomes.back().kind == Outcome::Refused) {
-      // A refused frame never waits in the buffer for a resend.
-      const LinkSnapshot s = rig.engine.snapshot();
-      EXPECT_TRUE(std::all_of(s.TxBuffer.begin(), s.TxBuffer.end(), [](auto b) { return b == 0; }));
-    }
-  }
+    QObject::connect(&ex, &TaxRatesExchange::articleTransferOpened, [&events] { events << "articles"; });
+  };
+  const auto expectRead = [](const TaxRatesExchange& ex, const Read& want) {
+    const TaxRateInfo& got = ex.lastRead();
+    EXPECT_EQ(got.counts, want.counts);
+    EXPECT_EQ(got.rateTexts, want.texts);
+    EXPECT_EQ(got.fractions, want.fractions);
+    EXPECT_EQ(got.counter, want.counter);
+    EXPECT_EQ(got.changedAt, want.changedAt);
+  };
+  for (const Case& c : cases)
+    runChain<TaxRatesExchange>(c, {.arrange = [&c](ExchangeRig& rig) { c.own.stored(rig.reg); },
+                                   .listen = listen,
+                                   .expectRead = expectRead,
+                                   .expect = [&c](ExchangeRig& rig, const TaxRatesExchange&) {
+                                     EXPECT_EQ(rig.state.fractionsSetting, c.own.fractionsSetting);
+                                   }});
 }
 
 }  // namespace
