@@ -366,4 +366,36 @@ TEST(ProfileRunner, LineCutMidRun) {
   }
 }
 
+// A file without passwords restores the cashiers' names and keeps the
+// register's passwords.
+TEST(ProfileRunner, CashiersWithoutPasswordsKeepTheRegisters) {
+  auto list = [](const QString& name, const QString& password) {
+    CashierList l;
+    l.adminPassword = QStringLiteral("1111");
+    l.servicePassword = QStringLiteral("2222");
+    for (int k = 0; k < kCashierCount; ++k) l.cashiers[k] = {name + QString::number(k + 1), password};
+    return l;
+  };
+  RunnerRig rig;
+  rig.open();
+  auto write = [&](const CashierList& l) {
+    OutcomeSpy spy(rig.cashiers);
+    rig.cashiers.write(l);
+    ASSERT_TRUE(spy.wait());
+    ASSERT_TRUE(spy.outcomes.last().ok());
+    rig.settle();
+  };
+  write(list(QStringLiteral("ANA"), QStringLiteral("1234")));
+  const ProfileRunResult saved = rig.backup({ProfileArea::Cashiers}, false);
+  ASSERT_TRUE(saved.ok);
+  EXPECT_TRUE(saved.profile.cashiers->cashiers[0].password.isEmpty());
+  write(list(QStringLiteral("MIKA"), QStringLiteral("5678")));
+
+  const ProfileRunResult r = rig.restore(saved.profile, {ProfileArea::Cashiers});
+  ASSERT_TRUE(r.ok) << r.reason.toStdString();
+  EXPECT_EQ(areaOf(r, ProfileArea::Cashiers).status, AreaResult::Verified);
+  CashierList expected = list(QStringLiteral("ANA"), QStringLiteral("5678"));
+  EXPECT_TRUE(rig.cashiers.lastRead() == expected) << "names from the file, passwords from the register";
+}
+
 }  // namespace
