@@ -398,4 +398,37 @@ TEST(ProfileRunner, CashiersWithoutPasswordsKeepTheRegisters) {
   EXPECT_TRUE(rig.cashiers.lastRead() == expected) << "names from the file, passwords from the register";
 }
 
+// The clock is set only on request, to this computer's time, and only past
+// the register's lower bound.
+TEST(ProfileRunner, ClockSetToThisComputersTimeOnRequest) {
+  struct Case {
+    const char* name;
+    bool setNow;
+    int boundDays;  // the register's lower bound, days from now
+    bool sent;
+    AreaResult::Status status;
+    Outcome::Kind kind;
+  };
+  const Case cases[] = {
+      {"not asked for", false, -400, false, AreaResult::NotWritten, Outcome::Done},
+      {"set to now", true, -400, true, AreaResult::Verified, Outcome::Done},
+      {"now is before the lower bound", true, 2, false, AreaResult::NotWritten, Outcome::Refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerRig rig;
+    rig.open();
+    const RegisterProfile saved = rig.backup({ProfileArea::Clock}).profile;
+    ASSERT_TRUE(saved.clock);
+    rig.reg.clock.setTo = rig.reg.clock.setTo.addDays(-30);
+    rig.reg.clock.lowerBound = QDateTime::currentDateTimeUtc().addDays(c.boundDays);
+    rig.received.clear();
+    const ProfileRunResult r = rig.restore(saved, {ProfileArea::Clock}, RestoreOptions{c.setNow});
+    EXPECT_EQ(rig.writesReceived().contains(0x65), c.sent);
+    EXPECT_EQ(areaOf(r, ProfileArea::Clock).status, c.status);
+    EXPECT_EQ(areaOf(r, ProfileArea::Clock).outcome.kind, c.kind);
+    EXPECT_EQ(r.ok, c.kind == Outcome::Done);
+  }
+}
+
 }  // namespace
