@@ -148,6 +148,7 @@ void ArticlesExchange::write(std::vector<ArticleRow> rows) {
 
 void ArticlesExchange::onAcknowledge(const QByteArray& payload) {
   engine_.stopRequest();
+  requestCame();
   const int n = numberOf(payload);
   emit counterChanged(n + 1);
   // Number 0 would send the header row; it ends the write like a number past

@@ -58,6 +58,8 @@ class Exchange : public QObject {
   // as NoAnswer. Nothing is shown; the window never showed anything there.
   // Each call restarts the wait; the end of the operation stops it.
   void awaitRequest();
+  // The register has asked: the wait started by awaitRequest is over.
+  void requestCame() { requestWait_.stop(); }
 
   LinkEngine& engine_;
 

@@ -167,6 +167,24 @@ inline const QString LogoRowMarks = QStringLiteral("ред лога сме да 
 
 // The compare's value for an area one side does not hold.
 inline const QString AreaAbsent = QStringLiteral("нема података");
+
+// A backup, compare or restore run.
+inline const QString RunIdentityFirst = QStringLiteral("Прво прочитајте податке о каси.");
+inline const QString RunLimited = QStringLiteral("Каса је у ограниченом сервисном режиму: профил се не уписује.");
+inline const QString RunBusy = QStringLiteral("Каса је заузета другом операцијом.");
+inline const QString RunOtherRegister = QStringLiteral("Профил је прочитан са друге касе (%1, серијски број %2), а прикључена је каса %3, серијски број %4. Да ли ипак желите да упишете профил у ову касу?");
+inline const QString RunNotConfirmed = QStringLiteral("Упис профила није потврђен.");
+inline const QString RunTaxQuestion = QStringLiteral("Пореске стопе у профилу разликују се од стопа у каси. Каса бележи сваку промену пореских стопа и дозвољава их 30 током свог века. %1 Заједно са стопама уписује се и подешавање децимала (%2). Да ли желите да упишете пореске стопе из профила?");
+inline const QString RunWithFractions = QStringLiteral("цене са децималама");
+inline const QString RunWithoutFractions = QStringLiteral("цене без децимала");
+inline const QString RunTaxSame = QStringLiteral("Пореске стопе у каси исте су као у профилу.");
+inline const QString RunTaxDeclined = QStringLiteral("Упис пореских стопа није потврђен.");
+inline const QString RunTaxNoneLeft = QStringLiteral("Каса не дозвољава више промена пореских стопа.");
+inline const QString RunNotInFile = QStringLiteral("Профил не садржи ову област.");
+inline const QString RunNeverWritten = QStringLiteral("Подаци о каси и фискализацији се никад не уписују.");
+inline const QString RunClockNotFromFile = QStringLiteral("Време из профила се не уписује.");
+inline const QString RunStopped = QStringLiteral("Упис је прекинут пре ове области.");
+inline const QString RunAreaFailed = QStringLiteral("Област „%1“: %2");
 }  // namespace profile
 
 // Fixed texts of single controls.

@@ -5,6 +5,8 @@
 #include "params/encodings.h"
 #include "params/taxletters.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLocale>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -293,6 +295,31 @@ TEST_F(ArticlesExchangeTest, GivenRowsServeOneWriteOnly) {
     EXPECT_EQ(o->kind, Outcome::Done);
     EXPECT_EQ(firstName(), expected);
   }
+}
+
+// A write that takes longer than the link's time-out as a whole, every
+// answer in time, ends Done: the wait after article 1 ends with its request.
+TEST_F(ArticlesExchangeTest, LongWriteIsNoTimeOut) {
+  ExchangeRig rig;
+  SimLinkOptions slow;
+  slow.answerDelayMs = 2;  // 3000 answers: longer than the 5 s wait
+  rig.sim.setOptions(slow);
+  ArticlesExchange ex(rig.engine);
+  std::optional<Outcome> outcome;
+  QEventLoop loop;
+  QObject::connect(&ex, &ArticlesExchange::finished, &loop, [&](const Outcome& o) {
+    outcome = o;
+    loop.quit();
+  });
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  QElapsedTimer took;
+  took.start();
+  ex.write(Rows(size_t(kArticleCount), ArticleRow{"SLOW", "", "1", "0.00", taxLetter(0)}));
+  loop.exec();
+  ASSERT_GT(took.elapsed(), 5000) << "the line was not slow enough to show the fault";
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcomeName(outcome->kind), std::string("done"));
+  EXPECT_EQ(rig.reg.articles[2999].name.left(4), QByteArray("SLOW"));
 }
 
 }  // namespace

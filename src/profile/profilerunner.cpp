@@ -1,0 +1,519 @@
+#include "profile/profilerunner.h"
+
+#include "exchange/articlesexchange.h"
+#include "exchange/cashiersexchange.h"
+#include "exchange/clockexchange.h"
+#include "exchange/currenciesexchange.h"
+#include "exchange/departmentsexchange.h"
+#include "exchange/identityexchange.h"
+#include "exchange/logoexchange.h"
+#include "exchange/merchantexchange.h"
+#include "exchange/receiptmessagesexchange.h"
+#include "exchange/servicemodeexchange.h"
+#include "exchange/taxratesexchange.h"
+#include "link/messenger.h"
+#include "link/texttable.h"
+#include "params/decimal.h"
+
+#include <QDateTime>
+#include <QTimer>
+#include <memory>
+
+namespace orvo {
+
+namespace t = text::profile;
+
+namespace {
+
+// Why an exchange ended, in the window's words.
+QString outcomeText(const Outcome& o) {
+  if (!o.reason.isEmpty()) return o.reason;
+  switch (o.kind) {
+    case Outcome::NotInServiceMode: return text::NotInServiceMode;
+    case Outcome::NoAnswer: return text::NoResponse;
+    case Outcome::Refused: return text::DataError;
+    default: return QString::fromLatin1(outcomeName(o.kind));
+  }
+}
+
+// The chosen areas in file order, each once.
+QList<ProfileArea> inFileOrder(const QList<ProfileArea>& chosen) {
+  QList<ProfileArea> out;
+  for (ProfileArea a : kProfileAreas)
+    if (chosen.contains(a)) out.append(a);
+  return out;
+}
+
+// The profile with only the given area kept (identity and serials stay).
+RegisterProfile only(const RegisterProfile& p, ProfileArea area) {
+  RegisterProfile out;
+  out.modelId = p.modelId;
+  out.registerSerial = p.registerSerial;
+  out.fmSerial = p.fmSerial;
+  out.passwordsIncluded = p.passwordsIncluded;
+  switch (area) {
+    case ProfileArea::Identity: out.identity = p.identity; break;
+    case ProfileArea::Merchant: out.merchant = p.merchant; break;
+    case ProfileArea::Messages: out.messages = p.messages; break;
+    case ProfileArea::TaxRates: out.taxRates = p.taxRates; break;
+    case ProfileArea::Departments: out.departments = p.departments; break;
+    case ProfileArea::Articles: out.articles = p.articles; break;
+    case ProfileArea::Cashiers: out.cashiers = p.cashiers; break;
+    case ProfileArea::Currencies: out.currencies = p.currencies; break;
+    case ProfileArea::Logo: out.logo = p.logo; break;
+    case ProfileArea::Clock: out.clock = p.clock; break;
+  }
+  return out;
+}
+
+}  // namespace
+
+ProfileRunner::ProfileRunner(const ProfileExchanges& exchanges, RegisterState& state, Messenger& messenger,
+                             QObject* parent)
+    : QObject(parent), ex_(exchanges), state_(state), messenger_(messenger) {
+  connect(&ex_.articles, &ArticlesExchange::counterChanged, this, [this](int value) {
+    if (busy_) emit articleCounter(value);
+  });
+}
+
+ProfileRunner::~ProfileRunner() = default;
+
+void ProfileRunner::await(Exchange& exchange, const std::function<void()>& start, Next next) {
+  auto conn = std::make_shared<QMetaObject::Connection>();
+  *conn = connect(&exchange, &Exchange::finished, this, [this, conn, next](const Outcome& o) {
+    disconnect(*conn);
+    QTimer::singleShot(0, this, [next, o] { next(o); });
+  });
+  start();
+}
+
+std::optional<QString> ProfileRunner::refusal(bool forWriting) const {
+  if (busy_) return text::profile::RunBusy;
+  const ServiceSession& s = ex_.serviceMode.session();
+  if (!s.active() || !state_.serviceModeActive) return text::NotInServiceMode;
+  if (forWriting && s.phase == ServiceSession::Limited) return t::RunLimited;
+  if (!s.identityRead) return t::RunIdentityFirst;
+  return std::nullopt;
+}
+
+RegisterProfile ProfileRunner::emptyProfile() const {
+  RegisterProfile p;
+  const std::uint16_t model = ex_.serviceMode.session().registerModel;
+  p.modelId = model ? model : state_.modelId;
+  const IdentityInfo& id = ex_.identity.lastRead();
+  p.registerSerial = id.registerSerial;
+  p.fmSerial = id.fmSerial;
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  p.readAt = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()), Qt::UTC);
+  return p;
+}
+
+void ProfileRunner::readArea(ProfileArea area, RegisterProfile& into, bool withPasswords, Next next) {
+  const QChar sep = decimalSeparator();
+  RegisterProfile* p = &into;
+  switch (area) {
+    case ProfileArea::Identity:
+      return await(ex_.identity, [this] { ex_.identity.read(); }, [this, p, next](const Outcome& o) {
+        if (o.ok()) {
+          p->identity = ex_.identity.lastRead();
+          p->registerSerial = p->identity->registerSerial;
+          p->fmSerial = p->identity->fmSerial;
+        }
+        next(o);
+      });
+    case ProfileArea::Merchant:
+      return await(ex_.merchant, [this] { ex_.merchant.read(); }, [this, p, next](const Outcome& o) {
+        if (o.ok()) p->merchant = ex_.merchant.lastRead();
+        next(o);
+      });
+    case ProfileArea::Messages:
+      return await(ex_.messages, [this] { ex_.messages.read(); }, [this, p, next](const Outcome& o) {
+        if (o.ok()) p->messages = ex_.messages.lastRead();
+        next(o);
+      });
+    case ProfileArea::TaxRates:
+      return await(ex_.taxRates, [this] { ex_.taxRates.read(); }, [this, p, next](const Outcome& o) {
+        if (o.ok()) p->taxRates = taxRateValues(ex_.taxRates.lastRead());
+        next(o);
+      });
+    case ProfileArea::Departments:
+      return await(ex_.departments, [this] { ex_.departments.read(); }, [this, p, sep, next](const Outcome& o) {
+        if (o.ok() && ex_.departments.lastRead()) p->departments = fromExchange(*ex_.departments.lastRead(), sep);
+        next(o);
+      });
+    case ProfileArea::Articles:
+      return await(ex_.articles, [this] { ex_.articles.read(); }, [this, p, sep, next](const Outcome& o) {
+        if (o.ok()) p->articles = fromExchange(ex_.articles.lastRead(), sep);
+        next(o);
+      });
+    case ProfileArea::Cashiers:
+      return await(ex_.cashiers, [this] { ex_.cashiers.read(); },
+                   [this, p, withPasswords, next](const Outcome& o) {
+                     if (o.ok()) {
+                       CashierList list = ex_.cashiers.lastRead();
+                       if (!withPasswords) {
+                         list.adminPassword.clear();
+                         list.servicePassword.clear();
+                         for (Cashier& c : list.cashiers) c.password.clear();
+                       }
+                       p->cashiers = list;
+                       p->passwordsIncluded = withPasswords;
+                     }
+                     next(o);
+                   });
+    case ProfileArea::Currencies:
+      return await(ex_.currencies, [this] { ex_.currencies.read(); }, [this, p, sep, next](const Outcome& o) {
+        if (o.ok() && ex_.currencies.lastRead()) p->currencies = fromExchange(*ex_.currencies.lastRead(), sep);
+        next(o);
+      });
+    case ProfileArea::Logo:
+      return await(ex_.logo, [this] { ex_.logo.read(); }, [this, p, next](const Outcome& o) {
+        if (o.ok()) p->logo = ex_.logo.lastRead();
+        next(o);
+      });
+    case ProfileArea::Clock:
+      return await(ex_.clock, [this] { ex_.clock.read(); }, [this, p, next](const Outcome& o) {
+        if (o.ok()) p->clock = ex_.clock.lastRead();
+        next(o);
+      });
+  }
+}
+
+void ProfileRunner::runSteps(std::vector<Step> steps, std::function<void(const Outcome&, ProfileArea)> done) {
+  steps_ = std::move(steps);
+  stepsDone_ = std::move(done);
+  runStep(0);
+}
+
+void ProfileRunner::runStep(size_t k) {
+  if (k == steps_.size()) {
+    auto done = std::move(stepsDone_);
+    done(Outcome::done(), ProfileArea::Merchant);
+    return;
+  }
+  emit progress(int(k) + 1, int(steps_.size()), steps_[k].area);
+  const ProfileArea area = steps_[k].area;
+  steps_[k].run([this, k, area](const Outcome& o) {
+    if (!o.ok()) {
+      auto done = std::move(stepsDone_);
+      done(o, area);
+      return;
+    }
+    runStep(k + 1);
+  });
+}
+
+void ProfileRunner::end(ProfileRunResult result) {
+  busy_ = false;
+  steps_.clear();
+  emit finished(result);
+}
+
+void ProfileRunner::backup(const QList<ProfileArea>& areas, bool withPasswords) {
+  if (auto why = refusal(false)) {
+    ProfileRunResult r;
+    r.reason = *why;
+    emit finished(r);
+    return;
+  }
+  busy_ = true;
+  read_ = emptyProfile();
+  // Only the cashiers hold passwords.
+  read_.passwordsIncluded = withPasswords && areas.contains(ProfileArea::Cashiers);
+  std::vector<Step> steps;
+  for (ProfileArea a : inFileOrder(areas))
+    steps.push_back({a, [this, a, withPasswords](Next next) { readArea(a, read_, withPasswords, next); }});
+  runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
+    ProfileRunResult r;
+    if (o.ok()) {
+      r.ok = true;
+      r.profile = read_;
+    } else {
+      r.failedArea = failed;
+      r.failure = o;
+      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+    }
+    end(r);
+  });
+}
+
+void ProfileRunner::compare(const RegisterProfile& profile, const QList<ProfileArea>& areas) {
+  if (auto why = refusal(false)) {
+    ProfileRunResult r;
+    r.reason = *why;
+    emit finished(r);
+    return;
+  }
+  busy_ = true;
+  // The clock is never compared, so it is not read either.
+  QList<ProfileArea> chosen = inFileOrder(areas);
+  chosen.removeAll(ProfileArea::Clock);
+  file_ = RegisterProfile{};
+  file_.modelId = profile.modelId;
+  file_.registerSerial = profile.registerSerial;
+  file_.fmSerial = profile.fmSerial;
+  file_.passwordsIncluded = profile.passwordsIncluded;
+  file_.identity = profile.identity;
+  for (ProfileArea a : chosen) {
+    const RegisterProfile one = only(profile, a);
+    switch (a) {
+      case ProfileArea::Merchant: file_.merchant = one.merchant; break;
+      case ProfileArea::Messages: file_.messages = one.messages; break;
+      case ProfileArea::TaxRates: file_.taxRates = one.taxRates; break;
+      case ProfileArea::Departments: file_.departments = one.departments; break;
+      case ProfileArea::Articles: file_.articles = one.articles; break;
+      case ProfileArea::Cashiers: file_.cashiers = one.cashiers; break;
+      case ProfileArea::Currencies: file_.currencies = one.currencies; break;
+      case ProfileArea::Logo: file_.logo = one.logo; break;
+      default: break;
+    }
+  }
+  read_ = emptyProfile();
+  read_.identity = ex_.identity.lastRead();
+  const bool withPasswords = profile.passwordsIncluded;
+  read_.passwordsIncluded = withPasswords;
+  std::vector<Step> steps;
+  for (ProfileArea a : chosen)
+    if (a != ProfileArea::Identity)
+      steps.push_back({a, [this, a, withPasswords](Next next) { readArea(a, read_, withPasswords, next); }});
+  runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
+    ProfileRunResult r;
+    if (o.ok()) {
+      r.ok = true;
+      r.profile = read_;
+      r.comparison = compareProfiles(file_, read_);
+    } else {
+      r.failedArea = failed;
+      r.failure = o;
+      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+    }
+    end(r);
+  });
+}
+
+namespace {
+AreaResult* resultOf(ProfileRunResult& r, ProfileArea area) {
+  for (AreaResult& a : r.areas)
+    if (a.area == area) return &a;
+  return nullptr;
+}
+}  // namespace
+
+void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileArea>& areas,
+                            const RestoreOptions& options) {
+  ProfileRunResult r;
+  chosen_ = inFileOrder(areas);
+  for (ProfileArea a : chosen_) r.areas.push_back({a, AreaResult::NotWritten, {}, {}, {}});
+  auto refuse = [&](const QString& why) {
+    r.reason = why;
+    for (AreaResult& a : r.areas) a.reason = why;
+    emit finished(r);
+  };
+  if (auto why = refusal(true)) return refuse(*why);
+
+  const RegisterProfile here = emptyProfile();
+  if (profile.modelId != here.modelId || profile.registerSerial != here.registerSerial) {
+    const QString question =
+        t::RunOtherRegister.arg(modelName(profile.modelId), profile.registerSerial, modelName(here.modelId),
+                                here.registerSerial);
+    if (!messenger_.ask(text::TitleAttention, question)) return refuse(t::RunNotConfirmed);
+  }
+
+  busy_ = true;
+  file_ = profile;
+  options_ = options;
+  registerCashiers_.reset();
+  for (AreaResult& a : r.areas) {
+    if (a.area == ProfileArea::Identity) a.reason = t::RunNeverWritten;
+    else if (a.area == ProfileArea::Clock && !options.setClockNow) a.reason = t::RunClockNotFromFile;
+    else if (a.area != ProfileArea::Clock && !profile.has(a.area)) a.reason = t::RunNotInFile;
+  }
+  result_ = r;
+
+  // What must be known of the register before anything is written: its
+  // rates (written only when they differ), its cashiers' passwords (kept
+  // when the file has none) and its clock's lower bound.
+  auto wanted = [this](ProfileArea a) {
+    const AreaResult* res = resultOf(result_, a);
+    return res && res->reason.isEmpty();
+  };
+  std::vector<Step> steps;
+  if (wanted(ProfileArea::TaxRates))
+    steps.push_back({ProfileArea::TaxRates, [this](Next next) {
+                       await(ex_.taxRates, [this] { ex_.taxRates.read(); }, [this, next](const Outcome& o) {
+                         if (o.ok()) registerRates_ = ex_.taxRates.lastRead();
+                         next(o);
+                       });
+                     }});
+  if (wanted(ProfileArea::Cashiers) && !file_.passwordsIncluded)
+    steps.push_back({ProfileArea::Cashiers, [this](Next next) {
+                       await(ex_.cashiers, [this] { ex_.cashiers.read(); }, [this, next](const Outcome& o) {
+                         if (o.ok()) registerCashiers_ = ex_.cashiers.lastRead();
+                         next(o);
+                       });
+                     }});
+  if (wanted(ProfileArea::Clock))
+    steps.push_back({ProfileArea::Clock, [this](Next next) {
+                       await(ex_.clock, [this] { ex_.clock.read(); }, next);
+                     }});
+  runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
+    if (!o.ok()) {
+      ProfileRunResult r = result_;
+      r.failedArea = failed;
+      r.failure = o;
+      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+      for (AreaResult& a : r.areas)
+        if (a.reason.isEmpty()) a.reason = r.reason;
+      return end(r);
+    }
+    planRestore();
+  });
+}
+
+void ProfileRunner::planRestore() {
+  if (AreaResult* rates = resultOf(result_, ProfileArea::TaxRates); rates && rates->reason.isEmpty()) {
+    RegisterProfile reg;
+    reg.taxRates = taxRateValues(registerRates_);
+    RegisterProfile file;
+    file.taxRates = file_.taxRates;
+    if (compareProfiles(file, reg).matches()) {
+      rates->reason = t::RunTaxSame;
+    } else if (!rateWriteAllowed(registerRates_.counter)) {
+      rates->reason = t::RunTaxNoneLeft;
+    } else {
+      const QString question = t::RunTaxQuestion.arg(
+          remainingChangesMessage(registerRates_.counter),
+          file_.taxRates->fractions ? t::RunWithFractions : t::RunWithoutFractions);
+      if (!messenger_.ask(text::TitleAttention, question)) rates->reason = t::RunTaxDeclined;
+    }
+  }
+
+  const QChar sep = decimalSeparator();
+  std::vector<Step> steps;
+  for (const AreaResult& a : result_.areas) {
+    if (!a.reason.isEmpty()) continue;
+    const ProfileArea area = a.area;
+    std::function<void(Next)> run;
+    switch (area) {
+      case ProfileArea::Merchant:
+        run = [this](Next n) { await(ex_.merchant, [this] { ex_.merchant.write(*file_.merchant); }, n); };
+        break;
+      case ProfileArea::Messages:
+        run = [this](Next n) { await(ex_.messages, [this] { ex_.messages.write(*file_.messages); }, n); };
+        break;
+      case ProfileArea::TaxRates:
+        run = [this, sep](Next n) {
+          TaxRateValues values = *file_.taxRates;
+          // The moment of the last change is the register's own record.
+          if (registerRates_.changedAt) {
+            values.changeDate = registerRates_.changedAt->date();
+            values.changeTime = registerRates_.changedAt->time();
+          }
+          await(ex_.taxRates, [this, values, sep] { ex_.taxRates.write(toExchange(values, sep)); }, n);
+        };
+        break;
+      case ProfileArea::Departments:
+        run = [this, sep](Next n) {
+          await(ex_.departments, [this, sep] { ex_.departments.write(toExchange(*file_.departments, sep)); }, n);
+        };
+        break;
+      case ProfileArea::Articles:
+        run = [this, sep](Next n) {
+          await(ex_.articles, [this, sep] { ex_.articles.write(toExchange(*file_.articles, sep)); }, n);
+        };
+        break;
+      case ProfileArea::Cashiers:
+        run = [this](Next n) {
+          CashierList list = *file_.cashiers;
+          if (!file_.passwordsIncluded && registerCashiers_) {
+            list.adminPassword = registerCashiers_->adminPassword;
+            list.servicePassword = registerCashiers_->servicePassword;
+            for (int k = 0; k < kCashierCount; ++k) list.cashiers[k].password = registerCashiers_->cashiers[k].password;
+          }
+          await(ex_.cashiers, [this, list] { ex_.cashiers.write(list); }, n);
+        };
+        break;
+      case ProfileArea::Currencies:
+        run = [this, sep](Next n) {
+          await(ex_.currencies, [this, sep] { ex_.currencies.write(toExchange(*file_.currencies, sep)); }, n);
+        };
+        break;
+      case ProfileArea::Logo:
+        run = [this](Next n) { await(ex_.logo, [this] { ex_.logo.write(file_.logo->bitmap, file_.logo->print); }, n); };
+        break;
+      case ProfileArea::Clock:
+        run = [this](Next n) {
+          const QDateTime now = QDateTime::currentDateTime();
+          await(ex_.clock, [this, now] { ex_.clock.write(wallClock(now.date(), now.time())); }, n);
+        };
+        break;
+      case ProfileArea::Identity: continue;
+    }
+    steps.push_back({area, [this, area, run](Next next) {
+                       run([this, area, next](const Outcome& o) {
+                         if (o.ok()) resultOf(result_, area)->status = AreaResult::WrittenUnchecked;
+                         next(o);
+                       });
+                     }});
+  }
+  runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
+    if (!o.ok()) {
+      ProfileRunResult r = result_;
+      r.failedArea = failed;
+      r.failure = o;
+      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+      bool after = false;
+      for (AreaResult& a : r.areas) {
+        if (a.area == failed) {
+          a.outcome = o;
+          a.reason = outcomeText(o);
+          after = true;
+        } else if (after && a.status == AreaResult::NotWritten && a.reason.isEmpty()) {
+          a.reason = t::RunStopped;
+        }
+      }
+      return end(r);
+    }
+    verify();
+  });
+}
+
+void ProfileRunner::verify() {
+  read_ = emptyProfile();
+  read_.passwordsIncluded = file_.passwordsIncluded;
+  std::vector<Step> steps;
+  for (const AreaResult& a : result_.areas) {
+    if (a.status != AreaResult::WrittenUnchecked) continue;
+    const ProfileArea area = a.area;
+    steps.push_back({area, [this, area](Next next) {
+                       readArea(area, read_, file_.passwordsIncluded, [this, area, next](const Outcome& o) {
+                         if (o.ok()) {
+                           AreaResult* res = resultOf(result_, area);
+                           if (area == ProfileArea::Clock) {
+                             // Set to this computer's time: it reads back within a minute or two of it.
+                             const auto clock = read_.clock ? read_.clock->clock : std::nullopt;
+                             const bool near = clock && qAbs(clock->secsTo(QDateTime::currentDateTime())) < 120;
+                             res->status = near ? AreaResult::Verified : AreaResult::Differs;
+                           } else {
+                             res->differences = compareProfiles(only(file_, area), only(read_, area)).differences;
+                             res->status = res->differences.empty() ? AreaResult::Verified : AreaResult::Differs;
+                           }
+                         }
+                         next(o);
+                       });
+                     }});
+  }
+  runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
+    ProfileRunResult r = result_;
+    if (o.ok()) {
+      r.ok = true;
+    } else {
+      r.failedArea = failed;
+      r.failure = o;
+      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+    }
+    end(r);
+  });
+}
+
+}  // namespace orvo

@@ -1,0 +1,434 @@
+// Back up, compare and restore a whole register through every area's
+// exchange, without a window, against the simulated register.
+
+#include "exchange/articlesexchange.h"
+#include "exchange/cashiersexchange.h"
+#include "exchange/clockexchange.h"
+#include "exchange/currenciesexchange.h"
+#include "exchange/departmentsexchange.h"
+#include "exchange/identityexchange.h"
+#include "exchange/logoexchange.h"
+#include "exchange/merchantexchange.h"
+#include "exchange/receiptmessagesexchange.h"
+#include "exchange/servicemodeexchange.h"
+#include "exchange/taxratesexchange.h"
+#include "exchangerig.h"
+#include "link/texttable.h"
+#include "params/currencies.h"
+#include "params/taxletters.h"
+#include "profile/profilerunner.h"
+
+#include <QEventLoop>
+#include <QSet>
+#include <QTimer>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace orvo;
+using orvo::testing::ExchangeRig;
+using orvo::testing::OutcomeSpy;
+
+namespace {
+
+// Every area's exchange on one rig, and the runner over them.
+struct RunnerRig : ExchangeRig {
+  ServiceModeExchange serviceMode{engine};
+  IdentityExchange identity{engine, serviceMode};
+  MerchantExchange merchant{engine};
+  ReceiptMessagesExchange messages{engine};
+  TaxRatesExchange taxRates{engine};
+  DepartmentsExchange departments{engine};
+  ArticlesExchange articles{engine};
+  CashiersExchange cashiers{engine};
+  CurrenciesExchange currencies{engine};
+  LogoExchange logo{engine};
+  ClockExchange clock{engine};
+  ProfileRunner runner{ProfileExchanges{identity, merchant, messages, taxRates, departments, articles, cashiers,
+                                        currencies, logo, clock, serviceMode},
+                       state, messenger};
+
+  RunnerRig() {
+    reg.inServiceMode = false;
+    state.serviceModeActive = false;
+  }
+
+  // Service mode entered and the identity read, as the buttons leave it.
+  void open() {
+    OutcomeSpy entered(serviceMode);
+    serviceMode.enter();
+    ASSERT_TRUE(entered.wait());
+    OutcomeSpy read(identity);
+    identity.read();
+    ASSERT_TRUE(read.wait());
+    settle();
+    received.clear();
+  }
+
+  ProfileRunResult run(const std::function<void()>& start) {
+    std::optional<ProfileRunResult> result;
+    int count = 0;
+    QObject guard;
+    QObject::connect(&runner, &ProfileRunner::finished, &guard, [&](const ProfileRunResult& r) {
+      result = r;
+      ++count;
+    });
+    // An event loop rather than qWaitFor: its polling would pace every one
+    // of the article chain's 3000 round trips.
+    QEventLoop loop;
+    QObject::connect(&runner, &ProfileRunner::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    start();
+    if (!result) loop.exec();
+    settle();
+    EXPECT_EQ(count, 1) << "one result per run";
+    EXPECT_FALSE(runner.busy());
+    return result.value_or(ProfileRunResult{});
+  }
+  ProfileRunResult backup(const QList<ProfileArea>& areas, bool passwords = true) {
+    return run([&] { runner.backup(areas, passwords); });
+  }
+  ProfileRunResult compare(const RegisterProfile& p, const QList<ProfileArea>& areas) {
+    return run([&] { runner.compare(p, areas); });
+  }
+  ProfileRunResult restore(const RegisterProfile& p, const QList<ProfileArea>& areas, RestoreOptions o = {}) {
+    return run([&] { runner.restore(p, areas, o); });
+  }
+
+  // The write commands the register received.
+  QSet<quint8> writesReceived() const {
+    static const QSet<quint8> writes = {0x25, 0x35, 0x45, 0x55, 0x65, 0x75, 0x85, 0x95, 0xA5, 0xB5};
+    QSet<quint8> out;
+    for (quint8 c : receivedCodes())
+      if (writes.contains(c)) out.insert(c);
+    return out;
+  }
+  int questions() const {
+    int n = 0;
+    for (const auto& m : messenger.messages) n += m.question;
+    return n;
+  }
+};
+
+const QList<ProfileArea> kAll(kProfileAreas.begin(), kProfileAreas.end());
+const QList<ProfileArea> kSettings = {ProfileArea::Merchant,   ProfileArea::Messages, ProfileArea::TaxRates,
+                                      ProfileArea::Departments, ProfileArea::Cashiers, ProfileArea::Currencies,
+                                      ProfileArea::Logo};
+
+QSet<QString> keys(const std::vector<ProfileDifference>& d) {
+  QSet<QString> out;
+  for (const auto& x : d) out.insert(x.key);
+  return out;
+}
+
+const AreaResult& areaOf(const ProfileRunResult& r, ProfileArea a) {
+  static const AreaResult none;
+  for (const AreaResult& x : r.areas)
+    if (x.area == a) return x;
+  ADD_FAILURE() << "no result for " << areaKey(a).toStdString();
+  return none;
+}
+
+// Changes made to the register after the backup, and the key each one shows
+// up under in a compare.
+struct Change {
+  const char* name;
+  std::function<void(SimRegister&)> apply;
+  QString key;
+};
+const std::vector<Change> kChanges = {
+    {"a tax rate", [](SimRegister& r) { r.rates[1] = 1800; }, QStringLiteral("taxRates.rates.") + taxLetter(1)},
+    {"an article's price", [](SimRegister& r) { r.articles[4].price = 12345; }, QStringLiteral("articles[4].price")},
+    {"a currency's name",
+     [](SimRegister& r) {
+       r.currencies.record = encodeCurrencyRecord({QByteArray("EUR"), QByteArray("GBP"), QByteArray("CHF")},
+                                                  {11720, 10050, 12515});
+     },
+     QStringLiteral("currencies[1].name")},
+    {"a logo dot", [](SimRegister& r) { r.logo.bitmap.setDot(5, 0, !r.logo.bitmap.dot(5, 0)); },
+     QStringLiteral("logo.rows[0]")},
+    {"the logo's print flag", [](SimRegister& r) { r.logo.print = !r.logo.print; }, QStringLiteral("logo.print")},
+};
+
+TEST(ProfileRunner, BackUpChangeCompareRestoreCompare) {
+  RunnerRig rig;
+  rig.open();
+  QSignalSpy progress(&rig.runner, &ProfileRunner::progress);
+  QSignalSpy counter(&rig.runner, &ProfileRunner::articleCounter);
+
+  const ProfileRunResult saved = rig.backup(kAll);
+  ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+  for (ProfileArea a : kProfileAreas) EXPECT_TRUE(saved.profile.has(a)) << areaKey(a).toStdString();
+  EXPECT_EQ(saved.profile.registerSerial, rig.reg.registerSerial);
+  EXPECT_TRUE(saved.profile.passwordsIncluded);
+  ASSERT_EQ(progress.size(), kAll.size());
+  EXPECT_EQ(progress.last().at(0).toInt(), kAll.size());
+  EXPECT_EQ(progress.last().at(1).toInt(), kAll.size());
+  EXPECT_FALSE(counter.isEmpty()) << "the article chain's counter is passed on";
+  EXPECT_TRUE(rig.writesReceived().isEmpty());
+
+  EXPECT_TRUE(rig.compare(saved.profile, kAll).comparison.matches()) << "unchanged register";
+
+  QSet<QString> changed;
+  for (const Change& c : kChanges) {
+    c.apply(rig.reg);
+    changed.insert(c.key);
+  }
+  rig.reg.clock.setTo = rig.reg.clock.setTo.addDays(-3);  // never a difference
+  const ProfileRunResult before = rig.compare(saved.profile, kAll);
+  ASSERT_TRUE(before.ok);
+  EXPECT_EQ(keys(before.comparison.differences), changed);
+
+  rig.messenger.messages.clear();
+  const ProfileRunResult restored = rig.restore(saved.profile, kAll);
+  ASSERT_TRUE(restored.ok) << restored.reason.toStdString();
+  ASSERT_EQ(rig.questions(), 1) << "the tax-rate question only";
+  QString asked;
+  for (const auto& m : rig.messenger.messages)
+    if (m.question) asked = m.text;
+  EXPECT_TRUE(asked.contains(remainingChangesMessage(kNoRateChangeYet))) << asked.toStdString();
+  EXPECT_TRUE(asked.contains(text::profile::RunWithFractions)) << asked.toStdString();
+  for (ProfileArea a : kProfileAreas) {
+    const AreaResult& r = areaOf(restored, a);
+    const bool never = a == ProfileArea::Identity || a == ProfileArea::Clock;
+    EXPECT_EQ(r.status, never ? AreaResult::NotWritten : AreaResult::Verified) << areaKey(a).toStdString();
+  }
+  EXPECT_EQ(areaOf(restored, ProfileArea::Identity).reason, text::profile::RunNeverWritten);
+  EXPECT_EQ(areaOf(restored, ProfileArea::Clock).reason, text::profile::RunClockNotFromFile);
+  EXPECT_FALSE(rig.writesReceived().contains(0x25)) << "no fiscalization";
+  EXPECT_FALSE(rig.writesReceived().contains(0x65)) << "the clock is not set from the file";
+
+  const ProfileRunResult after = rig.compare(saved.profile, kAll);
+  ASSERT_TRUE(after.ok);
+  EXPECT_TRUE(after.comparison.matches()) << keys(after.comparison.differences).values().join(u' ').toStdString();
+}
+
+// The tax rates are written only when they differ and the user says yes.
+TEST(ProfileRunner, TaxRatesOnlyWhenDifferentAndConfirmed) {
+  struct Case {
+    const char* name;
+    bool differ;
+    bool answer;
+    bool asked;
+    bool sent;
+    AreaResult::Status status;
+    QString reason;
+  };
+  const Case cases[] = {
+      {"differ, yes", true, true, true, true, AreaResult::Verified, {}},
+      {"differ, no", true, false, true, false, AreaResult::NotWritten, text::profile::RunTaxDeclined},
+      {"the same", false, true, false, false, AreaResult::NotWritten, text::profile::RunTaxSame},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerRig rig;
+    rig.open();
+    const QList<ProfileArea> areas = {ProfileArea::TaxRates, ProfileArea::Currencies};
+    const RegisterProfile saved = rig.backup(areas).profile;
+    ASSERT_TRUE(saved.taxRates);
+    if (c.differ) rig.reg.rates[0] = 1900;
+    kChanges[2].apply(rig.reg);
+    rig.messenger.answer = c.answer;
+    rig.received.clear();
+    const ProfileRunResult r = rig.restore(saved, areas);
+    EXPECT_EQ(rig.questions(), c.asked ? 1 : 0);
+    EXPECT_EQ(rig.writesReceived().contains(0x75), c.sent);
+    EXPECT_EQ(areaOf(r, ProfileArea::TaxRates).status, c.status);
+    EXPECT_EQ(areaOf(r, ProfileArea::TaxRates).reason, c.reason);
+    EXPECT_EQ(rig.reg.rates[0], c.differ && !c.sent ? 1900 : 2000);
+    EXPECT_EQ(areaOf(r, ProfileArea::Currencies).status, AreaResult::Verified) << "the rest is restored";
+  }
+}
+
+// Nothing is written when the register may not take it or the user says no.
+TEST(ProfileRunner, RestoreRefusedWritesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(RunnerRig&, RegisterProfile&)> setup;
+    bool enter;
+    int questions;
+    QString reason;
+  };
+  const Case cases[] = {
+      {"not in service mode", [](RunnerRig&, RegisterProfile&) {}, false, 0, text::NotInServiceMode},
+      {"limited service mode", [](RunnerRig& rig, RegisterProfile&) { rig.reg.notZeroed = true; }, true, 0,
+       text::profile::RunLimited},
+      {"another serial number, answered no",
+       [](RunnerRig&, RegisterProfile& p) { p.registerSerial = QStringLiteral("ZZ999999"); }, true, 1,
+       text::profile::RunNotConfirmed},
+      {"the other model, answered no", [](RunnerRig&, RegisterProfile& p) { p.modelId = kModelTarvel; }, true, 1,
+       text::profile::RunNotConfirmed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegisterProfile profile;
+    {
+      RunnerRig source;
+      source.open();
+      profile = source.backup(kSettings).profile;
+      ASSERT_TRUE(profile.merchant);
+    }
+    RunnerRig rig;
+    kChanges[0].apply(rig.reg);
+    kChanges[2].apply(rig.reg);
+    c.setup(rig, profile);
+    if (c.enter) rig.open();
+    rig.messenger.answer = false;
+    rig.messenger.messages.clear();
+    rig.received.clear();
+    const ProfileRunResult r = rig.restore(profile, kSettings);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, c.reason);
+    EXPECT_EQ(rig.questions(), c.questions);
+    EXPECT_TRUE(rig.received.isEmpty()) << "nothing sent, not even a read";
+    ASSERT_EQ(r.areas.size(), size_t(kSettings.size()));
+    for (const AreaResult& a : r.areas) EXPECT_EQ(a.status, AreaResult::NotWritten);
+  }
+}
+
+TEST(ProfileRunner, BackupNeedsServiceModeAndTheIdentity) {
+  RunnerRig rig;
+  ProfileRunResult r = rig.backup(kSettings);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.reason, text::NotInServiceMode);
+  OutcomeSpy entered(rig.serviceMode);
+  rig.serviceMode.enter();
+  ASSERT_TRUE(entered.wait());
+  rig.received.clear();
+  r = rig.backup(kSettings);
+  EXPECT_EQ(r.reason, text::profile::RunIdentityFirst);
+  EXPECT_TRUE(rig.received.isEmpty());
+
+  // A run asked for while one is going on is refused; the first goes on.
+  OutcomeSpy read(rig.identity);
+  rig.identity.read();
+  ASSERT_TRUE(read.wait());
+  QList<ProfileRunResult> results;
+  QObject guard;
+  QObject::connect(&rig.runner, &ProfileRunner::finished, &guard,
+                   [&](const ProfileRunResult& x) { results.append(x); });
+  rig.runner.backup(kSettings, false);
+  rig.runner.restore(RegisterProfile{}, kSettings);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() >= 2; }, 20000));
+  rig.settle();
+  ASSERT_EQ(results.size(), 2);
+  EXPECT_EQ(results[0].reason, text::profile::RunBusy);
+  EXPECT_TRUE(results[1].ok) << results[1].reason.toStdString();
+  EXPECT_TRUE(results[1].profile.merchant);
+  EXPECT_FALSE(results[1].profile.passwordsIncluded);
+  EXPECT_FALSE(rig.writesReceived().contains(0x35)) << "the refused restore wrote nothing";
+}
+
+// A line cut in the middle: a backup gives no profile and names the area; a
+// restore names the areas it had written.
+TEST(ProfileRunner, LineCutMidRun) {
+  const QList<ProfileArea> areas = {ProfileArea::Merchant, ProfileArea::Messages, ProfileArea::Cashiers,
+                                    ProfileArea::Currencies};
+  RunnerRig rig;
+  rig.open();
+  const RegisterProfile saved = rig.backup(areas).profile;
+  ASSERT_TRUE(saved.currencies);
+
+  // The line closes on the run's third frame (a backup) or fourth (a
+  // restore: the second cashier entry, a chain that waits for its answers).
+  SimLinkOptions cut;
+  {
+    cut.closeAfterFrames = 3;
+    RunnerRig r1;
+    r1.open();
+    r1.sim.resetCounters();
+    r1.sim.setOptions(cut);
+    const ProfileRunResult r = r1.backup(areas);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.profile.merchant) << "no profile";
+    ASSERT_TRUE(r.failedArea);
+    EXPECT_EQ(*r.failedArea, ProfileArea::Cashiers);
+    EXPECT_EQ(r.failure.kind, Outcome::LineLost);
+    EXPECT_TRUE(r.reason.contains(areaTitle(ProfileArea::Cashiers)));
+  }
+  {
+    RunnerRig r2;
+    r2.open();
+    cut.closeAfterFrames = 4;
+    r2.sim.resetCounters();
+    r2.sim.setOptions(cut);
+    const ProfileRunResult r = r2.restore(saved, areas);
+    EXPECT_FALSE(r.ok);
+    ASSERT_TRUE(r.failedArea);
+    EXPECT_EQ(*r.failedArea, ProfileArea::Cashiers);
+    EXPECT_EQ(areaOf(r, ProfileArea::Merchant).status, AreaResult::WrittenUnchecked);
+    EXPECT_EQ(areaOf(r, ProfileArea::Messages).status, AreaResult::WrittenUnchecked);
+    EXPECT_EQ(areaOf(r, ProfileArea::Cashiers).status, AreaResult::NotWritten);
+    EXPECT_EQ(areaOf(r, ProfileArea::Cashiers).outcome.kind, Outcome::LineLost);
+    EXPECT_EQ(areaOf(r, ProfileArea::Currencies).reason, text::profile::RunStopped);
+  }
+}
+
+// A file without passwords restores the cashiers' names and keeps the
+// register's passwords.
+TEST(ProfileRunner, CashiersWithoutPasswordsKeepTheRegisters) {
+  auto list = [](const QString& name, const QString& password) {
+    CashierList l;
+    l.adminPassword = QStringLiteral("1111");
+    l.servicePassword = QStringLiteral("2222");
+    for (int k = 0; k < kCashierCount; ++k) l.cashiers[k] = {name + QString::number(k + 1), password};
+    return l;
+  };
+  RunnerRig rig;
+  rig.open();
+  auto write = [&](const CashierList& l) {
+    OutcomeSpy spy(rig.cashiers);
+    rig.cashiers.write(l);
+    ASSERT_TRUE(spy.wait());
+    ASSERT_TRUE(spy.outcomes.last().ok());
+    rig.settle();
+  };
+  write(list(QStringLiteral("ANA"), QStringLiteral("1234")));
+  const ProfileRunResult saved = rig.backup({ProfileArea::Cashiers}, false);
+  ASSERT_TRUE(saved.ok);
+  EXPECT_TRUE(saved.profile.cashiers->cashiers[0].password.isEmpty());
+  write(list(QStringLiteral("MIKA"), QStringLiteral("5678")));
+
+  const ProfileRunResult r = rig.restore(saved.profile, {ProfileArea::Cashiers});
+  ASSERT_TRUE(r.ok) << r.reason.toStdString();
+  EXPECT_EQ(areaOf(r, ProfileArea::Cashiers).status, AreaResult::Verified);
+  CashierList expected = list(QStringLiteral("ANA"), QStringLiteral("5678"));
+  EXPECT_TRUE(rig.cashiers.lastRead() == expected) << "names from the file, passwords from the register";
+}
+
+// The clock is set only on request, to this computer's time, and only past
+// the register's lower bound.
+TEST(ProfileRunner, ClockSetToThisComputersTimeOnRequest) {
+  struct Case {
+    const char* name;
+    bool setNow;
+    int boundDays;  // the register's lower bound, days from now
+    bool sent;
+    AreaResult::Status status;
+    Outcome::Kind kind;
+  };
+  const Case cases[] = {
+      {"not asked for", false, -400, false, AreaResult::NotWritten, Outcome::Done},
+      {"set to now", true, -400, true, AreaResult::Verified, Outcome::Done},
+      {"now is before the lower bound", true, 2, false, AreaResult::NotWritten, Outcome::Refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerRig rig;
+    rig.open();
+    const RegisterProfile saved = rig.backup({ProfileArea::Clock}).profile;
+    ASSERT_TRUE(saved.clock);
+    rig.reg.clock.setTo = rig.reg.clock.setTo.addDays(-30);
+    rig.reg.clock.lowerBound = QDateTime::currentDateTimeUtc().addDays(c.boundDays);
+    rig.received.clear();
+    const ProfileRunResult r = rig.restore(saved, {ProfileArea::Clock}, RestoreOptions{c.setNow});
+    EXPECT_EQ(rig.writesReceived().contains(0x65), c.sent);
+    EXPECT_EQ(areaOf(r, ProfileArea::Clock).status, c.status);
+    EXPECT_EQ(areaOf(r, ProfileArea::Clock).outcome.kind, c.kind);
+    EXPECT_EQ(r.ok, c.kind == Outcome::Done);
+  }
+}
+
+}  // namespace
