@@ -225,7 +225,6 @@ void ProfilePanel::addLine(const QString& area, const QString& line) {
   const int row = tblProfile->rowCount();
   addRow(area, line, QString(), QString());
   tblProfile->setSpan(row, 1, 1, 3);
-  tblProfile->item(row, 1)->setToolTip(line);
 }
 
 void ProfilePanel::addRow(const QString& area, const QString& field, const QString& inFile,
@@ -233,7 +232,12 @@ void ProfilePanel::addRow(const QString& area, const QString& field, const QStri
   const int row = tblProfile->rowCount();
   tblProfile->insertRow(row);
   const QString cells[4] = {area, field, inFile, inRegister};
-  for (int c = 0; c < 4; ++c) tblProfile->setItem(row, c, new QTableWidgetItem(cells[c]));
+  for (int c = 0; c < 4; ++c) {
+    auto* item = new QTableWidgetItem(cells[c]);
+    // A logo row or a long message does not fit its column.
+    item->setToolTip(cells[c]);
+    tblProfile->setItem(row, c, item);
+  }
 }
 
 }  // namespace orvo

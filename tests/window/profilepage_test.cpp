@@ -186,6 +186,45 @@ TEST_F(ProfilePage, BackUpChangeCompareRestoreCompare) {
   EXPECT_EQ(rows()[0].field, t::Matches) << rows()[0].area.toStdString();
 }
 
+// The tax-rate question answered no: the rates are not sent, the other
+// areas are, and the table says why the rates were left.
+TEST_F(ProfilePage, TaxRateQuestionAnsweredNo) {
+  ready();
+  run("btnProfileBackup");
+  reg.rates[1] = 1800;
+  messenger.answer = false;
+  messenger.messages.clear();
+  sent();
+  run("btnProfileRestore");
+  int questions = 0;
+  for (const auto& m : messenger.messages) questions += m.question;
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(reg.rates[1], 1800) << "nothing sent for the rates";
+  bool ratesLeft = false, merchantVerified = false;
+  for (const Row& r : rows()) {
+    if (r.area == areaTitle(ProfileArea::TaxRates)) ratesLeft = r.field == t::NotWritten.arg(t::RunTaxDeclined);
+    if (r.area == areaTitle(ProfileArea::Merchant)) merchantVerified = r.field == t::Verified;
+  }
+  EXPECT_TRUE(ratesLeft);
+  EXPECT_TRUE(merchantVerified);
+}
+
+// A line cut in the middle of a backup writes no file and names the area.
+TEST_F(ProfilePage, LineCutDuringBackupWritesNoFile) {
+  ready();
+  SimLinkOptions cut;
+  cut.closeAfterFrames = 3;
+  link.resetCounters();
+  link.setOptions(cut);
+  run("btnProfileBackup");
+  EXPECT_FALSE(QFileInfo::exists(files.profilePath));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  ASSERT_EQ(table()->rowCount(), 1);
+  const Row r = rows()[0];
+  EXPECT_FALSE(r.area.isEmpty()) << "the area that failed";
+  EXPECT_TRUE(r.field.startsWith(t::NotSaved.arg(QString()))) << r.field.toStdString();
+}
+
 // With passwords, the result says the file holds them and only its owner
 // may read it.
 TEST_F(ProfilePage, BackUpWithPasswordsSaysSo) {
