@@ -190,6 +190,7 @@ inline const QString RunAreaFailed = QStringLiteral("Област „%1“: %2")
 inline const QString PageButton = QStringLiteral("Профил касе");
 inline const QString PageAreas = QStringLiteral(" Области профила : ");
 inline const QString PagePasswords = QStringLiteral("Са лозинкама");
+inline const QString PageClockNow = QStringLiteral("Сат касе на време рачунара");
 inline const QString PageBackup = QStringLiteral("Снимање профила у фаjл");
 inline const QString PageCompare = QStringLiteral("Поређење са профилом");
 inline const QString PageRestore = QStringLiteral("Унос профила у касу");

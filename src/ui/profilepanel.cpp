@@ -48,11 +48,13 @@ ProfilePanel::ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, Reg
   }
   cbProfilePasswords = makeControl<QCheckBox>(page, QStringLiteral("cbProfilePasswords"), {8, y + 4, 170, 18});
   cbProfilePasswords->setChecked(false);
+  cbProfileClockNow = makeControl<QCheckBox>(page, QStringLiteral("cbProfileClockNow"), {8, y + 24, 176, 18});
+  cbProfileClockNow->setChecked(false);
 
-  btnProfileBackup = makeButton(page, QStringLiteral("btnProfileBackup"), {8, 200, 172, 25});
-  btnProfileCompare = makeButton(page, QStringLiteral("btnProfileCompare"), {8, 230, 172, 25});
-  btnProfileRestore = makeButton(page, QStringLiteral("btnProfileRestore"), {8, 260, 172, 25});
-  lblProfileProgress = makeLabel(page, QStringLiteral("lblProfileProgress"), {8, 292, 172, 16});
+  btnProfileBackup = makeButton(page, QStringLiteral("btnProfileBackup"), {8, 214, 172, 25});
+  btnProfileCompare = makeButton(page, QStringLiteral("btnProfileCompare"), {8, 242, 172, 25});
+  btnProfileRestore = makeButton(page, QStringLiteral("btnProfileRestore"), {8, 270, 172, 25});
+  lblProfileProgress = makeLabel(page, QStringLiteral("lblProfileProgress"), {8, 298, 176, 16});
 
   tblProfile = makeControl<QTableWidget>(page, QStringLiteral("tblProfile"), {186, 6, 606, 304});
   tblProfile->setColumnCount(4);
@@ -80,6 +82,7 @@ ProfilePanel::~ProfilePanel() = default;
 void ProfilePanel::setCaptions() {
   for (auto [area, box] : areaBoxes) box->setText(areaTitle(area));
   cbProfilePasswords->setText(t::PagePasswords);
+  cbProfileClockNow->setText(t::PageClockNow);
   btnProfileBackup->setText(t::PageBackup);
   btnProfileCompare->setText(t::PageCompare);
   btnProfileRestore->setText(t::PageRestore);
@@ -148,8 +151,12 @@ void ProfilePanel::btnProfileCompareClick() {
 void ProfilePanel::btnProfileRestoreClick() {
   std::optional<RegisterProfile> profile = loadChosen();
   if (!profile) return;
+  // The clock's row tells whether it was set to this computer's time; the
+  // file's clock is never written.
+  QList<ProfileArea> areas = chosenAreas();
+  areas.append(ProfileArea::Clock);
   start(Action::Restore);
-  runner_.restore(*profile, chosenAreas());
+  runner_.restore(*profile, areas, RestoreOptions{cbProfileClockNow->isChecked()});
 }
 
 void ProfilePanel::onProgress(int k, int n, ProfileArea area) {

@@ -47,6 +47,8 @@ class ProfilePanel : public QObject {
 
   std::map<ProfileArea, QCheckBox*> areaBoxes;
   QCheckBox* cbProfilePasswords = nullptr;
+  // A restore sets the register's clock to this computer's time.
+  QCheckBox* cbProfileClockNow = nullptr;
   QPushButton* btnProfileBackup = nullptr;
   QPushButton* btnProfileCompare = nullptr;
   QPushButton* btnProfileRestore = nullptr;

@@ -103,6 +103,7 @@ TEST_F(ProfilePage, PageButtonFollowsTheOthers) {
     EXPECT_TRUE(get<QCheckBox>(name)->isChecked()) << name;
   EXPECT_FALSE(get<QCheckBox>("cbProfileArticles")->isChecked());
   EXPECT_FALSE(get<QCheckBox>("cbProfilePasswords")->isChecked());
+  EXPECT_FALSE(get<QCheckBox>("cbProfileClockNow")->isChecked());
 }
 
 // The buttons are on only in service mode after the identity read.
@@ -223,6 +224,33 @@ TEST_F(ProfilePage, LineCutDuringBackupWritesNoFile) {
   const Row r = rows()[0];
   EXPECT_FALSE(r.area.isEmpty()) << "the area that failed";
   EXPECT_TRUE(r.field.startsWith(t::NotSaved.arg(QString()))) << r.field.toStdString();
+}
+
+// The clock is set only to this computer's time, and only when asked.
+TEST_F(ProfilePage, RestoreSetsTheClockOnlyWhenAsked) {
+  struct Case {
+    const char* name;
+    bool setNow;
+    QString clockRow;
+  };
+  const Case cases[] = {
+      {"not asked", false, t::NotWritten.arg(t::RunClockNotFromFile)},
+      {"to this computer's time", true, t::Verified},
+  };
+  ready();
+  run("btnProfileBackup");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDateTime old = QDateTime::currentDateTime().addDays(-30);
+    reg.clock.setTo = old;
+    get<QCheckBox>("cbProfileClockNow")->setChecked(c.setNow);
+    run("btnProfileRestore");
+    QString clockRow;
+    for (const Row& r : rows())
+      if (r.area == areaTitle(ProfileArea::Clock)) clockRow = r.field;
+    EXPECT_EQ(clockRow, c.clockRow);
+    EXPECT_EQ(reg.clock.setTo == old, !c.setNow);
+  }
 }
 
 // With passwords, the result says the file holds them and only its owner
