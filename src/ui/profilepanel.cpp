@@ -141,11 +141,10 @@ std::optional<RegisterProfile> ProfilePanel::loadChosen() {
 void ProfilePanel::btnProfileCompareClick() {
   std::optional<RegisterProfile> profile = loadChosen();
   if (!profile) return;
-  QList<ProfileArea> areas = chosenAreas();
-  // The identity is read too, so that a file of another register shows.
-  areas.prepend(ProfileArea::Identity);
+  // The register's identity is the one read last, so a file of another
+  // register shows beside the differences.
   start(Action::Compare);
-  runner_.compare(*profile, areas);
+  runner_.compare(*profile, chosenAreas());
 }
 
 void ProfilePanel::btnProfileRestoreClick() {

@@ -226,6 +226,29 @@ TEST_F(ProfilePage, LineCutDuringBackupWritesNoFile) {
   EXPECT_TRUE(r.field.startsWith(t::NotSaved.arg(QString()))) << r.field.toStdString();
 }
 
+// A file of another register lists its identity apart from the
+// differences: the settings still match.
+TEST_F(ProfilePage, OtherRegisterShowsItsIdentityApart) {
+  ready();
+  run("btnProfileBackup");
+  ProfileRead read = loadProfile(files.profilePath);
+  ASSERT_TRUE(read.ok());
+  RegisterProfile other = *read.profile;
+  const QString serial = other.registerSerial;
+  other.registerSerial = QStringLiteral("OR999999");
+  ASSERT_EQ(saveProfile(files.profilePath, other), QString());
+  run("btnProfileCompare");
+  const std::vector<Row> r = rows();
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r[0].field, t::Matches);
+  bool serialRow = false;
+  for (size_t i = 1; i < r.size(); ++i) {
+    EXPECT_EQ(r[i].area, t::OtherIdentity);
+    if (r[i].inFile == QStringLiteral("OR999999") && r[i].inRegister == serial) serialRow = true;
+  }
+  EXPECT_TRUE(serialRow);
+}
+
 // The clock is set only to this computer's time, and only when asked.
 TEST_F(ProfilePage, RestoreSetsTheClockOnlyWhenAsked) {
   struct Case {
