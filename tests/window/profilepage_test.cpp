@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 
 using namespace orvo;
 using orvo::testing::WindowTest;
@@ -273,6 +275,45 @@ TEST_F(ProfilePage, RestoreSetsTheClockOnlyWhenAsked) {
       if (r.area == areaTitle(ProfileArea::Clock)) clockRow = r.field;
     EXPECT_EQ(clockRow, c.clockRow);
     EXPECT_EQ(reg.clock.setTo == old, !c.setNow);
+  }
+}
+
+// A line cut in the middle of a restore: the table names the areas written
+// before the cut, the one that failed and those never reached. The line
+// closes on the 25th frame: after the pre-reads of the rates and the
+// cashiers, inside the cashiers' write.
+TEST_F(ProfilePage, LineCutDuringRestoreNamesWhatWasWritten) {
+  ready();
+  run("btnProfileBackup");
+  SimLinkOptions cut;
+  cut.closeAfterFrames = 25;
+  link.resetCounters();
+  link.setOptions(cut);
+  run("btnProfileRestore");
+  const QString failed = QStringLiteral("failed");  // not written, for the port's reason
+  const std::map<ProfileArea, QString> expected = {
+      {ProfileArea::Merchant, t::WrittenUnchecked},
+      {ProfileArea::Messages, t::WrittenUnchecked},
+      {ProfileArea::TaxRates, t::NotWritten.arg(t::RunTaxSame)},
+      {ProfileArea::Departments, t::WrittenUnchecked},
+      {ProfileArea::Cashiers, failed},
+      {ProfileArea::Currencies, t::NotWritten.arg(t::RunStopped)},
+      {ProfileArea::Logo, t::NotWritten.arg(t::RunStopped)},
+      {ProfileArea::Clock, t::NotWritten.arg(t::RunClockNotFromFile)},
+  };
+  const std::vector<Row> r = rows();
+  ASSERT_EQ(r.size(), expected.size());
+  for (const auto& [area, field] : expected) {
+    SCOPED_TRACE(areaKey(area).toStdString());
+    auto it = std::find_if(r.begin(), r.end(), [&](const Row& row) { return row.area == areaTitle(area); });
+    ASSERT_NE(it, r.end());
+    if (field == failed) {
+      const QString prefix = t::NotWritten.arg(QString());
+      EXPECT_TRUE(it->field.startsWith(prefix) && it->field.size() > prefix.size()) << it->field.toStdString();
+      EXPECT_NE(it->field, t::NotWritten.arg(t::RunStopped));
+    } else {
+      EXPECT_EQ(it->field, field);
+    }
   }
 }
 
