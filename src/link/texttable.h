@@ -185,6 +185,32 @@ inline const QString RunNeverWritten = QStringLiteral("Подаци о каси 
 inline const QString RunClockNotFromFile = QStringLiteral("Време из профила се не уписује.");
 inline const QString RunStopped = QStringLiteral("Упис је прекинут пре ове области.");
 inline const QString RunAreaFailed = QStringLiteral("Област „%1“: %2");
+
+// The profile page of the window.
+inline const QString PageButton = QStringLiteral("Профил касе");
+inline const QString PageAreas = QStringLiteral(" Области профила : ");
+inline const QString PagePasswords = QStringLiteral("Са лозинкама");
+inline const QString PageClockNow = QStringLiteral("Сат касе на време рачунара");
+inline const QString PageBackup = QStringLiteral("Снимање профила у фаjл");
+inline const QString PageCompare = QStringLiteral("Поређење са профилом");
+inline const QString PageRestore = QStringLiteral("Унос профила у касу");
+inline const QString ColumnArea = QStringLiteral("Област");
+inline const QString ColumnField = QStringLiteral("Поље");
+inline const QString ColumnInFile = QStringLiteral("У фаjлу");
+inline const QString ColumnInRegister = QStringLiteral("У каси");
+inline const QString Progress = QStringLiteral("%1 / %2  %3");
+inline const QString ProgressArticles = QStringLiteral("%1 / %2  %3 (%4)");
+inline const QString Saved = QStringLiteral("Профил jе снимљен у фаjл %1.");
+inline const QString SavedWithPasswords = QStringLiteral("Профил jе снимљен у фаjл %1. Фаjл садржи лозинке: чуваjте га од других.");
+inline const QString NotSaved = QStringLiteral("Профил ниjе снимљен. %1");
+inline const QString Matches = QStringLiteral("Каса одговара профилу.");
+inline const QString NotCompared = QStringLiteral("Поређење ниjе завршено. %1");
+inline const QString NotRestored = QStringLiteral("Профил ниjе уписан. %1");
+inline const QString OtherIdentity = QStringLiteral("Подаци о каси (само за увид)");
+inline const QString Verified = QStringLiteral("Уписано и проверено.");
+inline const QString Differs = QStringLiteral("Уписано, али се разликуjе од профила:");
+inline const QString WrittenUnchecked = QStringLiteral("Уписано, ниjе проверено.");
+inline const QString NotWritten = QStringLiteral("Ниjе уписано. %1");
 }  // namespace profile
 
 // Fixed texts of single controls.

@@ -20,4 +20,10 @@ QString DialogFileChooser::pdfFileName(const QString& proposed) {
   return QFileDialog::getSaveFileName(parent_, QString(), proposed, filter, &filter);
 }
 
+QString DialogFileChooser::profileFileName(const QString& proposed, bool forSaving) {
+  QString filter = QStringLiteral("Profile (*.json)");
+  return forSaving ? QFileDialog::getSaveFileName(parent_, QString(), proposed, filter, &filter)
+                   : QFileDialog::getOpenFileName(parent_, QString(), proposed, filter, &filter);
+}
+
 }  // namespace orvo

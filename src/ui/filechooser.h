@@ -16,6 +16,8 @@ class FileChooser {
   virtual QString openFileName(const QString& proposed) = 0;
   // Save dialog for a PDF copy of the article list.
   virtual QString pdfFileName(const QString& proposed) = 0;
+  // Save or open dialog for a register profile, type "*.json".
+  virtual QString profileFileName(const QString& proposed, bool forSaving) = 0;
 };
 
 // The platform's file dialogs.
@@ -25,6 +27,7 @@ class DialogFileChooser : public FileChooser {
   QString saveFileName(const QString& proposed) override;
   QString openFileName(const QString& proposed) override;
   QString pdfFileName(const QString& proposed) override;
+  QString profileFileName(const QString& proposed, bool forSaving) override;
 
  private:
   QWidget* parent_;

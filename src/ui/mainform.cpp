@@ -9,6 +9,7 @@
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
 #include "ui/pretraga.h"
+#include "ui/profilepanel.h"
 #include "exchange/clockexchange.h"
 #include "exchange/identityexchange.h"
 #include "exchange/servicemodeexchange.h"
@@ -219,18 +220,23 @@ void TMainForm::buildPages() {
   tabTaxGroups->setObjectName("tabTaxGroups");
   tabOperators = new QWidget;
   tabOperators->setObjectName("tabOperators");
+  tabProfile = new QWidget;
+  tabProfile->setObjectName("tabProfile");
   // The tabs carry no captions; the page buttons laid over them act as tabs.
   Page->addTab(TabCompany, QString());
   Page->addTab(tabTaxGroups, QString());
   Page->addTab(tabOperators, QString());
+  Page->addTab(tabProfile, QString());
 
   btPage1 = makeButton(this, "btPage1", {2, 147, 172, 22});
   btPage2 = makeButton(this, "btPage2", {174, 147, 205, 22});
   btPage3 = makeButton(this, "btPage3", {379, 147, 112, 22});
-  for (QPushButton* b : {btPage1, btPage2, btPage3}) b->raise();
+  btPage4 = makeButton(this, "btPage4", {491, 147, 100, 22});
+  for (QPushButton* b : {btPage1, btPage2, btPage3, btPage4}) b->raise();
   connect(btPage1, &QPushButton::clicked, this, &TMainForm::btPage1Click);
   connect(btPage2, &QPushButton::clicked, this, &TMainForm::btPage2Click);
   connect(btPage3, &QPushButton::clicked, this, &TMainForm::btPage3Click);
+  connect(btPage4, &QPushButton::clicked, this, &TMainForm::btPage4Click);
   Page->setCurrentWidget(tabTaxGroups);
 }
 
@@ -309,6 +315,10 @@ void TMainForm::buildAreas() {
   gbLogo->setEnabled(false);
   logoExchange_ = std::make_unique<LogoExchange>(*engine_);
   logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_);
+  const ProfileExchanges exchanges{*identityExchange_,  *merchantExchange_,  *messagesExchange_, *taxRatesExchange_,
+                                   *departmentsExchange_, *articlesExchange_, *cashiersExchange_, *currenciesExchange_,
+                                   *logoExchange_,        *clockExchange_,    *serviceMode_};
+  profile_ = std::make_unique<ProfilePanel>(tabProfile, exchanges, state_, *messenger_, files);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.
@@ -418,6 +428,7 @@ void TMainForm::setCaptions() {
   btPage1->setText(c::Page1);
   btPage2->setText(c::Page2);
   btPage3->setText(c::Page3);
+  btPage4->setText(text::profile::PageButton);
   btnClose->setText(c::Exit);
   btnCOM->setText(text::OpenPort);
   btnBCCom->setText(text::OpenPort);
@@ -431,6 +442,7 @@ void TMainForm::setCaptions() {
   logo_->setCaptions();
   cashiers_->setCaptions();
   currencies_->setCaptions();
+  profile_->setCaptions();
 }
 
 void TMainForm::cbKasaChange(int index) {
@@ -440,6 +452,7 @@ void TMainForm::cbKasaChange(int index) {
 void TMainForm::btPage1Click() { Page->setCurrentWidget(TabCompany); }
 void TMainForm::btPage2Click() { Page->setCurrentWidget(tabTaxGroups); }
 void TMainForm::btPage3Click() { Page->setCurrentWidget(tabOperators); }
+void TMainForm::btPage4Click() { Page->setCurrentWidget(tabProfile); }
 void TMainForm::btnCloseClick() { close(); }
 
 void TMainForm::CB_ComPortClick() {
@@ -554,6 +567,10 @@ void TMainForm::serviceChanged(LinkEvent event, const ServiceSession& session) {
   if (event == LinkEvent::Entered || event == LinkEvent::Limited) setServiceModeCaption(text::LeaveServiceMode);
   if (event == LinkEvent::Left) setServiceModeCaption(text::EnterServiceMode);
   applyStateColumn(*this, event, session.fiscalized);
+  // The profile runs need what the area groups need: service mode and the
+  // identity read.
+  const bool inService = session.phase == ServiceSession::Entered || session.phase == ServiceSession::Limited;
+  profile_->setRunsAllowed(inService && session.identityRead);
 }
 
 }  // namespace orvo

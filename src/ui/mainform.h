@@ -46,6 +46,7 @@ class BarcodeReader;
 class FileChooser;
 class TfrmTrazi;
 class TizvestajForm;
+class ProfilePanel;
 
 // What the window talks to, replaceable by tests: the message dialog, the
 // file choosers and the ports behind a port name.
@@ -92,6 +93,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   ArticlesExchange& articlesExchange() { return *articlesExchange_; }
   LogoPanel& logo() { return *logo_; }
   LogoExchange& logoExchange() { return *logoExchange_; }
+  ProfilePanel& profile() { return *profile_; }
   SerialPort* comPort() const { return comPort_; }
 
   // Handlers of the top area.
@@ -103,6 +105,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void btPage1Click();
   void btPage2Click();
   void btPage3Click();
+  void btPage4Click();
   void btnCloseClick();
 
  signals:
@@ -179,9 +182,11 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   QWidget* TabCompany = nullptr;
   QWidget* tabTaxGroups = nullptr;
   QWidget* tabOperators = nullptr;
+  QWidget* tabProfile = nullptr;
   QPushButton* btPage1 = nullptr;
   QPushButton* btPage2 = nullptr;
   QPushButton* btPage3 = nullptr;
+  QPushButton* btPage4 = nullptr;
   Led* ledRec = nullptr;
   Led* ledTrans = nullptr;
   QLabel* lblReceive = nullptr;
@@ -216,6 +221,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<ArticlesExchange> articlesExchange_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;
+  std::unique_ptr<ProfilePanel> profile_;
   TfrmTrazi* frmTrazi_ = nullptr;
   TizvestajForm* izvestaj_ = nullptr;
   std::unique_ptr<SerialPort> ownComPort_;

@@ -11,7 +11,12 @@ class ScriptedFiles : public FileChooser {
   QString saveFileName(const QString& proposed) override { return proposedSave = proposed, savePath; }
   QString openFileName(const QString& proposed) override { return proposedOpen = proposed, openPath; }
   QString pdfFileName(const QString&) override { return pdfPath; }
+  QString profileFileName(const QString& proposed, bool forSaving) override {
+    return proposedProfile = proposed, profileSaving = forSaving, profilePath;
+  }
   QString savePath, openPath, pdfPath, proposedSave, proposedOpen;
+  QString profilePath, proposedProfile;
+  bool profileSaving = false;
 };
 
 }  // namespace orvo::testing

@@ -37,6 +37,7 @@ class ScriptedFiles : public FileChooser {
     return open;
   }
   QString pdfFileName(const QString&) override { return {}; }
+  QString profileFileName(const QString&, bool) override { return {}; }
   QString save, open;
   QStringList proposals;
 };

@@ -117,6 +117,7 @@ class PdfFiles : public FileChooser {
  public:
   QString saveFileName(const QString&) override { return {}; }
   QString openFileName(const QString&) override { return {}; }
+  QString profileFileName(const QString&, bool) override { return {}; }
   QString pdfFileName(const QString& proposed) override {
     proposedPdf = proposed;
     return pdf;

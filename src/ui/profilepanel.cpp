@@ -1,0 +1,249 @@
+#include "ui/profilepanel.h"
+
+#include "exchange/identityexchange.h"
+#include "link/messenger.h"
+#include "link/texttable.h"
+#include "profile/profilefile.h"
+#include "ui/controls.h"
+#include "ui/filechooser.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace orvo {
+
+namespace {
+namespace t = text::profile;
+
+// The areas a user may choose; identity and clock are recorded with every
+// backup for reference and are never written back.
+constexpr ProfileArea kChoosable[] = {ProfileArea::Merchant,   ProfileArea::Messages, ProfileArea::TaxRates,
+                                      ProfileArea::Departments, ProfileArea::Articles, ProfileArea::Cashiers,
+                                      ProfileArea::Currencies,  ProfileArea::Logo};
+
+QString boxName(ProfileArea area) {
+  QString key = areaKey(area);
+  key[0] = key[0].toUpper();
+  return QStringLiteral("cbProfile") + key;
+}
+}  // namespace
+
+ProfilePanel::ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, RegisterState& state,
+                           Messenger& messenger, FileChooser& files, QObject* parent)
+    : QObject(parent),
+      runner_(exchanges, state, messenger),
+      identity_(exchanges.identity),
+      messenger_(messenger),
+      files_(files) {
+  int y = 6;
+  for (ProfileArea a : kChoosable) {
+    auto* box = makeControl<QCheckBox>(page, boxName(a), {8, y, 170, 18});
+    // The articles take the longest read by far; the user asks for them.
+    box->setChecked(a != ProfileArea::Articles);
+    areaBoxes[a] = box;
+    y += 20;
+  }
+  cbProfilePasswords = makeControl<QCheckBox>(page, QStringLiteral("cbProfilePasswords"), {8, y + 4, 170, 18});
+  cbProfilePasswords->setChecked(false);
+  cbProfileClockNow = makeControl<QCheckBox>(page, QStringLiteral("cbProfileClockNow"), {8, y + 24, 176, 18});
+  cbProfileClockNow->setChecked(false);
+
+  btnProfileBackup = makeButton(page, QStringLiteral("btnProfileBackup"), {8, 214, 172, 25});
+  btnProfileCompare = makeButton(page, QStringLiteral("btnProfileCompare"), {8, 242, 172, 25});
+  btnProfileRestore = makeButton(page, QStringLiteral("btnProfileRestore"), {8, 270, 172, 25});
+  lblProfileProgress = makeLabel(page, QStringLiteral("lblProfileProgress"), {8, 298, 176, 16});
+
+  tblProfile = makeControl<QTableWidget>(page, QStringLiteral("tblProfile"), {186, 6, 606, 304});
+  tblProfile->setColumnCount(4);
+  tblProfile->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblProfile->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tblProfile->verticalHeader()->hide();
+  tblProfile->verticalHeader()->setDefaultSectionSize(18);
+  tblProfile->setColumnWidth(0, 110);
+  tblProfile->setColumnWidth(1, 170);
+  tblProfile->setColumnWidth(2, 150);
+  tblProfile->horizontalHeader()->setStretchLastSection(true);
+  tblProfile->setWordWrap(false);
+
+  connect(btnProfileBackup, &QPushButton::clicked, this, &ProfilePanel::btnProfileBackupClick);
+  connect(btnProfileCompare, &QPushButton::clicked, this, &ProfilePanel::btnProfileCompareClick);
+  connect(btnProfileRestore, &QPushButton::clicked, this, &ProfilePanel::btnProfileRestoreClick);
+  connect(&runner_, &ProfileRunner::progress, this, &ProfilePanel::onProgress);
+  connect(&runner_, &ProfileRunner::articleCounter, this, &ProfilePanel::onArticleCounter);
+  connect(&runner_, &ProfileRunner::finished, this, &ProfilePanel::onFinished);
+  updateButtons();
+}
+
+ProfilePanel::~ProfilePanel() = default;
+
+void ProfilePanel::setCaptions() {
+  for (auto [area, box] : areaBoxes) box->setText(areaTitle(area));
+  cbProfilePasswords->setText(t::PagePasswords);
+  cbProfileClockNow->setText(t::PageClockNow);
+  btnProfileBackup->setText(t::PageBackup);
+  btnProfileCompare->setText(t::PageCompare);
+  btnProfileRestore->setText(t::PageRestore);
+  tblProfile->setHorizontalHeaderLabels({t::ColumnArea, t::ColumnField, t::ColumnInFile, t::ColumnInRegister});
+}
+
+void ProfilePanel::setRunsAllowed(bool allowed) {
+  allowed_ = allowed;
+  updateButtons();
+}
+
+void ProfilePanel::updateButtons() {
+  const bool on = allowed_ && running_ == Action::None;
+  for (QPushButton* b : {btnProfileBackup, btnProfileCompare, btnProfileRestore}) b->setEnabled(on);
+}
+
+QList<ProfileArea> ProfilePanel::chosenAreas() const {
+  QList<ProfileArea> out;
+  for (ProfileArea a : kChoosable)
+    if (areaBoxes.at(a)->isChecked()) out.append(a);
+  return out;
+}
+
+void ProfilePanel::start(Action action) {
+  running_ = action;
+  updateButtons();
+  clearTable();
+  lblProfileProgress->clear();
+  step_ = steps_ = 0;
+}
+
+void ProfilePanel::btnProfileBackupClick() {
+  const QString proposed = QStringLiteral("PROFIL_") + identity_.lastRead().registerSerial + QStringLiteral(".json");
+  const QString path = files_.profileFileName(proposed, true);
+  if (path.isEmpty()) return;
+  path_ = path;
+  QList<ProfileArea> areas = chosenAreas();
+  areas.prepend(ProfileArea::Identity);
+  areas.append(ProfileArea::Clock);
+  start(Action::Backup);
+  runner_.backup(areas, cbProfilePasswords->isChecked());
+}
+
+std::optional<RegisterProfile> ProfilePanel::loadChosen() {
+  const QString path = files_.profileFileName(QString(), false);
+  if (path.isEmpty()) return std::nullopt;
+  ProfileRead read = loadProfile(path);
+  if (!read.ok()) {
+    messenger_.show(text::TitleError, read.error);
+    return std::nullopt;
+  }
+  path_ = path;
+  return std::move(read.profile);
+}
+
+void ProfilePanel::btnProfileCompareClick() {
+  std::optional<RegisterProfile> profile = loadChosen();
+  if (!profile) return;
+  // The register's identity is the one read last, so a file of another
+  // register shows beside the differences.
+  start(Action::Compare);
+  runner_.compare(*profile, chosenAreas());
+}
+
+void ProfilePanel::btnProfileRestoreClick() {
+  std::optional<RegisterProfile> profile = loadChosen();
+  if (!profile) return;
+  // The clock's row tells whether it was set to this computer's time; the
+  // file's clock is never written.
+  QList<ProfileArea> areas = chosenAreas();
+  areas.append(ProfileArea::Clock);
+  start(Action::Restore);
+  runner_.restore(*profile, areas, RestoreOptions{cbProfileClockNow->isChecked()});
+}
+
+void ProfilePanel::onProgress(int k, int n, ProfileArea area) {
+  step_ = k;
+  steps_ = n;
+  stepArea_ = area;
+  lblProfileProgress->setText(t::Progress.arg(k).arg(n).arg(areaTitle(area)));
+}
+
+void ProfilePanel::onArticleCounter(int value) {
+  lblProfileProgress->setText(t::ProgressArticles.arg(step_).arg(steps_).arg(areaTitle(stepArea_)).arg(value));
+}
+
+void ProfilePanel::onFinished(const ProfileRunResult& result) {
+  const Action action = running_;
+  running_ = Action::None;
+  updateButtons();
+  switch (action) {
+    case Action::Backup: showBackup(result); break;
+    case Action::Compare: showCompare(result); break;
+    case Action::Restore: showRestore(result); break;
+    case Action::None: break;  // a run this page did not start
+  }
+}
+
+void ProfilePanel::showBackup(const ProfileRunResult& result) {
+  if (!result.ok) {
+    addLine(result.failedArea ? areaTitle(*result.failedArea) : QString(), t::NotSaved.arg(result.reason));
+    return;
+  }
+  const QString error = saveProfile(path_, result.profile);
+  if (!error.isEmpty()) {
+    addLine(QString(), t::NotSaved.arg(error));
+    messenger_.show(text::TitleError, error);
+    return;
+  }
+  addLine(QString(), (result.profile.passwordsIncluded ? t::SavedWithPasswords : t::Saved).arg(path_));
+}
+
+void ProfilePanel::showCompare(const ProfileRunResult& result) {
+  if (!result.ok) {
+    addLine(result.failedArea ? areaTitle(*result.failedArea) : QString(), t::NotCompared.arg(result.reason));
+    return;
+  }
+  const ProfileComparison& c = result.comparison;
+  if (c.matches()) addLine(QString(), t::Matches);
+  for (const ProfileDifference& d : c.differences) addRow(areaTitle(d.area), d.key, d.inFile, d.inRegister);
+  for (const ProfileDifference& d : c.identity) addRow(t::OtherIdentity, d.key, d.inFile, d.inRegister);
+}
+
+void ProfilePanel::showRestore(const ProfileRunResult& result) {
+  if (result.areas.empty() || (!result.ok && !result.failedArea)) addLine(QString(), t::NotRestored.arg(result.reason));
+  for (const AreaResult& a : result.areas) {
+    const QString title = areaTitle(a.area);
+    switch (a.status) {
+      case AreaResult::Verified: addLine(title, t::Verified); break;
+      case AreaResult::WrittenUnchecked: addLine(title, t::WrittenUnchecked); break;
+      case AreaResult::NotWritten: addLine(title, t::NotWritten.arg(a.reason)); break;
+      case AreaResult::Differs:
+        addLine(title, t::Differs);
+        for (const ProfileDifference& d : a.differences) addRow(title, d.key, d.inFile, d.inRegister);
+        break;
+    }
+  }
+}
+
+void ProfilePanel::clearTable() {
+  tblProfile->clearSpans();
+  tblProfile->setRowCount(0);
+}
+
+void ProfilePanel::addLine(const QString& area, const QString& line) {
+  const int row = tblProfile->rowCount();
+  addRow(area, line, QString(), QString());
+  tblProfile->setSpan(row, 1, 1, 3);
+}
+
+void ProfilePanel::addRow(const QString& area, const QString& field, const QString& inFile,
+                          const QString& inRegister) {
+  const int row = tblProfile->rowCount();
+  tblProfile->insertRow(row);
+  const QString cells[4] = {area, field, inFile, inRegister};
+  for (int c = 0; c < 4; ++c) {
+    auto* item = new QTableWidgetItem(cells[c]);
+    // A logo row or a long message does not fit its column.
+    item->setToolTip(cells[c]);
+    tblProfile->setItem(row, c, item);
+  }
+}
+
+}  // namespace orvo
