@@ -305,7 +305,8 @@ TEST_F(ProfilePage, LineCutDuringRestoreNamesWhatWasWritten) {
   ASSERT_EQ(r.size(), expected.size());
   for (const auto& [area, field] : expected) {
     SCOPED_TRACE(areaKey(area).toStdString());
-    auto it = std::find_if(r.begin(), r.end(), [&](const Row& row) { return row.area == areaTitle(area); });
+    const QString title = areaTitle(area);  // clang 14 lets no lambda name a structured binding
+    auto it = std::find_if(r.begin(), r.end(), [&](const Row& row) { return row.area == title; });
     ASSERT_NE(it, r.end());
     if (field == failed) {
       const QString prefix = t::NotWritten.arg(QString());
