@@ -44,25 +44,36 @@ QList<ProfileArea> inFileOrder(const QList<ProfileArea>& chosen) {
   return out;
 }
 
-// The profile with only the given area kept (identity and serials stay).
-RegisterProfile only(const RegisterProfile& p, ProfileArea area) {
+// Copies one area's value from `from` into `to`.
+void copyArea(RegisterProfile& to, const RegisterProfile& from, ProfileArea area) {
+  switch (area) {
+    case ProfileArea::Identity: to.identity = from.identity; break;
+    case ProfileArea::Merchant: to.merchant = from.merchant; break;
+    case ProfileArea::Messages: to.messages = from.messages; break;
+    case ProfileArea::TaxRates: to.taxRates = from.taxRates; break;
+    case ProfileArea::Departments: to.departments = from.departments; break;
+    case ProfileArea::Articles: to.articles = from.articles; break;
+    case ProfileArea::Cashiers: to.cashiers = from.cashiers; break;
+    case ProfileArea::Currencies: to.currencies = from.currencies; break;
+    case ProfileArea::Logo: to.logo = from.logo; break;
+    case ProfileArea::Clock: to.clock = from.clock; break;
+  }
+}
+
+// The profile's header (model, serials, passwords flag) without any area.
+RegisterProfile headerOf(const RegisterProfile& p) {
   RegisterProfile out;
   out.modelId = p.modelId;
   out.registerSerial = p.registerSerial;
   out.fmSerial = p.fmSerial;
   out.passwordsIncluded = p.passwordsIncluded;
-  switch (area) {
-    case ProfileArea::Identity: out.identity = p.identity; break;
-    case ProfileArea::Merchant: out.merchant = p.merchant; break;
-    case ProfileArea::Messages: out.messages = p.messages; break;
-    case ProfileArea::TaxRates: out.taxRates = p.taxRates; break;
-    case ProfileArea::Departments: out.departments = p.departments; break;
-    case ProfileArea::Articles: out.articles = p.articles; break;
-    case ProfileArea::Cashiers: out.cashiers = p.cashiers; break;
-    case ProfileArea::Currencies: out.currencies = p.currencies; break;
-    case ProfileArea::Logo: out.logo = p.logo; break;
-    case ProfileArea::Clock: out.clock = p.clock; break;
-  }
+  return out;
+}
+
+// The profile with only the given area kept (serials stay).
+RegisterProfile only(const RegisterProfile& p, ProfileArea area) {
+  RegisterProfile out = headerOf(p);
+  copyArea(out, p, area);
   return out;
 }
 
@@ -108,74 +119,55 @@ RegisterProfile ProfileRunner::emptyProfile() const {
   return p;
 }
 
+template <class Ex>
+void ProfileRunner::readThen(Ex& exchange, std::function<void()> store, Next next) {
+  await(exchange, [&exchange] { exchange.read(); }, [store = std::move(store), next](const Outcome& o) {
+    if (o.ok()) store();
+    next(o);
+  });
+}
+
 void ProfileRunner::readArea(ProfileArea area, RegisterProfile& into, bool withPasswords, Next next) {
   const QChar sep = decimalSeparator();
   RegisterProfile* p = &into;
   switch (area) {
     case ProfileArea::Identity:
-      return await(ex_.identity, [this] { ex_.identity.read(); }, [this, p, next](const Outcome& o) {
-        if (o.ok()) {
-          p->identity = ex_.identity.lastRead();
-          p->registerSerial = p->identity->registerSerial;
-          p->fmSerial = p->identity->fmSerial;
-        }
-        next(o);
-      });
+      return readThen(ex_.identity, [this, p] {
+        p->identity = ex_.identity.lastRead();
+        p->registerSerial = p->identity->registerSerial;
+        p->fmSerial = p->identity->fmSerial;
+      }, next);
     case ProfileArea::Merchant:
-      return await(ex_.merchant, [this] { ex_.merchant.read(); }, [this, p, next](const Outcome& o) {
-        if (o.ok()) p->merchant = ex_.merchant.lastRead();
-        next(o);
-      });
+      return readThen(ex_.merchant, [this, p] { p->merchant = ex_.merchant.lastRead(); }, next);
     case ProfileArea::Messages:
-      return await(ex_.messages, [this] { ex_.messages.read(); }, [this, p, next](const Outcome& o) {
-        if (o.ok()) p->messages = ex_.messages.lastRead();
-        next(o);
-      });
+      return readThen(ex_.messages, [this, p] { p->messages = ex_.messages.lastRead(); }, next);
     case ProfileArea::TaxRates:
-      return await(ex_.taxRates, [this] { ex_.taxRates.read(); }, [this, p, next](const Outcome& o) {
-        if (o.ok()) p->taxRates = taxRateValues(ex_.taxRates.lastRead());
-        next(o);
-      });
+      return readThen(ex_.taxRates, [this, p] { p->taxRates = taxRateValues(ex_.taxRates.lastRead()); }, next);
     case ProfileArea::Departments:
-      return await(ex_.departments, [this] { ex_.departments.read(); }, [this, p, sep, next](const Outcome& o) {
-        if (o.ok() && ex_.departments.lastRead()) p->departments = fromExchange(*ex_.departments.lastRead(), sep);
-        next(o);
-      });
+      return readThen(ex_.departments, [this, p, sep] {
+        if (ex_.departments.lastRead()) p->departments = fromExchange(*ex_.departments.lastRead(), sep);
+      }, next);
     case ProfileArea::Articles:
-      return await(ex_.articles, [this] { ex_.articles.read(); }, [this, p, sep, next](const Outcome& o) {
-        if (o.ok()) p->articles = fromExchange(ex_.articles.lastRead(), sep);
-        next(o);
-      });
+      return readThen(ex_.articles, [this, p, sep] { p->articles = fromExchange(ex_.articles.lastRead(), sep); }, next);
     case ProfileArea::Cashiers:
-      return await(ex_.cashiers, [this] { ex_.cashiers.read(); },
-                   [this, p, withPasswords, next](const Outcome& o) {
-                     if (o.ok()) {
-                       CashierList list = ex_.cashiers.lastRead();
-                       if (!withPasswords) {
-                         list.adminPassword.clear();
-                         list.servicePassword.clear();
-                         for (Cashier& c : list.cashiers) c.password.clear();
-                       }
-                       p->cashiers = list;
-                       p->passwordsIncluded = withPasswords;
-                     }
-                     next(o);
-                   });
+      return readThen(ex_.cashiers, [this, p, withPasswords] {
+        CashierList list = ex_.cashiers.lastRead();
+        if (!withPasswords) {
+          list.adminPassword.clear();
+          list.servicePassword.clear();
+          for (Cashier& c : list.cashiers) c.password.clear();
+        }
+        p->cashiers = list;
+        p->passwordsIncluded = withPasswords;
+      }, next);
     case ProfileArea::Currencies:
-      return await(ex_.currencies, [this] { ex_.currencies.read(); }, [this, p, sep, next](const Outcome& o) {
-        if (o.ok() && ex_.currencies.lastRead()) p->currencies = fromExchange(*ex_.currencies.lastRead(), sep);
-        next(o);
-      });
+      return readThen(ex_.currencies, [this, p, sep] {
+        if (ex_.currencies.lastRead()) p->currencies = fromExchange(*ex_.currencies.lastRead(), sep);
+      }, next);
     case ProfileArea::Logo:
-      return await(ex_.logo, [this] { ex_.logo.read(); }, [this, p, next](const Outcome& o) {
-        if (o.ok()) p->logo = ex_.logo.lastRead();
-        next(o);
-      });
+      return readThen(ex_.logo, [this, p] { p->logo = ex_.logo.lastRead(); }, next);
     case ProfileArea::Clock:
-      return await(ex_.clock, [this] { ex_.clock.read(); }, [this, p, next](const Outcome& o) {
-        if (o.ok()) p->clock = ex_.clock.lastRead();
-        next(o);
-      });
+      return readThen(ex_.clock, [this, p] { p->clock = ex_.clock.lastRead(); }, next);
   }
 }
 
@@ -248,26 +240,10 @@ void ProfileRunner::compare(const RegisterProfile& profile, const QList<ProfileA
   // The clock is never compared, so it is not read either.
   QList<ProfileArea> chosen = inFileOrder(areas);
   chosen.removeAll(ProfileArea::Clock);
-  file_ = RegisterProfile{};
-  file_.modelId = profile.modelId;
-  file_.registerSerial = profile.registerSerial;
-  file_.fmSerial = profile.fmSerial;
-  file_.passwordsIncluded = profile.passwordsIncluded;
+  file_ = headerOf(profile);
   file_.identity = profile.identity;
-  for (ProfileArea a : chosen) {
-    const RegisterProfile one = only(profile, a);
-    switch (a) {
-      case ProfileArea::Merchant: file_.merchant = one.merchant; break;
-      case ProfileArea::Messages: file_.messages = one.messages; break;
-      case ProfileArea::TaxRates: file_.taxRates = one.taxRates; break;
-      case ProfileArea::Departments: file_.departments = one.departments; break;
-      case ProfileArea::Articles: file_.articles = one.articles; break;
-      case ProfileArea::Cashiers: file_.cashiers = one.cashiers; break;
-      case ProfileArea::Currencies: file_.currencies = one.currencies; break;
-      case ProfileArea::Logo: file_.logo = one.logo; break;
-      default: break;
-    }
-  }
+  for (ProfileArea a : chosen)
+    if (a != ProfileArea::Identity && a != ProfileArea::Clock) copyArea(file_, profile, a);
   read_ = emptyProfile();
   read_.identity = ex_.identity.lastRead();
   const bool withPasswords = profile.passwordsIncluded;
@@ -340,21 +316,15 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
   std::vector<Step> steps;
   if (wanted(ProfileArea::TaxRates))
     steps.push_back({ProfileArea::TaxRates, [this](Next next) {
-                       await(ex_.taxRates, [this] { ex_.taxRates.read(); }, [this, next](const Outcome& o) {
-                         if (o.ok()) registerRates_ = ex_.taxRates.lastRead();
-                         next(o);
-                       });
+                       readThen(ex_.taxRates, [this] { registerRates_ = ex_.taxRates.lastRead(); }, next);
                      }});
   if (wanted(ProfileArea::Cashiers) && !file_.passwordsIncluded)
     steps.push_back({ProfileArea::Cashiers, [this](Next next) {
-                       await(ex_.cashiers, [this] { ex_.cashiers.read(); }, [this, next](const Outcome& o) {
-                         if (o.ok()) registerCashiers_ = ex_.cashiers.lastRead();
-                         next(o);
-                       });
+                       readThen(ex_.cashiers, [this] { registerCashiers_ = ex_.cashiers.lastRead(); }, next);
                      }});
   if (wanted(ProfileArea::Clock))
     steps.push_back({ProfileArea::Clock, [this](Next next) {
-                       await(ex_.clock, [this] { ex_.clock.read(); }, next);
+                       readThen(ex_.clock, [] {}, next);
                      }});
   runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
     if (!o.ok()) {

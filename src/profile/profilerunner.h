@@ -127,6 +127,9 @@ class ProfileRunner : public QObject {
   // Starts an exchange operation and continues with its outcome, from the
   // event loop (never inside the exchange's own signal).
   void await(Exchange& exchange, const std::function<void()>& start, Next next);
+  // Reads through `exchange`; on success `store` takes what it read.
+  template <class Ex>
+  void readThen(Ex& exchange, std::function<void()> store, Next next);
   void readArea(ProfileArea area, RegisterProfile& into, bool withPasswords, Next next);
   void runSteps(std::vector<Step> steps, std::function<void(const Outcome&, ProfileArea)> done);
   void runStep(size_t k);

@@ -1,4 +1,5 @@
 #include "catalogue/atomicfile.h"
+#include "fileio.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,8 @@ using namespace orvo;
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using orvo::testing::readFile;
+using orvo::testing::writeFile;
 QStringList everything(const QTemporaryDir& dir) {
   QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
   names.sort();

@@ -1,4 +1,5 @@
 #include "profile/profilefile.h"
+#include "fileio.h"
 
 #include "link/texttable.h"
 #include "printers.h"
@@ -20,15 +21,8 @@ namespace t = orvo::text::profile;
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using orvo::testing::readFile;
+using orvo::testing::writeFile;
 mode_t modeOf(const QString& path) {
   struct stat st {};
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
