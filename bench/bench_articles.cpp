@@ -97,18 +97,6 @@ Times writeThenRead(Rig& rig, int limitMs) {
   return t;
 }
 
-QList<QByteArray> bareReadFrames() {
-  QList<QByteArray> frames;
-  for (int n = 1; n <= kArticles; ++n) {
-    QByteArray f = QByteArray::fromHex("5f8002") ;
-    f += char(n >> 8);
-    f += char(n & 0xFF);
-    f += '\x0d';
-    frames.append(f);
-  }
-  return frames;
-}
-
 // The same bytes the tool sends for a row: number, name, department, price,
 // tax index and packed bar code, laid out by hand.
 QList<QByteArray> bareWriteFrames() {
@@ -193,11 +181,11 @@ int main(int argc, char** argv) {
       }
       {
         Regsim sim(l.options);
-        bares.push_back({bareLoop(sim.path(), bareWriteFrames()), bareLoop(sim.path(), bareReadFrames())});
+        bares.push_back({bareLoop(sim.path(), bareWriteFrames()), bareLoop(sim.path(), articleReadFrames(kArticles))});
       }
       {
         Regsim sim(l.options);
-        plains.push_back({cLoop(sim.path(), bareWriteFrames()), cLoop(sim.path(), bareReadFrames())});
+        plains.push_back({cLoop(sim.path(), bareWriteFrames()), cLoop(sim.path(), articleReadFrames(kArticles))});
       }
       failed = !tools.back().ok() || !bares.back().ok() || !plains.back().ok();
     }

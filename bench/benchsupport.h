@@ -73,6 +73,38 @@ inline bool runUntil(const std::function<bool()>& pred, int ms) {
   return pred();
 }
 
+// The tool's QtSerialPort with the bytes it put on the line and took off it
+// counted, both ways; nothing else changes, so the port's contract is
+// QtSerialPort's own. Paced, those counts give the line time of a run.
+class CountingSerialPort : public SerialPort {
+ public:
+  explicit CountingSerialPort(qint32 baudRate) : real_(baudRate) {
+    connect(&real_, &SerialPort::rxChar, this, &SerialPort::rxChar);
+    connect(&real_, &SerialPort::lost, this, &SerialPort::lost);
+  }
+  void setPortName(const QString& name) override { real_.setPortName(name); }
+  QString portName() const override { return real_.portName(); }
+  QString open() override { return real_.open(); }
+  void close() override { real_.close(); }
+  bool isOpen() const override { return real_.isOpen(); }
+  QString write(const QByteArray& bytes) override {
+    const QString error = real_.write(bytes);
+    if (error.isEmpty()) sent += bytes.size();
+    return error;
+  }
+  QByteArray read(qint64 max) override {
+    QByteArray bytes = real_.read(max);
+    received += bytes.size();
+    return bytes;
+  }
+  qint64 bytesWaiting() const override { return real_.bytesWaiting(); }
+
+  qint64 sent = 0, received = 0;
+
+ private:
+  QtSerialPort real_;
+};
+
 // Whether the window is on screen while it works. Hidden, it runs its
 // start-up on the first show as always and is hidden at once, so widgets
 // still change but nothing is painted.
@@ -144,7 +176,7 @@ class Rig {
   SimRegister reg;
   SimLink link{reg};
   MemoryPort tool, regEnd, scanner;
-  QtSerialPort serial{57600};
+  CountingSerialPort serial{57600};
   std::unique_ptr<TMainForm> form;
 
  private:
@@ -153,6 +185,19 @@ class Rig {
 
 // The service-mode entry both loops send first; their clocks start at its answer.
 inline QByteArray enterServiceModeFrame() { return QByteArray::fromHex("5f000202110d"); }
+
+// The article read's requests, one per article from 1 to count.
+inline QList<QByteArray> articleReadFrames(int count) {
+  QList<QByteArray> frames;
+  for (int n = 1; n <= count; ++n) {
+    QByteArray f = QByteArray::fromHex("5f8002");
+    f += char(n >> 8);
+    f += char(n & 0xFF);
+    f += '\x0d';
+    frames.append(f);
+  }
+  return frames;
+}
 
 // True once in holds one whole frame (start, code, length L, L bytes, end).
 inline bool wholeFrame(const QByteArray& in) {
