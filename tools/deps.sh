@@ -10,6 +10,9 @@ packages=(
   fonts-liberation2 poppler-utils
   xvfb x11-utils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
+  # Manual pages made from the programs' --help, read back with man, and
+  # Debian's package checker.
+  help2man man-db lintian
   # The sanitizer stage and the fuzz targets: clang with the runtimes of
   # AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer.
   clang libclang-rt-14-dev
