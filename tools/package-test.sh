@@ -68,6 +68,7 @@ check "its description explains the dialout group" has_all "$(field Description)
 app_id=$(sed -n 's/^ORVO_APP_ID:STRING=//p' build/CMakeCache.txt)
 expected=(
   usr/bin/orvo
+  usr/bin/orvoctl
   usr/bin/regsim
   usr/share/applications/orvo.desktop
   usr/share/icons/hicolor/scalable/apps/orvo.svg
@@ -132,6 +133,7 @@ starts_offscreen() {
 }
 check "the installed orvo starts offscreen and keeps running" starts_offscreen "$root/usr/bin/orvo"
 check "the installed regsim runs" silent_ok bash -c '"$1" --help >/dev/null' _ "$root/usr/bin/regsim"
+check "the installed orvoctl runs" silent_ok bash -c '"$1" --help >/dev/null' _ "$root/usr/bin/orvoctl"
 
 # `cmake --install` puts the same files under its prefix.
 prefix=$scratch/prefix
