@@ -40,12 +40,13 @@ struct Ran {
 };
 
 // English unless a test asks for another language.
-QProcessEnvironment environment(const QString& lang = QStringLiteral("C.UTF-8")) {
+QProcessEnvironment environment(const QString& lang = QStringLiteral("C.UTF-8"), const QString& language = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("LANGUAGE");
   env.remove("LC_MESSAGES");
   env.insert("LC_ALL", lang);
   env.insert("LANG", lang);
+  if (!language.isEmpty()) env.insert("LANGUAGE", language);
   return env;
 }
 
@@ -169,6 +170,7 @@ TEST(Orvoctl, FollowsTheSystemLanguage) {
     const char* lang;
     QStringList args;
     QString out, err;
+    const char* language = "";
   } cases[] = {
       {"C.UTF-8", {"--help"}, "Exit status:", {}},
       {"sr_RS.UTF-8", {"--help"}, QStringLiteral("Излазни статус:"), {}},
@@ -176,10 +178,13 @@ TEST(Orvoctl, FollowsTheSystemLanguage) {
       {"C.UTF-8", {"--port", "DEMO", "--model", "tarvel", "identity"}, {}, "This program is not meant for"},
       {"sr_RS.UTF-8", {"--port", "DEMO", "fly"}, {}, QStringLiteral("Непозната наредба: fly")},
       {"de_DE.UTF-8", {"--port", "DEMO", "fly"}, {}, "Unknown command: fly"},
+      // LANGUAGE comes before the locale, as it does for other programs.
+      {"sr_RS.UTF-8", {"--port", "DEMO", "fly"}, {}, "Unknown command: fly", "en"},
+      {"C.UTF-8", {"--port", "DEMO", "fly"}, {}, QStringLiteral("Непозната наредба: fly"), "sr"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.lang);
-    const Ran r = run(c.args, environment(c.lang));
+    SCOPED_TRACE(std::string(c.lang) + " " + c.language);
+    const Ran r = run(c.args, environment(c.lang, c.language));
     EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
     EXPECT_TRUE(r.err.contains(c.err)) << shown(r);
   }
