@@ -242,6 +242,28 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   EXPECT_FALSE(verified.contains("taxRates"));
   r = run({"--port", port, "compare", profile});
   EXPECT_EQ(r.exit, 0) << shown(r);
+
+  // An area named on the command line that is not written is a failure,
+  // even where a whole restore passes it by.
+  const struct {
+    const char* what;
+    QStringList args;
+    int exit;
+    QString out;
+  } named[] = {
+      {"the identity", {"write", "identity", profile}, 3, "never written"},
+      {"the clock from the file", {"write", "clock", profile}, 3, "time in the profile is not written"},
+      {"tax rates not allowed", {"write", "taxRates", profile}, 3, "--allow-tax-change"},
+      {"tax rates as they are", {"write", "taxRates", profile, "--allow-tax-change"}, 0, "same as in the profile"},
+      {"the clock to now", {"write", "clock", profile, "--set-clock-now"}, 0, "verified"},
+      {"areas of a restore", {"restore", profile, "--areas", "logo,identity"}, 3, "never written"},
+  };
+  for (const auto& c : named) {
+    SCOPED_TRACE(c.what);
+    r = run(QStringList{"--port", port} + c.args);
+    EXPECT_EQ(r.exit, c.exit) << shown(r);
+    EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
+  }
 }
 
 // A profile of another register, and a tax-rate change, are written only

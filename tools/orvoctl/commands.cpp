@@ -144,7 +144,9 @@ class Runner {
   int end(int status) { return session_ ? session_->close(status) : status; }
   // A profile run that did not go through: its reason, its status.
   int failed(const ProfileRunResult& r);
-  int restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& areas);
+  // named: the areas were named on the command line, so each one not
+  // written is a failure; otherwise those a restore never writes are not.
+  int restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& areas, bool named);
   std::optional<QChar> separator();
   void articleProgress(const QString& label);
 
@@ -277,7 +279,7 @@ int Runner::write() {
     return ExitUsage;
   }
   if (const int s = start(); s != ExitDone) return end(s);
-  return end(restoreAreas(*profile, *areas));
+  return end(restoreAreas(*profile, *areas, true));
 }
 
 int Runner::restore() {
@@ -295,10 +297,10 @@ int Runner::restore() {
     if (p_.isSet(QStringLiteral("set-clock-now"))) areas.append(ProfileArea::Clock);
   }
   if (const int s = start(); s != ExitDone) return end(s);
-  return end(restoreAreas(*profile, areas));
+  return end(restoreAreas(*profile, areas, p_.isSet(QStringLiteral("areas"))));
 }
 
-int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& chosen) {
+int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& chosen, bool named) {
   QList<ProfileArea> areas = chosen;
   // A tax-rate change is counted by the register for good: it is written
   // only when asked for.
@@ -340,8 +342,9 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
         add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(a.reason)), reason, {});
         // Nothing to do is no failure: rates already equal, an area the
         // file does not hold, the identity and the file's clock.
-        const bool nothingToDo = a.reason == text::profile::RunTaxSame || a.reason == text::profile::RunNeverWritten ||
-                                 a.reason == text::profile::RunClockNotFromFile;
+        const bool nothingToDo = a.reason == text::profile::RunTaxSame ||
+                                 (!named && (a.reason == text::profile::RunNeverWritten ||
+                                             a.reason == text::profile::RunClockNotFromFile));
         if (!nothingToDo) status = qMax(status, int(ExitRefused));
         break;
       }
@@ -350,6 +353,7 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
   if (taxHeldBack) {
     const QString why = Orvoctl::tr("Tax rates are written only with --allow-tax-change.");
     add(ProfileArea::TaxRates, QStringLiteral("not-written"), localised(text::profile::NotWritten).arg(why), why, {});
+    if (named) status = qMax(status, int(ExitRefused));
   }
   if (!r.ok) status = r.failure.ok() ? int(ExitRefused) : session_->statusOf(r.failure);
   if (!r.ok && !r.reason.isEmpty()) session_->report(r.reason);
