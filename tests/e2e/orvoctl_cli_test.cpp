@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -208,6 +209,28 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   r = run({"--port", port, "compare", profile});
   EXPECT_EQ(r.exit, 0) << shown(r);
   EXPECT_TRUE(r.err.contains("matches")) << shown(r);
+
+  // A refused file is told in the window's words under a Serbian locale,
+  // each part of its message in English otherwise.
+  QString wrongType = QString::fromUtf8(readFile(profile));
+  ASSERT_TRUE(wrongType.contains("\"statNo\": \""));
+  wrongType.replace(QRegularExpression("\"statNo\": \"[^\"]*\""), "\"statNo\": 5");
+  const QString wrongFile = file("wrong.json");
+  writeFile(wrongFile, wrongType.toUtf8());
+  const struct {
+    const char* lang;
+    QString err;
+  } refusals[] = {
+      {"C.UTF-8", "Profile not read. Key merchant.statNo: wrong type of value, text expected."},
+      {"sr_RS.UTF-8", orvo::text::profile::KeyFault.arg("merchant.statNo",
+                                                         orvo::text::profile::WrongType.arg(orvo::text::profile::TypeText))},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.lang);
+    r = run({"--port", port, "write", "merchant", wrongFile}, environment(c.lang));
+    EXPECT_EQ(r.exit, 2) << shown(r);
+    EXPECT_TRUE(r.err.contains(c.err)) << c.err.toStdString() << "\n" << shown(r);
+  }
 
   // One changed name: compare finds it, write puts it into the register.
   QByteArray changed = readFile(profile);
