@@ -495,3 +495,27 @@ TEST_F(OrvoctlRegsim, LineCutInABackup) {
 }
 
 }  // namespace
+
+// An article read cut short saves nothing, unless what was read is asked for.
+TEST(OrvoctlArticles, ReadCutShortSavesOnlyWhenAsked) {
+  const struct {
+    const char* what;
+    QStringList options;
+    bool saved;
+  } cases[] = {{"by default", {}, false}, {"with --keep-partial", {"--keep-partial"}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    RegsimProcess sim(regsim(), {"--numbered-articles", "--close-after", "40"});
+    ASSERT_FALSE(sim.path().isEmpty());
+    const QString path = dir.filePath("part.csv");
+    const Ran r = run(QStringList{"--port", sim.path(), "articles", "read", path} + c.options);
+    EXPECT_EQ(r.exit, 4) << shown(r);
+    ASSERT_EQ(QFile::exists(path), c.saved) << shown(r);
+    if (c.saved) {
+      const QByteArray bytes = readFile(path);
+      EXPECT_TRUE(bytes.contains("30,\"ART 30\"")) << shown(r);
+      EXPECT_FALSE(bytes.contains("\"ART 39\"")) << shown(r);
+    }
+  }
+}

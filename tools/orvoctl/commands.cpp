@@ -493,8 +493,10 @@ int Runner::articlesRead() {
   if (out_.json)
     out_.document(QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("articles"), o.ok() ? kArticleCount : highest},
                               {QStringLiteral("complete"), o.ok()}});
+  else if (o.ok())
+    out_.note(Orvoctl::tr("%1 articles saved to %2.").arg(kArticleCount).arg(path));
   else
-    out_.note(Orvoctl::tr("%1 articles saved to %2.").arg(o.ok() ? kArticleCount : highest).arg(path));
+    out_.note(Orvoctl::tr("Read up to article %1, saved to %2; the articles after it as at start-up.").arg(highest).arg(path));
   return end(status);
 }
 

@@ -211,5 +211,9 @@ Ctrl-C одустаје од захтева у току, излази из се�
         <source>[y/N]</source>
         <translation>[д/Н]</translation>
     </message>
+    <message>
+        <source>Read up to article %1, saved to %2; the articles after it as at start-up.</source>
+        <translation>Прочитано до артикла %1, снимљено у фајл %2; артикли после њега како су били на почетку.</translation>
+    </message>
 </context>
 </TS>
