@@ -3,11 +3,14 @@
 // 57600 baud, each beside a bare QSerialPort loop and a plain C loop doing
 // the same exchanges on the same line. Paced, regsim carries both
 // directions at the line rate, so the line time of a whole exchange
-// (request and answer, 62 bytes) is the floor.
+// (request and answer, 62 bytes) is the floor. Beside the window, orvoctl
+// does the same write and read from an article file, timed from its start
+// to its end as a script sees it.
 
 #include "benchsupport.h"
 #include "ui/articlepanel.h"
 #include "catalogue/articletable.h"
+#include "catalogue/articlefile.h"
 #include "params/taxletters.h"
 
 #include <QApplication>
@@ -97,6 +100,51 @@ Times writeThenRead(Rig& rig, int limitMs) {
   return t;
 }
 
+QString orvoctlPath() {
+  const QString fromEnv = qEnvironmentVariable("ORVOCTL");
+  return fromEnv.isEmpty() ? QStringLiteral(ORVO_ORVOCTL_PATH) : fromEnv;
+}
+
+// Seconds from orvoctl's start to its end, or -1 when it did not end well.
+double orvoctlRun(const QStringList& args, int limitMs) {
+  QProcess p;
+  QElapsedTimer clock;
+  clock.start();
+  p.start(orvoctlPath(), args);
+  if (!p.waitForFinished(limitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    std::fprintf(stderr, "orvoctl %s: %s\n", qPrintable(args.join(' ')), p.readAllStandardError().constData());
+    p.kill();
+    p.waitForFinished(3000);
+    return -1;
+  }
+  return clock.nsecsElapsed() / 1e9;
+}
+
+// orvoctl writes the prepared list from an article file, reads it back into
+// another, and the file read back is checked against the list.
+Times orvoctlWriteThenRead(const QString& port, int limitMs) {
+  Times t;
+  ArticleTable table;
+  table.fillStartup(QLocale().decimalPoint().at(0));
+  fillPrepared(table);
+  const QString out = QStringLiteral("/tmp/orvo-bench-%1-in.csv").arg(QCoreApplication::applicationPid());
+  const QString back = QStringLiteral("/tmp/orvo-bench-%1-back.csv").arg(QCoreApplication::applicationPid());
+  if (!writeArticleFile(out, serialiseArticles(table, listSeparator()).bytes).isEmpty()) return t;
+  t.write = orvoctlRun({"--port", port, "articles", "write", out}, limitMs);
+  if (t.write > 0) t.read = orvoctlRun({"--port", port, "articles", "read", back}, limitMs);
+  if (t.read > 0) {
+    table.fillStartup(QLocale().decimalPoint().at(0));
+    table.replaceRows(1, parseArticles(readArticleFile(back).bytes, listSeparator()).rows);
+    if (const int bad = mismatches(table)) {
+      std::fprintf(stderr, "orvoctl read back %d cells different from those written\n", bad);
+      t.read = -1;
+    }
+  }
+  QFile::remove(out);
+  QFile::remove(back);
+  return t;
+}
+
 // The same bytes the tool sends for a row: number, name, department, price,
 // tax index and packed bar code, laid out by hand.
 QList<QByteArray> bareWriteFrames() {
@@ -171,7 +219,7 @@ int main(int argc, char** argv) {
                         {"baud", "regsim --baud 57600", {"--baud", "57600"}, 120000, 1}};
   for (const Line& l : lines) {
     if (!wanted(l.part)) continue;
-    std::vector<Times> tools, bares, plains;
+    std::vector<Times> tools, bares, plains, ctls;
     bool failed = false;
     for (int r = 0; r < l.rounds && !failed; ++r) {
       {
@@ -187,7 +235,11 @@ int main(int argc, char** argv) {
         Regsim sim(l.options);
         plains.push_back({cLoop(sim.path(), bareWriteFrames()), cLoop(sim.path(), articleReadFrames(kArticles))});
       }
-      failed = !tools.back().ok() || !bares.back().ok() || !plains.back().ok();
+      {
+        Regsim sim(l.options);
+        ctls.push_back(orvoctlWriteThenRead(sim.path(), l.limitMs));
+      }
+      failed = !tools.back().ok() || !bares.back().ok() || !plains.back().ok() || !ctls.back().ok();
     }
     if (failed) {
       ++failures;
@@ -201,7 +253,7 @@ int main(int argc, char** argv) {
       }
       return Times{median(w), median(r)};
     };
-    const Times tool = medians(tools), bare = medians(bares), plain = medians(plains);
+    const Times tool = medians(tools), bare = medians(bares), plain = medians(plains), ctl = medians(ctls);
     if (l.rounds > 1) std::printf("median of %d interleaved runs\n", l.rounds);
     char what[64], bareWhat[64];
     std::snprintf(what, sizeof what, "window, %s", l.name);
@@ -209,6 +261,9 @@ int main(int argc, char** argv) {
     report(what, tool, bare, "bare QSerialPort loop", "same line");
     report(what, tool, plain, "plain C loop", "same line");
     report(bareWhat, bare, plain, "plain C loop", "same line");
+    char ctlWhat[64];
+    std::snprintf(ctlWhat, sizeof ctlWhat, "orvoctl process, %s", l.name);
+    report(ctlWhat, ctl, plain, "plain C loop", l.options.isEmpty() ? "target ratio <= 1.10" : "target ratio <= 1.01");
     if (!l.options.isEmpty()) {
       // Every exchange crosses the paced line twice, one after the other.
       const double both = kArticles * 62 * 10 / 57600.0;

@@ -66,10 +66,12 @@ check "its description explains the dialout group" has_all "$(field Description)
 app_id=$(sed -n 's/^ORVO_APP_ID:STRING=//p' build-pkg/CMakeCache.txt)
 expected=(
   usr/bin/orvo
+  usr/bin/orvoctl
   usr/bin/regsim
   usr/share/doc/orvo/changelog.gz
   usr/share/doc/orvo/copyright
   usr/share/man/man1/orvo.1.gz
+  usr/share/man/man1/orvoctl.1.gz
   usr/share/man/man1/regsim.1.gz
   usr/share/applications/orvo.desktop
   usr/share/icons/hicolor/scalable/apps/orvo.svg
@@ -293,6 +295,7 @@ starts_offscreen() {
 }
 check "the installed orvo starts offscreen and keeps running" starts_offscreen "$root/usr/bin/orvo"
 check "the installed regsim runs" silent_ok bash -c '"$1" --help >/dev/null' _ "$root/usr/bin/regsim"
+check "the installed orvoctl runs" silent_ok bash -c '"$1" --help >/dev/null' _ "$root/usr/bin/orvoctl"
 
 # `cmake --install` puts the same files under its prefix.
 prefix=$scratch/prefix

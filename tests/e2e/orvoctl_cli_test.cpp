@@ -1,0 +1,521 @@
+// orvoctl as a script meets it: the real program as a child process against
+// DEMO and against regsim on a pseudo-terminal, its output, its exit codes,
+// its JSON, its languages, a Ctrl-C in an article write and a line cut in a
+// backup.
+
+#include "fileio.h"
+#include "link/texttable.h"
+#include "regsimprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using orvo::testing::readFile;
+using orvo::testing::RegsimProcess;
+using orvo::testing::writeFile;
+
+QString orvoctl() { return qEnvironmentVariable("ORVOCTL"); }
+QString regsim() { return qEnvironmentVariable("REGSIM"); }
+
+struct Ran {
+  int exit = -1;
+  QString out, err;
+  qint64 ms = 0;
+};
+
+// English unless a test asks for another language.
+QProcessEnvironment environment(const QString& lang = QStringLiteral("C.UTF-8"), const QString& language = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("LANGUAGE");
+  env.remove("LC_MESSAGES");
+  env.insert("LC_ALL", lang);
+  env.insert("LANG", lang);
+  if (!language.isEmpty()) env.insert("LANGUAGE", language);
+  return env;
+}
+
+Ran run(const QStringList& args, const QProcessEnvironment& env = environment(), int limitMs = 30000) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  QElapsedTimer t;
+  t.start();
+  p.start(orvoctl(), args);
+  Ran r;
+  if (!p.waitForFinished(limitMs)) {
+    p.kill();
+    p.waitForFinished(3000);
+    r.err = "did not end";
+    return r;
+  }
+  r.ms = t.elapsed();
+  r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+std::string shown(const Ran& r) { return ("exit " + QString::number(r.exit) + "\nout:\n" + r.out + "\nerr:\n" + r.err).toStdString(); }
+
+QJsonDocument json(const Ran& r) { return QJsonDocument::fromJson(r.out.toUtf8()); }
+
+// An article file of 3000 rows as the window saves it under a C locale.
+QByteArray articleFile(int rows) {
+  QByteArray out;
+  for (int n = 1; n <= rows; ++n)
+    out += QByteArray::number(n) + ",\"ART " + QByteArray::number(n) + "\",\"" + QByteArray::number(100000 + n) + "\"," +
+           QByteArray::number(n % 10) + "," + QByteArray::number(n) + ".5,\"\xC0\"\r\n";
+  return out;
+}
+
+struct Case {
+  const char* what;
+  QStringList args;
+  int exit;
+  QStringList out;  // pieces standard output holds
+  QStringList err;  // pieces standard error holds
+};
+
+void check(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Ran r = run(c.args);
+    EXPECT_EQ(r.exit, c.exit) << shown(r);
+    for (const QString& piece : c.out) EXPECT_TRUE(r.out.contains(piece)) << piece.toStdString() << "\n" << shown(r);
+    for (const QString& piece : c.err) EXPECT_TRUE(r.err.contains(piece)) << piece.toStdString() << "\n" << shown(r);
+  }
+}
+
+TEST(Orvoctl, CommandsAgainstDemo) {
+  ASSERT_FALSE(orvoctl().isEmpty());
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("bad.json");
+  writeFile(bad, "{\"format\": \"orvo-register-profile\", \"version\": 1");
+  check({
+      {"help", {"--help"}, 0, {"Usage: orvoctl", "Commands:", "articles write FILE", "Exit status:", "130"}, {}},
+      {"version", {"--version"}, 0, {"orvoctl " ORVO_VERSION}, {}},
+      {"ports", {"ports"}, 0, {"COM1", "/dev/ttyS0", "DEMO"}, {}},
+      {"identity", {"--port", "DEMO", "identity"}, 0, {"model", "Ordin", "registerSerial", "identity.fiscalized"}, {}},
+      {"identity of the wrong model", {"--port", "DEMO", "--model", "tarvel", "identity"}, 3, {},
+       {"not meant for the connected register model"}},
+      {"read two areas", {"-p", "DEMO", "read", "merchant", "departments"}, 0,
+       {"merchant.name", "departments[9].tax"}, {}},
+      {"unknown option", {"--port", "DEMO", "--bogus", "identity"}, 2, {}, {"Unknown option: bogus", "--help"}},
+      {"option of another command", {"--port", "DEMO", "--articles", "identity"}, 2, {}, {"--articles"}},
+      {"no command", {"--port", "DEMO"}, 2, {}, {"No command"}},
+      {"unknown command", {"--port", "DEMO", "fly"}, 2, {}, {"Unknown command: fly"}},
+      {"read without area", {"--port", "DEMO", "read"}, 2, {}, {"takes"}},
+      {"no such area", {"--port", "DEMO", "read", "taxes"}, 2, {}, {"\"taxes\" is no area", "taxRates"}},
+      {"no port", {"identity"}, 2, {}, {"--port"}},
+      {"bad model", {"--port", "DEMO", "--model", "x", "identity"}, 2, {}, {"ordin or tarvel"}},
+      {"malformed profile", {"--port", "DEMO", "restore", bad}, 2, {}, {"bad.json", "not valid JSON"}},
+      {"missing file", {"--port", "DEMO", "compare", dir.filePath("none.json")}, 2, {}, {"none.json"}},
+      {"a device that does not exist", {"--port", "/dev/orvo-none", "identity"}, 4, {}, {"/dev/orvo-none", "does not exist"}},
+  });
+}
+
+TEST(Orvoctl, JsonOutputParses) {
+  {
+    const Ran r = run({"--json", "ports"});
+    ASSERT_EQ(r.exit, 0) << shown(r);
+    const QJsonArray ports = json(r).array();
+    ASSERT_GE(ports.size(), 5);
+    EXPECT_EQ(ports.at(0)["name"].toString(), "COM1");
+    EXPECT_EQ(ports.at(0)["device"].toString(), "/dev/ttyS0");
+    EXPECT_EQ(ports.last()["name"].toString(), "DEMO");
+  }
+  {
+    const Ran r = run({"--json", "--port", "DEMO", "identity"});
+    ASSERT_EQ(r.exit, 0) << shown(r);
+    const QJsonObject o = json(r).object();
+    EXPECT_EQ(o["model"].toString(), "Ordin");
+    EXPECT_EQ(o["registerSerial"].toString().size(), 8);
+    EXPECT_TRUE(o["fmSerial"].toString().startsWith(o["registerSerial"].toString()));
+    EXPECT_TRUE(o["fiscalized"].isBool());
+    EXPECT_FALSE(o["limitedServiceMode"].toBool());
+  }
+  {
+    // A profile document holding the areas read and no other.
+    const Ran r = run({"--json", "--port", "DEMO", "read", "merchant", "cashiers"});
+    ASSERT_EQ(r.exit, 0) << shown(r);
+    const QJsonObject o = json(r).object();
+    EXPECT_EQ(o["format"].toString(), "orvo-register-profile");
+    EXPECT_TRUE(o["merchant"].isObject());
+    EXPECT_EQ(o["cashiers"]["list"].toArray().size(), 16);
+    EXPECT_EQ(o["cashiers"]["list"][0]["name"].toString(), QStringLiteral("Касир 1"));
+    EXPECT_FALSE(o["passwords"].toBool());
+    EXPECT_TRUE(o["departments"].isNull());
+  }
+}
+
+// The command's texts in the system's language: the window's own under a
+// Serbian locale, English otherwise, whatever locales the machine has.
+TEST(Orvoctl, FollowsTheSystemLanguage) {
+  const struct {
+    const char* lang;
+    QStringList args;
+    QString out, err;
+    const char* language = "";
+  } cases[] = {
+      {"C.UTF-8", {"--help"}, "Exit status:", {}},
+      {"sr_RS.UTF-8", {"--help"}, QStringLiteral("Излазни статус:"), {}},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "--model", "tarvel", "identity"}, {}, orvo::text::WrongModel},
+      {"C.UTF-8", {"--port", "DEMO", "--model", "tarvel", "identity"}, {}, "This program is not meant for"},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "fly"}, {}, QStringLiteral("Непозната наредба: fly")},
+      {"de_DE.UTF-8", {"--port", "DEMO", "fly"}, {}, "Unknown command: fly"},
+      // LANGUAGE comes before the locale, as it does for other programs.
+      {"sr_RS.UTF-8", {"--port", "DEMO", "fly"}, {}, "Unknown command: fly", "en"},
+      {"C.UTF-8", {"--port", "DEMO", "fly"}, {}, QStringLiteral("Непозната наредба: fly"), "sr"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.language);
+    const Ran r = run(c.args, environment(c.lang, c.language));
+    EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
+    EXPECT_TRUE(r.err.contains(c.err)) << shown(r);
+  }
+}
+
+class OrvoctlRegsim : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString file(const char* name) { return dir.filePath(name); }
+};
+
+TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
+  RegsimProcess sim(regsim(), {});
+  ASSERT_FALSE(sim.path().isEmpty());
+  const QString port = sim.path();
+  const QString profile = file("reg.json");
+
+  Ran r = run({"--port", port, "backup", profile});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  ASSERT_TRUE(QFile::exists(profile));
+  r = run({"--port", port, "compare", profile});
+  EXPECT_EQ(r.exit, 0) << shown(r);
+  EXPECT_TRUE(r.err.contains("matches")) << shown(r);
+
+  // A refused file is told in the window's words under a Serbian locale,
+  // each part of its message in English otherwise.
+  QString wrongType = QString::fromUtf8(readFile(profile));
+  ASSERT_TRUE(wrongType.contains("\"statNo\": \""));
+  wrongType.replace(QRegularExpression("\"statNo\": \"[^\"]*\""), "\"statNo\": 5");
+  const QString wrongFile = file("wrong.json");
+  writeFile(wrongFile, wrongType.toUtf8());
+  const struct {
+    const char* lang;
+    QString err;
+  } refusals[] = {
+      {"C.UTF-8", "Profile not read. Key merchant.statNo: wrong type of value, text expected."},
+      {"sr_RS.UTF-8", orvo::text::profile::KeyFault.arg("merchant.statNo",
+                                                         orvo::text::profile::WrongType.arg(orvo::text::profile::TypeText))},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.lang);
+    r = run({"--port", port, "write", "merchant", wrongFile}, environment(c.lang));
+    EXPECT_EQ(r.exit, 2) << shown(r);
+    EXPECT_TRUE(r.err.contains(c.err)) << c.err.toStdString() << "\n" << shown(r);
+  }
+
+  // One changed name: compare finds it, write puts it into the register.
+  QByteArray changed = readFile(profile);
+  const int at = changed.indexOf("\"name\": \"", changed.indexOf("\"merchant\""));
+  ASSERT_GT(at, 0);
+  changed.insert(at + 9, "Nova ");
+  const QString edited = file("edited.json");
+  writeFile(edited, changed);
+  r = run({"--json", "--port", port, "compare", edited});
+  EXPECT_EQ(r.exit, 1) << shown(r);
+  const QJsonObject cmp = json(r).object();
+  EXPECT_FALSE(cmp["matches"].toBool());
+  ASSERT_EQ(cmp["differences"].toArray().size(), 1) << shown(r);
+  EXPECT_EQ(cmp["differences"][0]["key"].toString(), "merchant.name");
+  EXPECT_TRUE(cmp["differences"][0]["inFile"].toString().startsWith("Nova "));
+
+  r = run({"--json", "--port", port, "write", "merchant", edited});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_EQ(json(r).object()["areas"][0]["status"].toString(), "verified") << shown(r);
+  r = run({"--port", port, "compare", edited});
+  EXPECT_EQ(r.exit, 0) << shown(r);
+
+  // A restore of the first file: everything it holds but the identity and
+  // the clock; the tax rates only when allowed.
+  r = run({"--json", "--port", port, "restore", profile});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  const QJsonArray areas = json(r).object()["areas"].toArray();
+  QStringList verified;
+  for (const QJsonValue& a : areas)
+    if (a["status"].toString() == "verified") verified.append(a["area"].toString());
+  EXPECT_TRUE(verified.contains("merchant") && verified.contains("cashiers") && verified.contains("logo")) << shown(r);
+  EXPECT_FALSE(verified.contains("taxRates"));
+  r = run({"--port", port, "compare", profile});
+  EXPECT_EQ(r.exit, 0) << shown(r);
+
+  // An area named on the command line that is not written is a failure,
+  // even where a whole restore passes it by.
+  const struct {
+    const char* what;
+    QStringList args;
+    int exit;
+    QString out;
+  } named[] = {
+      {"the identity", {"write", "identity", profile}, 3, "never written"},
+      {"the clock from the file", {"write", "clock", profile}, 3, "time in the profile is not written"},
+      {"tax rates not allowed", {"write", "taxRates", profile}, 3, "--allow-tax-change"},
+      {"tax rates as they are", {"write", "taxRates", profile, "--allow-tax-change"}, 0, "same as in the profile"},
+      {"the clock to now", {"write", "clock", profile, "--set-clock-now"}, 0, "verified"},
+      {"areas of a restore", {"restore", profile, "--areas", "logo,identity"}, 3, "never written"},
+  };
+  for (const auto& c : named) {
+    SCOPED_TRACE(c.what);
+    r = run(QStringList{"--port", port} + c.args);
+    EXPECT_EQ(r.exit, c.exit) << shown(r);
+    EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
+  }
+}
+
+// A profile of another register, and a tax-rate change, are written only
+// after a question; without a terminal to ask on, not at all, unless --yes.
+TEST_F(OrvoctlRegsim, QuestionsWithoutATerminalAreNo) {
+  RegsimProcess sim(regsim(), {});
+  ASSERT_FALSE(sim.path().isEmpty());
+  const QString port = sim.path();
+  const QString profile = file("reg.json");
+  ASSERT_EQ(run({"--port", port, "backup", profile, "--areas", "merchant,taxRates"}).exit, 0);
+  QByteArray other = readFile(profile);
+  const int at = other.indexOf("\"registerSerial\": \"");
+  ASSERT_GT(at, 0);
+  other[at + 19] = other[at + 19] == '9' ? '8' : '9';
+  other.replace("\"А\": \"20\"", "\"А\": \"21\"");
+  const QString otherFile = file("other.json");
+  writeFile(otherFile, other);
+
+  Ran r = run({"--port", port, "restore", otherFile, "--allow-tax-change"});
+  EXPECT_EQ(r.exit, 3) << shown(r);
+  EXPECT_TRUE(r.err.contains("another register") && r.err.contains("--yes")) << shown(r);
+  r = run({"--json", "--port", port, "restore", otherFile, "--yes"});
+  EXPECT_EQ(r.exit, 0) << shown(r);
+  EXPECT_TRUE(r.out.contains("--allow-tax-change")) << shown(r);
+  r = run({"--json", "--port", port, "restore", otherFile, "--yes", "--allow-tax-change"});
+  EXPECT_EQ(r.exit, 0) << shown(r);
+  EXPECT_EQ(json(r).object()["areas"][1]["status"].toString(), "verified") << shown(r);
+}
+
+TEST_F(OrvoctlRegsim, RegisterStates) {
+  const struct {
+    const char* what;
+    QStringList sim;
+    QStringList args;
+    int exit;
+    QString err;
+  } cases[] = {
+      {"refused", {"--refuse"}, {"identity"}, 3, "Service mode refused"},
+      {"another model", {"--model", "tarvel"}, {"identity"}, 3, "not meant for the connected register model"},
+      {"the model asked for", {"--model", "tarvel"}, {"--model", "tarvel", "identity"}, 0, {}},
+      {"not zeroed: reads", {"--not-zeroed"}, {"read", "merchant"}, 0, "not zeroed"},
+      {"not zeroed: no restore", {"--not-zeroed"}, {"write", "merchant", "PROFILE"}, 3, "limited service mode"},
+  };
+  const QString profile = file("demo.json");
+  ASSERT_EQ(run({"--port", "DEMO", "backup", profile}).exit, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RegsimProcess sim(regsim(), c.sim);
+    ASSERT_FALSE(sim.path().isEmpty());
+    QStringList args = QStringList{"--port", sim.path()} + c.args;
+    args.replaceInStrings("PROFILE", profile);
+    const Ran r = run(args);
+    EXPECT_EQ(r.exit, c.exit) << shown(r);
+    EXPECT_TRUE(r.err.contains(c.err)) << shown(r);
+  }
+}
+
+TEST_F(OrvoctlRegsim, ArticlesReadAndWrite) {
+  RegsimProcess sim(regsim(), {"--numbered-articles"});
+  ASSERT_FALSE(sim.path().isEmpty());
+  const QString port = sim.path();
+  const QString read = file("read.csv");
+  Ran r = run({"--json", "--port", port, "articles", "read", read});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_EQ(json(r).object()["articles"].toInt(), 3000);
+  const QByteArray bytes = readFile(read);
+  EXPECT_EQ(bytes.count("\r\n"), 3000);
+  EXPECT_TRUE(bytes.contains("17,\"ART 17\",\"17\",7,0.17,\"")) << bytes.left(300).toStdString();
+  // No progress bar into a pipe.
+  EXPECT_FALSE(r.err.contains('\r')) << shown(r);
+
+  const QString mine = file("mine.csv");
+  writeFile(mine, articleFile(3000));
+  r = run({"--port", port, "articles", "write", mine});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  r = run({"--port", port, "--separator", ";", "articles", "read", read});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_TRUE(readFile(read).contains("2999;\"ART 2999\";\"102999\";9;2999.5;\"\xC0\"\r\n"));
+}
+
+// A pseudo-terminal whose far end this test holds: what a command sends
+// on it can be read here.
+class Line {
+ public:
+  Line() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    path_ = QString::fromLocal8Bit(::ptsname(master_));
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave_, TCSANOW, &t);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+  }
+  ~Line() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  QString path() const { return path_; }
+  QByteArray sent() {
+    QByteArray out;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(master_, buf, sizeof buf)) > 0) out.append(buf, n);
+    return out;
+  }
+
+ private:
+  int master_ = -1, slave_ = -1;
+  QString path_;
+};
+
+// A command that cannot be taken ends before anything goes to the register.
+TEST(OrvoctlLine, BadUsageAndBadFilesSendNothing) {
+  Line line;
+  ASSERT_FALSE(line.path().isEmpty());
+  QTemporaryDir dir;
+  const QString badProfile = dir.filePath("bad.json");
+  writeFile(badProfile, "{\"format\": \"orvo-register-profile\", \"version\": 1, \"model\": \"Ordin\"}");
+  const QString badArticles = dir.filePath("bad.csv");
+  writeFile(badArticles, "1,\"A\",\"1\",1,1.00,\"3x\"\r\n");
+  const QString longLine = dir.filePath("long.csv");
+  writeFile(longLine, QByteArray(5000, 'x') + "\r\n");
+  const struct {
+    const char* what;
+    QStringList args;
+    QString err;
+  } cases[] = {
+      {"bad option", {"--bogus", "identity"}, "Unknown option"},
+      {"bad profile", {"restore", badProfile}, "bad.json"},
+      {"bad profile for a write", {"write", "merchant", badProfile}, "bad.json"},
+      {"bad article file", {"articles", "write", badArticles}, "bad.csv"},
+      {"no article file", {"articles", "write", longLine}, "not an article file"},
+      {"bad separator", {"--separator", "\"", "articles", "write", badArticles}, "--separator"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Ran r = run(QStringList{"--port", line.path()} + c.args);
+    EXPECT_EQ(r.exit, 2) << shown(r);
+    EXPECT_TRUE(r.err.contains(c.err)) << shown(r);
+    EXPECT_EQ(line.sent().toHex().toStdString(), "");
+  }
+
+  // The same line does carry a command that can be taken: the service-mode
+  // request goes out, and a Ctrl-C while it waits ends the program at once.
+  QProcess p;
+  p.setProcessEnvironment(environment());
+  p.start(orvoctl(), {"--port", line.path(), "identity"});
+  ASSERT_TRUE(p.waitForStarted(5000));
+  QByteArray got;
+  QElapsedTimer t;
+  t.start();
+  while (got.isEmpty() && t.elapsed() < 5000) {
+    QThread::msleep(10);
+    got += line.sent();
+  }
+  EXPECT_EQ(got.toHex().toStdString(), "5f000202110d");
+  ::kill(pid_t(p.processId()), SIGINT);
+  t.restart();
+  ASSERT_TRUE(p.waitForFinished(3000));
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
+}
+
+// Ctrl-C in the middle of an article write: the chain is given up, the
+// program ends with 130 within a second, and the register takes the next
+// command as usual.
+TEST_F(OrvoctlRegsim, CtrlCInAnArticleWrite) {
+  RegsimProcess sim(regsim(), {"--delay", "3"});
+  ASSERT_FALSE(sim.path().isEmpty());
+  const QString articles = file("a.csv");
+  writeFile(articles, articleFile(3000));
+  QProcess p;
+  p.setProcessEnvironment(environment());
+  p.start(orvoctl(), {"--port", sim.path(), "articles", "write", articles});
+  ASSERT_TRUE(p.waitForStarted(5000));
+  QThread::msleep(700);
+  ASSERT_EQ(p.state(), QProcess::Running) << "the write ended before the interrupt";
+  QElapsedTimer t;
+  t.start();
+  ::kill(pid_t(p.processId()), SIGINT);
+  ASSERT_TRUE(p.waitForFinished(5000));
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 130);
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_TRUE(err.contains("Interrupted")) << err.toStdString();
+  EXPECT_FALSE(err.contains("did not confirm leaving")) << err.toStdString();
+
+  const Ran next = run({"--port", sim.path(), "read", "merchant"});
+  EXPECT_EQ(next.exit, 0) << shown(next);
+  EXPECT_TRUE(next.out.contains("merchant.name")) << shown(next);
+}
+
+// The line cut in the middle of a backup: no answer is all the program can
+// say, and no file is left.
+TEST_F(OrvoctlRegsim, LineCutInABackup) {
+  RegsimProcess sim(regsim(), {"--close-after", "6"});
+  ASSERT_FALSE(sim.path().isEmpty());
+  const QString profile = file("cut.json");
+  const Ran r = run({"--port", sim.path(), "backup", profile});
+  EXPECT_EQ(r.exit, 4) << shown(r);
+  EXPECT_FALSE(QFile::exists(profile));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+
+// An article read cut short saves nothing, unless what was read is asked for.
+TEST(OrvoctlArticles, ReadCutShortSavesOnlyWhenAsked) {
+  const struct {
+    const char* what;
+    QStringList options;
+    bool saved;
+  } cases[] = {{"by default", {}, false}, {"with --keep-partial", {"--keep-partial"}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    RegsimProcess sim(regsim(), {"--numbered-articles", "--close-after", "40"});
+    ASSERT_FALSE(sim.path().isEmpty());
+    const QString path = dir.filePath("part.csv");
+    const Ran r = run(QStringList{"--port", sim.path(), "articles", "read", path} + c.options);
+    EXPECT_EQ(r.exit, 4) << shown(r);
+    ASSERT_EQ(QFile::exists(path), c.saved) << shown(r);
+    if (c.saved) {
+      const QByteArray bytes = readFile(path);
+      EXPECT_TRUE(bytes.contains("30,\"ART 30\"")) << shown(r);
+      EXPECT_FALSE(bytes.contains("\"ART 39\"")) << shown(r);
+    }
+  }
+}

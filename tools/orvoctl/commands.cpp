@@ -1,0 +1,687 @@
+#include "commands.h"
+
+#include "output.h"
+#include "session.h"
+#include "wintext.h"
+
+#include "catalogue/articlefile.h"
+#include "catalogue/articletable.h"
+#include "exchange/articlesexchange.h"
+#include "link/texttable.h"
+#include "params/decimal.h"
+#include "profile/profile.h"
+#include "profile/profilecompare.h"
+#include "profile/profilefile.h"
+#include "profile/profilerunner.h"
+#include "serial/qtserialport.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+
+#include <optional>
+
+namespace orvo::ctl {
+
+namespace {
+
+
+// What one command takes: its words, how many arguments, which options.
+struct Command {
+  const char* name;
+  const char* sub;  // the second word of "articles read", or nullptr
+  int minArgs, maxArgs;
+  QStringList options;
+  bool needsRegister;
+};
+
+const QStringList kGlobal = {QStringLiteral("port"), QStringLiteral("model"), QStringLiteral("json"),
+                             QStringLiteral("quiet")};
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> all = {
+      {"ports", nullptr, 0, 0, {}, false},
+      {"identity", nullptr, 0, 0, {}, true},
+      {"read", nullptr, 1, 10, {QStringLiteral("passwords")}, true},
+      {"write", nullptr, 2, 2, {QStringLiteral("allow-tax-change"), QStringLiteral("set-clock-now"), QStringLiteral("yes")}, true},
+      {"backup", nullptr, 1, 1, {QStringLiteral("articles"), QStringLiteral("passwords"), QStringLiteral("areas")}, true},
+      {"compare", nullptr, 1, 1, {QStringLiteral("areas")}, true},
+      {"restore", nullptr, 1, 1,
+       {QStringLiteral("areas"), QStringLiteral("allow-tax-change"), QStringLiteral("set-clock-now"), QStringLiteral("yes")},
+       true},
+      {"articles", "read", 1, 1, {QStringLiteral("separator"), QStringLiteral("keep-partial")}, true},
+      {"articles", "write", 1, 1, {QStringLiteral("separator")}, true},
+  };
+  return all;
+}
+
+// Why a command line cannot be taken, with a pointer to --help.
+int usage(const Output& out, const QString& why) {
+  out.error(why);
+  out.error(Orvoctl::tr("Try \"orvoctl --help\"."));
+  return ExitUsage;
+}
+
+std::optional<ProfileArea> areaNamed(const QString& name) {
+  for (ProfileArea a : kProfileAreas)
+    if (areaKey(a).compare(name, Qt::CaseInsensitive) == 0) return a;
+  return std::nullopt;
+}
+
+QString areaNames() {
+  QStringList names;
+  for (ProfileArea a : kProfileAreas) names.append(areaKey(a));
+  return names.join(QStringLiteral(", "));
+}
+
+// Area names from the arguments or a comma-separated list; none on a name
+// that is no area (reported).
+std::optional<QList<ProfileArea>> areasNamed(const Output& out, const QStringList& names) {
+  QList<ProfileArea> areas;
+  for (const QString& n : names) {
+    const auto a = areaNamed(n.trimmed());
+    if (!a) {
+      usage(out, Orvoctl::tr("\"%1\" is no area; the areas are %2.").arg(n, areaNames()));
+      return std::nullopt;
+    }
+    if (!areas.contains(*a)) areas.append(*a);
+  }
+  return areas;
+}
+
+QJsonArray jsonDifferences(const std::vector<ProfileDifference>& rows) {
+  QJsonArray out;
+  for (const ProfileDifference& d : rows)
+    out.append(QJsonObject{{QStringLiteral("area"), areaKey(d.area)},
+                           {QStringLiteral("key"), d.key},
+                           {QStringLiteral("inFile"), d.inFile},
+                           {QStringLiteral("inRegister"), d.inRegister}});
+  return out;
+}
+
+QStringList textDifferences(const std::vector<ProfileDifference>& rows) {
+  std::vector<std::pair<QString, QString>> lines;
+  for (const ProfileDifference& d : rows)
+    lines.emplace_back(d.key, Orvoctl::tr("in the file: %1, in the register: %2").arg(d.inFile, d.inRegister));
+  return alignedLines(lines);
+}
+
+// The areas of a profile as "key  value" lines, the keys as the file has them.
+QStringList textAreas(const RegisterProfile& p, const QList<ProfileArea>& areas, bool header) {
+  QSet<QString> wanted;
+  for (ProfileArea a : areas) wanted.insert(areaKey(a));
+  std::vector<std::pair<QString, QString>> rows;
+  for (auto& [key, value] : flattenJson(profileToJson(p))) {
+    const QString top = key.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('['), 0, 0);
+    const bool isHeader = top == QLatin1String("model") || top == QLatin1String("registerSerial") ||
+                          top == QLatin1String("fmSerial");
+    if ((header && isHeader) || wanted.contains(top)) rows.emplace_back(key, value);
+  }
+  return alignedLines(rows);
+}
+
+class Runner {
+ public:
+  Runner(Output& out, QCommandLineParser& parser, const QStringList& args)
+      : out_(out), p_(parser), args_(args) {}
+
+  int ports();
+  int identity();
+  int read();
+  int write();
+  int backup();
+  int compare();
+  int restore();
+  int articlesRead();
+  int articlesWrite();
+
+  std::optional<SessionOptions> sessionOptions();
+
+ private:
+  // Opens the port and enters service mode; an exit status.
+  int start();
+  int end(int status) { return session_ ? session_->close(status) : status; }
+  // A profile run that did not go through: its reason, its status.
+  int failed(const ProfileRunResult& r);
+  // named: the areas were named on the command line, so each one not
+  // written is a failure; otherwise those a restore never writes are not.
+  int restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& areas, bool named);
+  std::optional<QChar> separator();
+  void articleProgress(const QString& label);
+
+  Output& out_;
+  QCommandLineParser& p_;
+  QStringList args_;
+  std::unique_ptr<Session> session_;
+  SessionOptions options_;
+};
+
+std::optional<SessionOptions> Runner::sessionOptions() {
+  SessionOptions o;
+  o.port = p_.value(QStringLiteral("port")).trimmed();
+  if (o.port.isEmpty()) {
+    usage(out_, Orvoctl::tr("This command needs the register's port: --port NAME, a device path or DEMO."));
+    return std::nullopt;
+  }
+  const QString model = p_.value(QStringLiteral("model")).toLower();
+  if (model == QLatin1String("tarvel")) o.model = kModelTarvel;
+  else if (model == QLatin1String("ordin") || model.isEmpty()) o.model = kModelOrdin;
+  else {
+    usage(out_, Orvoctl::tr("--model %1: the model is ordin or tarvel.").arg(p_.value(QStringLiteral("model"))));
+    return std::nullopt;
+  }
+  o.yes = p_.isSet(QStringLiteral("yes"));
+  return o;
+}
+
+int Runner::start() {
+  const auto o = sessionOptions();
+  if (!o) return ExitUsage;
+  session_ = std::make_unique<Session>(out_, *o);
+  if (const int s = session_->open(); s != ExitDone) return s;
+  return session_->enter();
+}
+
+int Runner::failed(const ProfileRunResult& r) {
+  if (!r.failure.ok() && r.failedArea) {
+    session_->report(r.reason);
+    return session_->statusOf(r.failure);
+  }
+  if (!r.failure.ok()) {
+    session_->report(r.failure);
+    return session_->statusOf(r.failure);
+  }
+  session_->report(r.reason);
+  return ExitRefused;
+}
+
+int Runner::ports() {
+  QList<PortChoice> choices = availablePortChoices();
+  choices.append({QStringLiteral("DEMO"), Orvoctl::tr("Simulated register, for trying the tool")});
+  if (out_.json) {
+    QJsonArray list;
+    for (const PortChoice& c : choices)
+      list.append(QJsonObject{{QStringLiteral("name"), c.name},
+                              {QStringLiteral("device"), c.name == QLatin1String("DEMO") ? QString() : deviceForPortName(c.name)},
+                              {QStringLiteral("description"), c.description}});
+    out_.document(list);
+    return ExitDone;
+  }
+  std::vector<std::pair<QString, QString>> rows;
+  for (const PortChoice& c : choices) {
+    QString about = c.name == QLatin1String("DEMO") ? QString() : deviceForPortName(c.name);
+    if (!c.description.isEmpty()) about += (about.isEmpty() ? QString() : QStringLiteral("  ")) + c.description;
+    rows.emplace_back(c.name, about);
+  }
+  for (const QString& l : alignedLines(rows)) out_.line(l.trimmed());
+  return ExitDone;
+}
+
+int Runner::identity() {
+  if (const int s = start(); s != ExitDone) return end(s);
+  RegisterProfile p;
+  p.modelId = session_->registerModel();
+  p.identity = session_->identity();
+  p.registerSerial = p.identity->registerSerial;
+  p.fmSerial = p.identity->fmSerial;
+  if (out_.json) {
+    // The profile file's own header and identity.
+    QJsonObject o{{QStringLiteral("model"), modelName(p.modelId)},
+                  {QStringLiteral("registerSerial"), p.registerSerial},
+                  {QStringLiteral("fmSerial"), p.fmSerial},
+                  {QStringLiteral("limitedServiceMode"), session_->limited()}};
+    for (auto& [key, value] : flattenJson(profileToJson(p)))
+      if (key.startsWith(QLatin1String("identity.")))
+        o.insert(key.mid(9), key.endsWith(QLatin1String("fiscalized")) ? QJsonValue(value == QLatin1String("true"))
+                             : value == QLatin1String("null") ? QJsonValue()
+                                                              : QJsonValue(value));
+    out_.document(o);
+  } else {
+    for (const QString& l : textAreas(p, {ProfileArea::Identity}, true)) out_.line(l);
+  }
+  return end(ExitDone);
+}
+
+int Runner::read() {
+  const auto areas = areasNamed(out_, args_);
+  if (!areas) return ExitUsage;
+  if (const int s = start(); s != ExitDone) return end(s);
+  if (areas->contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  const bool passwords = p_.isSet(QStringLiteral("passwords"));
+  const ProfileRunResult r = session_->runProfile([&] { session_->runner().backup(*areas, passwords); });
+  session_->progress().finish();
+  if (!r.ok) return end(failed(r));
+  if (out_.json) out_.raw(profileToJson(r.profile));
+  else
+    for (const QString& l : textAreas(r.profile, *areas, false)) out_.line(l);
+  return end(ExitDone);
+}
+
+// Reads a profile for a write, a compare or a restore: a file that is not
+// one ends the command before the port is opened.
+std::optional<RegisterProfile> readProfile(const Output& out, const QString& path) {
+  const ProfileRead r = loadProfile(path);
+  if (!r.ok()) {
+    out.error(QStringLiteral("%1: %2").arg(path, localised(r.error)));
+    return std::nullopt;
+  }
+  return r.profile;
+}
+
+int Runner::write() {
+  const auto areas = areasNamed(out_, {args_[0]});
+  if (!areas) return ExitUsage;
+  const auto profile = readProfile(out_, args_[1]);
+  if (!profile) return ExitUsage;
+  if (!profile->has(areas->front()) && areas->front() != ProfileArea::Clock) {
+    out_.error(Orvoctl::tr("%1: the profile does not hold the area %2.").arg(args_[1], areaKey(areas->front())));
+    return ExitUsage;
+  }
+  if (const int s = start(); s != ExitDone) return end(s);
+  return end(restoreAreas(*profile, *areas, true));
+}
+
+int Runner::restore() {
+  const auto profile = readProfile(out_, args_[0]);
+  if (!profile) return ExitUsage;
+  QList<ProfileArea> areas;
+  if (p_.isSet(QStringLiteral("areas"))) {
+    const auto named = areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
+    if (!named) return ExitUsage;
+    areas = *named;
+  } else {
+    // What the file holds that a restore writes.
+    for (ProfileArea a : kProfileAreas)
+      if (profile->has(a) && a != ProfileArea::Identity && a != ProfileArea::Clock) areas.append(a);
+    if (p_.isSet(QStringLiteral("set-clock-now"))) areas.append(ProfileArea::Clock);
+  }
+  if (const int s = start(); s != ExitDone) return end(s);
+  return end(restoreAreas(*profile, areas, p_.isSet(QStringLiteral("areas"))));
+}
+
+int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& chosen, bool named) {
+  QList<ProfileArea> areas = chosen;
+  // A tax-rate change is counted by the register for good: it is written
+  // only when asked for.
+  const bool taxHeldBack = areas.contains(ProfileArea::TaxRates) && !p_.isSet(QStringLiteral("allow-tax-change"));
+  if (taxHeldBack) areas.removeAll(ProfileArea::TaxRates);
+  RestoreOptions options;
+  options.setClockNow = p_.isSet(QStringLiteral("set-clock-now"));
+  if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  const ProfileRunResult r = session_->runProfile([&] { session_->runner().restore(profile, areas, options); });
+  session_->progress().finish();
+
+  int status = ExitDone;
+  QJsonArray json;
+  std::vector<std::pair<QString, QString>> lines;
+  QStringList differences;
+  auto add = [&](ProfileArea area, const QString& state, const QString& text, const QString& reason,
+                 const std::vector<ProfileDifference>& diffs) {
+    QJsonObject o{{QStringLiteral("area"), areaKey(area)}, {QStringLiteral("status"), state}};
+    if (!reason.isEmpty()) o.insert(QStringLiteral("reason"), reason);
+    if (!diffs.empty()) o.insert(QStringLiteral("differences"), jsonDifferences(diffs));
+    json.append(o);
+    lines.emplace_back(areaKey(area), text);
+    differences += textDifferences(diffs);
+  };
+  for (const AreaResult& a : r.areas) {
+    const QString reason = localised(a.reason);
+    switch (a.status) {
+      case AreaResult::Verified:
+        add(a.area, QStringLiteral("verified"), localised(text::profile::Verified), {}, {});
+        break;
+      case AreaResult::Differs:
+        add(a.area, QStringLiteral("differs"), localised(text::profile::Differs), {}, a.differences);
+        status = qMax(status, int(ExitRefused));
+        break;
+      case AreaResult::WrittenUnchecked:
+        add(a.area, QStringLiteral("written"), localised(text::profile::WrittenUnchecked), {}, {});
+        break;
+      case AreaResult::NotWritten: {
+        add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(a.reason)), reason, {});
+        // Nothing to do is no failure: rates already equal, an area the
+        // file does not hold, the identity and the file's clock.
+        const bool nothingToDo = a.reason == text::profile::RunTaxSame ||
+                                 (!named && (a.reason == text::profile::RunNeverWritten ||
+                                             a.reason == text::profile::RunClockNotFromFile));
+        if (!nothingToDo) status = qMax(status, int(ExitRefused));
+        break;
+      }
+    }
+  }
+  if (taxHeldBack) {
+    const QString why = Orvoctl::tr("Tax rates are written only with --allow-tax-change.");
+    add(ProfileArea::TaxRates, QStringLiteral("not-written"), localised(text::profile::NotWritten).arg(why), why, {});
+    if (named) status = qMax(status, int(ExitRefused));
+  }
+  if (!r.ok) status = r.failure.ok() ? int(ExitRefused) : session_->statusOf(r.failure);
+  if (!r.ok && !r.reason.isEmpty()) session_->report(r.reason);
+  if (out_.json) {
+    out_.document(QJsonObject{{QStringLiteral("ok"), status == ExitDone}, {QStringLiteral("areas"), json}});
+  } else {
+    for (const QString& l : alignedLines(lines)) out_.line(l);
+    for (const QString& l : differences) out_.line(QStringLiteral("  ") + l);
+  }
+  return status;
+}
+
+int Runner::backup() {
+  QList<ProfileArea> areas;
+  if (p_.isSet(QStringLiteral("areas"))) {
+    const auto named = areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
+    if (!named) return ExitUsage;
+    areas = *named;
+  } else {
+    for (ProfileArea a : kProfileAreas)
+      if (a != ProfileArea::Articles) areas.append(a);
+  }
+  if (p_.isSet(QStringLiteral("articles")) && !areas.contains(ProfileArea::Articles)) areas.append(ProfileArea::Articles);
+  const bool passwords = p_.isSet(QStringLiteral("passwords"));
+  const QString path = args_[0];
+  if (const int s = start(); s != ExitDone) return end(s);
+  if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  const ProfileRunResult r = session_->runProfile([&] { session_->runner().backup(areas, passwords); });
+  session_->progress().finish();
+  if (!r.ok) return end(failed(r));
+  if (const QString error = saveProfile(path, r.profile); !error.isEmpty()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, error));
+    return end(ExitUsage);
+  }
+  if (out_.json) {
+    QJsonArray keys;
+    for (ProfileArea a : kProfileAreas)
+      if (r.profile.has(a)) keys.append(areaKey(a));
+    out_.document(QJsonObject{{QStringLiteral("file"), path},
+                              {QStringLiteral("passwords"), r.profile.passwordsIncluded},
+                              {QStringLiteral("areas"), keys}});
+  } else {
+    out_.note(r.profile.passwordsIncluded ? localised(text::profile::SavedWithPasswords.arg(path))
+                                          : localised(text::profile::Saved.arg(path)));
+  }
+  return end(ExitDone);
+}
+
+int Runner::compare() {
+  const auto profile = readProfile(out_, args_[0]);
+  if (!profile) return ExitUsage;
+  QList<ProfileArea> areas;
+  if (p_.isSet(QStringLiteral("areas"))) {
+    const auto named = areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
+    if (!named) return ExitUsage;
+    areas = *named;
+  } else {
+    for (ProfileArea a : kProfileAreas)
+      if (profile->has(a)) areas.append(a);
+  }
+  if (const int s = start(); s != ExitDone) return end(s);
+  if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  const ProfileRunResult r = session_->runProfile([&] { session_->runner().compare(*profile, areas); });
+  session_->progress().finish();
+  if (!r.ok) return end(failed(r));
+  const ProfileComparison& c = r.comparison;
+  if (out_.json) {
+    out_.document(QJsonObject{{QStringLiteral("matches"), c.matches()},
+                              {QStringLiteral("differences"), jsonDifferences(c.differences)},
+                              {QStringLiteral("identity"), jsonDifferences(c.identity)}});
+  } else {
+    if (!c.identity.empty()) {
+      out_.line(localised(text::profile::OtherIdentity) + QLatin1Char(':'));
+      for (const QString& l : textDifferences(c.identity)) out_.line(QStringLiteral("  ") + l);
+    }
+    if (c.matches()) out_.note(localised(text::profile::Matches));
+    for (const QString& l : textDifferences(c.differences)) out_.line(l);
+  }
+  return end(c.matches() ? ExitDone : ExitDiffers);
+}
+
+std::optional<QChar> Runner::separator() {
+  if (!p_.isSet(QStringLiteral("separator"))) return listSeparator();
+  QString s = p_.value(QStringLiteral("separator"));
+  if (s == QLatin1String("tab") || s == QLatin1String("\\t")) s = QStringLiteral("\t");
+  if (s.size() != 1 || s[0] == QLatin1Char('"') || s[0] == QLatin1Char('\r') || s[0] == QLatin1Char('\n')) {
+    usage(out_, Orvoctl::tr("--separator %1: one character other than a double quote or a line end.").arg(s));
+    return std::nullopt;
+  }
+  return s[0];
+}
+
+void Runner::articleProgress(const QString& label) {
+  ArticlesExchange* ex = &session_->articles();
+  QObject::connect(ex, &ArticlesExchange::counterChanged, session_.get(), [this, label](int value) {
+    session_->progress().update(qMin(value, kArticleCount), kArticleCount, label);
+  });
+}
+
+int Runner::articlesRead() {
+  const auto sep = separator();
+  if (!sep) return ExitUsage;
+  const QString path = args_[0];
+  if (const int s = start(); s != ExitDone) return end(s);
+  ArticleTable table;
+  table.fillStartup(decimalSeparator());
+  int highest = 0;
+  QObject::connect(&session_->articles(), &ArticlesExchange::articleRead, &table,
+                   [&table, &highest](int n, const ArticleRow& row) {
+                     table.setCell(ColName, n, row.name);
+                     table.setCell(ColBarcode, n, row.barcode);
+                     table.setCell(ColDepartment, n, row.department);
+                     table.setCell(ColPrice, n, row.price);
+                     table.setCell(ColTax, n, row.taxLetter);
+                     highest = qMax(highest, n);
+                   });
+  articleProgress(localised(text::profile::AreaArticles));
+  const Outcome o = session_->run(session_->articles(), [this] { session_->articles().read(); });
+  session_->progress().finish();
+  int status = session_->statusOf(o);
+  if (!o.ok()) {
+    session_->report(o);
+    if (!p_.isSet(QStringLiteral("keep-partial"))) {
+      out_.note(Orvoctl::tr("Read up to article %1; nothing saved (--keep-partial saves what was read).").arg(highest));
+      return end(status);
+    }
+  }
+  const ArticleFileBytes bytes = serialiseArticles(table, *sep);
+  if (!bytes.ok()) {
+    out_.error(Orvoctl::tr("Article %1 cannot be saved in an article file: %2").arg(bytes.badRow).arg(localised(text::DataError)));
+    return end(qMax(status, int(ExitRefused)));
+  }
+  if (const QString error = writeArticleFile(path, bytes.bytes); !error.isEmpty()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, error));
+    return end(ExitUsage);
+  }
+  if (out_.json)
+    out_.document(QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("articles"), o.ok() ? kArticleCount : highest},
+                              {QStringLiteral("complete"), o.ok()}});
+  else if (o.ok())
+    out_.note(Orvoctl::tr("%1 articles saved to %2.").arg(kArticleCount).arg(path));
+  else
+    out_.note(Orvoctl::tr("Read up to article %1, saved to %2; the articles after it as at start-up.").arg(highest).arg(path));
+  return end(status);
+}
+
+int Runner::articlesWrite() {
+  const auto sep = separator();
+  if (!sep) return ExitUsage;
+  const QString path = args_[0];
+  const ArticleFileRead file = readArticleFile(path);
+  if (file.status == ArticleReadStatus::ReadError) {
+    out_.error(QStringLiteral("%1: %2").arg(path, file.systemError));
+    return ExitUsage;
+  }
+  if (file.status == ArticleReadStatus::NotArticleFile) {
+    out_.error(QStringLiteral("%1: %2").arg(path, Orvoctl::tr("not an article file (a line longer than %1 bytes)").arg(kMaxArticleLineBytes)));
+    return ExitUsage;
+  }
+  const ParsedArticles parsed = parseArticles(file.bytes, *sep);
+  if (!parsed.ok()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, parsed.error));
+    return ExitUsage;
+  }
+  // As the window loads a file into its table: rows the file has replace
+  // the start-up rows.
+  ArticleTable table;
+  table.fillStartup(decimalSeparator());
+  table.replaceRows(1, parsed.rows);
+  std::vector<ArticleRow> rows;
+  rows.reserve(kArticleCount);
+  for (int n = 1; n <= kArticleCount; ++n)
+    rows.push_back({table.cell(ColName, n), table.cell(ColBarcode, n), table.cell(ColDepartment, n),
+                    table.cell(ColPrice, n), table.cell(ColTax, n)});
+  if (const int s = start(); s != ExitDone) return end(s);
+  articleProgress(localised(text::profile::AreaArticles));
+  const Outcome o = session_->run(session_->articles(), [&] { session_->articles().write(rows); });
+  session_->progress().finish();
+  if (!o.ok()) {
+    session_->report(o);
+    return end(session_->statusOf(o));
+  }
+  if (out_.json) out_.document(QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("articles"), kArticleCount}});
+  else out_.note(localised(text::WrittenOk));
+  return end(ExitDone);
+}
+
+}  // namespace
+
+QString helpText() {
+  return Orvoctl::tr(
+             "Usage: orvoctl [OPTIONS] COMMAND [ARGUMENTS]\n"
+             "Services a \"Tarvel\" or \"Ordin\" fiscal cash register from a terminal or a script: reads and\n"
+             "writes its parameter areas, backs it up into a register profile file, compares it with one\n"
+             "and restores it, and moves its 3000 articles to and from an article file.\n"
+             "Every command that talks to the register enters service mode and leaves it at the end.\n"
+             "\n"
+             "Commands:\n"
+             "  ports                    list the ports the window offers, with their descriptions\n"
+             "  identity                 read the register's identity and fiscalization\n"
+             "  read AREA...             read areas; text, or with --json a profile file holding them\n"
+             "  write AREA FILE          write one area from a profile file, then read it back\n"
+             "  backup FILE              save the register as a profile file (all areas but the articles)\n"
+             "  compare FILE             compare the register with a profile file\n"
+             "  restore FILE             write the areas of a profile file, then read them back\n"
+             "  articles read FILE       read the 3000 articles into an article file\n"
+             "  articles write FILE      write the articles of an article file\n"
+             "\n"
+             "Areas: %1.\n"
+             "\n"
+             "Options:\n"
+             "  -p, --port NAME          the register's port: COM1 to COM4, a name such as ttyUSB0,\n"
+             "                           a device path, or DEMO for the simulated register\n"
+             "  -m, --model MODEL        the register's model, ordin (the default) or tarvel\n"
+             "      --json               results as JSON on standard output\n"
+             "  -q, --quiet              only errors on standard error\n"
+             "      --articles           backup: the articles too\n"
+             "      --passwords          backup, read: the cashiers' passwords too (the file is made 0600)\n"
+             "      --areas LIST         backup, compare, restore: only these areas, comma-separated\n"
+             "      --allow-tax-change   restore, write: the tax rates too (the register counts each change)\n"
+             "      --set-clock-now      restore, write: set the register's clock to this computer's time\n"
+             "  -y, --yes                restore, write: no question for a tax-rate change or for a\n"
+             "                           profile of another register\n"
+             "      --separator CHAR     articles: the field separator of the article file (default:\n"
+             "                           \";\" where the decimal separator is \",\", otherwise \",\")\n"
+             "      --keep-partial       articles read: save the articles read when the read stops early\n"
+             "  -h, --help               show this help\n"
+             "  -V, --version            show the version\n"
+             "\n"
+             "Without --yes, a restore that would change the tax rates, or of a profile of another register\n"
+             "or model, asks on the terminal, and writes nothing of it when there is no terminal.\n"
+             "Ctrl-C gives the running request up, leaves service mode and closes the port.\n"
+             "\n"
+             "Exit status:\n"
+             "  0    done; for compare: the register matches the file\n"
+             "  1    compare: the register differs from the file\n"
+             "  2    bad usage, or a file that cannot be read or written\n"
+             "  3    the register refused, or is in the wrong mode or of another model\n"
+             "  4    no answer from the register, the line was lost, or the port would not open\n"
+             "  130  interrupted by Ctrl-C\n"
+             "\n"
+             "Example:\n"
+             "  orvoctl --port ttyUSB0 articles write prices.csv\n")
+      .arg(areaNames());
+}
+
+int runCommandLine(const QStringList& arguments) {
+  Output out;
+  QCommandLineParser p;
+  p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  auto flag = [](const QStringList& names) { return QCommandLineOption(names); };
+  auto valued = [](const QStringList& names, const char* value) {
+    return QCommandLineOption(names, QString(), QString::fromLatin1(value));
+  };
+  const QList<QCommandLineOption> options = {
+      valued({QStringLiteral("p"), QStringLiteral("port")}, "NAME"),
+      valued({QStringLiteral("m"), QStringLiteral("model")}, "MODEL"),
+      flag({QStringLiteral("json")}),
+      flag({QStringLiteral("q"), QStringLiteral("quiet")}),
+      flag({QStringLiteral("articles")}),
+      flag({QStringLiteral("passwords")}),
+      valued({QStringLiteral("areas")}, "LIST"),
+      flag({QStringLiteral("allow-tax-change")}),
+      flag({QStringLiteral("set-clock-now")}),
+      flag({QStringLiteral("y"), QStringLiteral("yes")}),
+      valued({QStringLiteral("separator")}, "CHAR"),
+      flag({QStringLiteral("keep-partial")}),
+      flag({QStringLiteral("h"), QStringLiteral("help")}),
+      flag({QStringLiteral("V"), QStringLiteral("version")}),
+  };
+  p.addOptions(options);
+  if (!p.parse(arguments)) {
+    if (!p.unknownOptionNames().isEmpty())
+      return usage(out, Orvoctl::tr("Unknown option: %1").arg(p.unknownOptionNames().first()));
+    return usage(out, p.errorText());
+  }
+  out.json = p.isSet(QStringLiteral("json"));
+  out.quiet = p.isSet(QStringLiteral("quiet"));
+  QStringList words = p.positionalArguments();
+  if (p.isSet(QStringLiteral("help")) || (!words.isEmpty() && words.first() == QLatin1String("help"))) {
+    std::fputs(qPrintable(helpText()), stdout);
+    return ExitDone;
+  }
+  if (p.isSet(QStringLiteral("version"))) {
+    out.line(QStringLiteral("orvoctl %1").arg(QCoreApplication::applicationVersion()));
+    return ExitDone;
+  }
+  if (words.isEmpty()) return usage(out, Orvoctl::tr("No command given."));
+
+  const Command* cmd = nullptr;
+  for (const Command& c : commands()) {
+    if (words.first() != QLatin1String(c.name)) continue;
+    if (c.sub && (words.size() < 2 || words[1] != QLatin1String(c.sub))) continue;
+    cmd = &c;
+    break;
+  }
+  if (!cmd) {
+    if (words.first() == QLatin1String("articles"))
+      return usage(out, Orvoctl::tr("\"articles\" takes \"read FILE\" or \"write FILE\"."));
+    return usage(out, Orvoctl::tr("Unknown command: %1").arg(words.first()));
+  }
+  words.removeFirst();
+  if (cmd->sub) words.removeFirst();
+  const QString name = cmd->sub ? QStringLiteral("%1 %2").arg(QLatin1String(cmd->name), QLatin1String(cmd->sub))
+                                : QString::fromLatin1(cmd->name);
+  if (words.size() < cmd->minArgs || words.size() > cmd->maxArgs)
+    return usage(out, Orvoctl::tr("\"%1\" takes %2 argument(s).")
+                          .arg(name, cmd->minArgs == cmd->maxArgs ? QString::number(cmd->minArgs)
+                                                                  : QStringLiteral("%1-%2").arg(cmd->minArgs).arg(cmd->maxArgs)));
+  for (const QString& o : p.optionNames()) {
+    QString longName = o;
+    for (const QCommandLineOption& opt : options)
+      if (opt.names().contains(o)) longName = opt.names().last();
+    if (kGlobal.contains(longName) || cmd->options.contains(longName)) continue;
+    return usage(out, Orvoctl::tr("--%1 is not an option of \"%2\".").arg(longName, name));
+  }
+
+  Runner run(out, p, words);
+  const QString c = name;
+  if (c == QLatin1String("ports")) return run.ports();
+  if (c == QLatin1String("identity")) return run.identity();
+  if (c == QLatin1String("read")) return run.read();
+  if (c == QLatin1String("write")) return run.write();
+  if (c == QLatin1String("backup")) return run.backup();
+  if (c == QLatin1String("compare")) return run.compare();
+  if (c == QLatin1String("restore")) return run.restore();
+  if (c == QLatin1String("articles read")) return run.articlesRead();
+  return run.articlesWrite();
+}
+
+}  // namespace orvo::ctl

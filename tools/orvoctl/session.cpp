@@ -1,0 +1,275 @@
+#include "session.h"
+
+#include "wintext.h"
+
+#include "exchange/articlesexchange.h"
+#include "exchange/cashiersexchange.h"
+#include "exchange/clockexchange.h"
+#include "exchange/currenciesexchange.h"
+#include "exchange/departmentsexchange.h"
+#include "exchange/identityexchange.h"
+#include "exchange/logoexchange.h"
+#include "exchange/merchantexchange.h"
+#include "exchange/receiptmessagesexchange.h"
+#include "exchange/servicemodeexchange.h"
+#include "exchange/taxratesexchange.h"
+#include "link/texttable.h"
+#include "serial/qtserialport.h"
+#include "sim/demoport.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdlib>
+#include <optional>
+
+namespace orvo::ctl {
+
+namespace {
+constexpr qint32 kRegisterBaud = 57600;
+// A register that answers takes some milliseconds to leave service mode;
+// the link's own time-out is 5 s with three resends.
+constexpr int kLeaveMs = 6000;
+// After a Ctrl-C or a register that stopped answering, leaving is tried
+// briefly: the program is to end within a second.
+constexpr int kLeaveQuicklyMs = 500;
+// How long the answer to a request given up may take to come (and be
+// discarded) before service mode is left.
+constexpr int kDiscardMs = 150;
+}  // namespace
+
+Session::Session(const Output& out, SessionOptions options, QObject* parent)
+    : QObject(parent), out_(out), options_(std::move(options)) {
+  state_.modelId = options_.model;
+  engine_ = std::make_unique<LinkEngine>(static_cast<LinkView&>(*this), static_cast<Messenger&>(*this), state_);
+  serviceMode_ = std::make_unique<ServiceModeExchange>(*engine_);
+  identity_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
+  merchant_ = std::make_unique<MerchantExchange>(*engine_);
+  messages_ = std::make_unique<ReceiptMessagesExchange>(*engine_);
+  taxRates_ = std::make_unique<TaxRatesExchange>(*engine_);
+  departments_ = std::make_unique<DepartmentsExchange>(*engine_);
+  articles_ = std::make_unique<ArticlesExchange>(*engine_);
+  cashiers_ = std::make_unique<CashiersExchange>(*engine_);
+  currencies_ = std::make_unique<CurrenciesExchange>(*engine_);
+  logo_ = std::make_unique<LogoExchange>(*engine_);
+  clock_ = std::make_unique<ClockExchange>(*engine_);
+  runner_ = std::make_unique<ProfileRunner>(exchanges(), state_, static_cast<Messenger&>(*this));
+  engine_->resetLink();
+  connect(&interrupts_, &InterruptWatcher::interrupted, this, &Session::onInterrupt);
+}
+
+Session::~Session() {
+  if (port_) port_->close();
+}
+
+ProfileExchanges Session::exchanges() const {
+  return ProfileExchanges{*identity_, *merchant_, *messages_, *taxRates_, *departments_, *articles_,
+                          *cashiers_, *currencies_, *logo_,  *clock_,    *serviceMode_};
+}
+
+bool Session::limited() const { return serviceMode_->session().phase == ServiceSession::Limited; }
+const IdentityInfo& Session::identity() const { return identity_->lastRead(); }
+std::uint16_t Session::registerModel() const {
+  const std::uint16_t m = serviceMode_->session().registerModel;
+  return m ? m : state_.modelId;
+}
+
+int Session::open() {
+  if (options_.port.compare(QLatin1String("DEMO"), Qt::CaseInsensitive) == 0)
+    port_ = std::make_unique<DemoPort>();
+  else
+    port_ = std::make_unique<QtSerialPort>(kRegisterBaud);
+  port_->setPortName(options_.port);
+  const QString error = port_->open();
+  if (!error.isEmpty()) {
+    out_.error(localised(openFailureStatus(error, deviceForPortName(options_.port))));
+    out_.error(error);
+    return ExitNoAnswer;
+  }
+  connect(port_.get(), &SerialPort::lost, this, [this](const QString& message) { report(message); });
+  engine_->setPort(port_.get());
+  return ExitDone;
+}
+
+int Session::enter() {
+  Outcome o = run(*serviceMode_, [this] { serviceMode_->enter(); });
+  if (!o.ok()) {
+    report(o);
+    return statusOf(o);
+  }
+  o = run(*identity_, [this] { identity_->read(); });
+  if (!o.ok()) {
+    report(o);
+    return statusOf(o);
+  }
+  return ExitDone;
+}
+
+int Session::close(int status) {
+  progress_.finish();
+  if (port_ && port_->isOpen()) {
+    if (interrupted()) {
+      // The answer to the request given up is discarded when it comes;
+      // a leave sent before it would lose its own answer in its place.
+      waitFor([this] { return !engine_->snapshot().CancelRequested; }, kDiscardMs);
+      engine_->resetLink();
+    }
+    if (state_.serviceModeActive) {
+      const bool quickly = interrupted() || status == ExitNoAnswer;
+      std::optional<Outcome> left;
+      auto c = connect(serviceMode_.get(), &Exchange::finished, this, [&](const Outcome& o) {
+        left = o;
+        wake();
+      });
+      serviceMode_->leave();
+      if (!waitFor([&] { return left.has_value(); }, quickly ? kLeaveQuicklyMs : kLeaveMs)) {
+        engine_->portClosed();
+        out_.note(Orvoctl::tr("The register did not confirm leaving service mode."));
+      } else if (!left->ok() && status == ExitDone) {
+        report(*left);
+        status = statusOf(*left);
+      }
+      disconnect(c);
+    }
+    port_->close();
+    engine_->portClosed();
+  }
+  return interrupted() ? int(ExitInterrupted) : status;
+}
+
+Outcome Session::run(Exchange& exchange, const std::function<void()>& start) {
+  std::optional<Outcome> got;
+  auto c = connect(&exchange, &Exchange::finished, this, [&](const Outcome& o) {
+    got = o;
+    wake();
+  });
+  if (interrupted()) got = Outcome::of(Outcome::Cancelled);
+  else start();
+  waitFor([&] { return got.has_value(); }, -1);
+  disconnect(c);
+  return *got;
+}
+
+ProfileRunResult Session::runProfile(const std::function<void()>& start) {
+  std::optional<ProfileRunResult> got;
+  auto c = connect(runner_.get(), &ProfileRunner::finished, this, [&](const ProfileRunResult& r) {
+    got = r;
+    wake();
+  });
+  if (interrupted()) {
+    ProfileRunResult r;
+    r.failure = Outcome::of(Outcome::Cancelled);
+    got = r;
+  } else {
+    start();
+  }
+  waitFor([&] { return got.has_value(); }, -1);
+  disconnect(c);
+  return *got;
+}
+
+int Session::statusOf(const Outcome& o) const {
+  switch (o.kind) {
+    case Outcome::Done: return ExitDone;
+    case Outcome::Refused:
+    case Outcome::NotInServiceMode: return ExitRefused;
+    case Outcome::NoAnswer:
+    case Outcome::LineLost: return ExitNoAnswer;
+    case Outcome::Cancelled: return interrupted() ? int(ExitInterrupted) : int(ExitNoAnswer);
+  }
+  return ExitNoAnswer;
+}
+
+void Session::report(const Outcome& o) {
+  if (o.ok()) return;
+  if (o.kind == Outcome::Cancelled && interrupted()) return report(Orvoctl::tr("Interrupted."));
+  QString text = o.reason;
+  if (text.isEmpty()) {
+    switch (o.kind) {
+      case Outcome::NotInServiceMode: text = text::NotInServiceMode; break;
+      case Outcome::NoAnswer: text = text::NoResponse; break;
+      case Outcome::Refused: text = text::DataError; break;
+      case Outcome::LineLost: text = Orvoctl::tr("The line to the register was lost."); break;
+      default: text = Orvoctl::tr("The operation was given up."); break;
+    }
+  }
+  // Said already, as the window's dialog would have shown it.
+  if (localised(text) == lastShown_) return;
+  if (o.kind == Outcome::Refused && !o.field.isEmpty())
+    text = QStringLiteral("%1 (%2)").arg(localised(text), o.field);
+  report(text);
+}
+
+void Session::report(const QString& windowText) {
+  const QString text = localised(windowText);
+  if (text == lastShown_) return;
+  lastShown_ = text;
+  out_.error(text);
+}
+
+void Session::show(const QString& title, const QString& text) {
+  // Information (a write went well, how many rate changes remain) is what
+  // the outcome says anyway; errors and warnings are said at once.
+  if (title == text::TitleInformation) return;
+  progress_.finish();
+  // How many tax-rate changes remain is worth knowing, but no error.
+  if (text.startsWith(text::TaxChangesPrefix)) return out_.note(localised(text));
+  report(text);
+}
+
+bool Session::ask(const QString&, const QString& text) {
+  if (options_.yes) return true;
+  progress_.finish();
+  const QString question = localised(text);
+  if (!question_.canAsk()) {
+    out_.error(question);
+    out_.error(Orvoctl::tr("There is no terminal to answer on: not written. Give --yes to write without asking."));
+    return false;
+  }
+  return question_.ask(question);
+}
+
+void Session::onInterrupt(int count) {
+  if (count > 1) {
+    // A second Ctrl-C does not wait for the register any more.
+    if (port_) port_->close();
+    std::_Exit(ExitInterrupted);
+  }
+  // As the cancel button gives a request up; anything else that waits on
+  // the link (a write sent once, the service-mode commands) is given up as
+  // a closing port gives it up.
+  if (cancelShown_) engine_->btnOtkazClick();
+  else engine_->portClosed();
+  wake();
+}
+
+void Session::wake() {
+  if (loop_) loop_->quit();
+}
+
+bool Session::waitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;  // rechecks done() for conditions no signal announces
+  poll.setInterval(5);
+  while (!done()) {
+    const qint64 left = ms < 0 ? -1 : ms - clock.elapsed();
+    if (ms >= 0 && left <= 0) return false;
+    QEventLoop loop;
+    QEventLoop* outer = loop_;
+    loop_ = &loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&poll, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (left > 0) deadline.start(int(left));
+    poll.start();
+    loop.exec();
+    poll.stop();
+    loop_ = outer;
+  }
+  return true;
+}
+
+}  // namespace orvo::ctl

@@ -1,0 +1,133 @@
+#pragma once
+#include "interrupt.h"
+#include "output.h"
+#include "terminal.h"
+
+#include "link/linkengine.h"
+#include "link/linkview.h"
+#include "link/messenger.h"
+#include "link/registerstate.h"
+#include "profile/profilerunner.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+
+namespace orvo {
+class SerialPort;
+class ServiceModeExchange;
+class IdentityExchange;
+class MerchantExchange;
+class ReceiptMessagesExchange;
+class TaxRatesExchange;
+class DepartmentsExchange;
+class ArticlesExchange;
+class CashiersExchange;
+class CurrenciesExchange;
+class LogoExchange;
+class ClockExchange;
+struct IdentityInfo;
+}  // namespace orvo
+
+namespace orvo::ctl {
+
+struct SessionOptions {
+  QString port;
+  std::uint16_t model = kModelOrdin;
+  // Answers yes to the restore's questions without asking.
+  bool yes = false;
+};
+
+// One service session with one register: the port, the link engine and the
+// exchanges the window uses, driven one operation at a time. Each call
+// returns when its operation has ended. A Ctrl-C gives the running request
+// up as the window's cancel button does; `close` then leaves service mode
+// and closes the port.
+class Session : public QObject, private LinkView, private Messenger {
+  Q_OBJECT
+ public:
+  Session(const Output& out, SessionOptions options, QObject* parent = nullptr);
+  ~Session() override;
+
+  // Opens the port; an exit status, ExitDone when open.
+  int open();
+  // Enters service mode with the model check and reads the identity, as
+  // the window's first two steps; an exit status.
+  int enter();
+  // Leaves service mode when it was entered and closes the port. Returns
+  // `status`, or ExitInterrupted after a Ctrl-C.
+  int close(int status);
+
+  // Runs one operation of an exchange to its outcome.
+  Outcome run(Exchange& exchange, const std::function<void()>& start);
+  // Runs one profile run to its result.
+  ProfileRunResult runProfile(const std::function<void()>& start);
+
+  // The exit status an outcome stands for.
+  int statusOf(const Outcome& outcome) const;
+  // Says why an operation did not end well, once.
+  void report(const Outcome& outcome);
+  void report(const QString& windowText);
+
+  bool interrupted() const { return interrupts_.count() > 0; }
+  bool limited() const;
+  const IdentityInfo& identity() const;
+  std::uint16_t registerModel() const;
+
+  ProfileExchanges exchanges() const;
+  ProfileRunner& runner() { return *runner_; }
+  ArticlesExchange& articles() { return *articles_; }
+  LinkEngine& engine() { return *engine_; }
+  ProgressBar& progress() { return progress_; }
+
+ private:
+  // LinkView: nothing of the window's status line is shown; the cancel
+  // button's state decides how a Ctrl-C gives a request up.
+  void setStatus(const QString& text) override { status_ = text; }
+  QString status() const override { return status_; }
+  void setProgress(int) override {}
+  void setReceiveLed(bool) override {}
+  void setTransmitLed(bool) override {}
+  void setCancelVisible(bool visible) override { cancelShown_ = visible; }
+  bool cancelShown() const override { return cancelShown_; }
+  // Messenger: the window's error dialogs become messages on standard
+  // error; its questions are asked on the terminal.
+  void show(const QString& title, const QString& text) override;
+  bool ask(const QString& title, const QString& text) override;
+
+  void onInterrupt(int count);
+  // Runs the event loop until done() holds or ms have passed (-1: no
+  // limit); false when the time ran out.
+  bool waitFor(const std::function<bool()>& done, int ms);
+  void wake();
+
+  const Output& out_;
+  SessionOptions options_;
+  RegisterState state_;
+  QString status_;
+  bool cancelShown_ = false;
+  QString lastShown_;
+  Question question_;
+  ProgressBar progress_;
+  InterruptWatcher interrupts_;
+  QEventLoop* loop_ = nullptr;
+
+  std::unique_ptr<SerialPort> port_;
+  std::unique_ptr<LinkEngine> engine_;
+  std::unique_ptr<ServiceModeExchange> serviceMode_;
+  std::unique_ptr<IdentityExchange> identity_;
+  std::unique_ptr<MerchantExchange> merchant_;
+  std::unique_ptr<ReceiptMessagesExchange> messages_;
+  std::unique_ptr<TaxRatesExchange> taxRates_;
+  std::unique_ptr<DepartmentsExchange> departments_;
+  std::unique_ptr<ArticlesExchange> articles_;
+  std::unique_ptr<CashiersExchange> cashiers_;
+  std::unique_ptr<CurrenciesExchange> currencies_;
+  std::unique_ptr<LogoExchange> logo_;
+  std::unique_ptr<ClockExchange> clock_;
+  std::unique_ptr<ProfileRunner> runner_;
+};
+
+}  // namespace orvo::ctl

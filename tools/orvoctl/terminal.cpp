@@ -1,0 +1,50 @@
+#include "terminal.h"
+
+#include <unistd.h>
+
+namespace orvo::ctl {
+
+ProgressBar::ProgressBar(std::FILE* out) : out_(out), shown_(::isatty(::fileno(out)) == 1) {}
+
+void ProgressBar::update(int value, int total, const QString& label) {
+  if (!shown_) return;
+  const bool last = value >= total;
+  value_ = value;
+  total_ = total;
+  label_ = label;
+  if (drawn_ && !last && since_.isValid() && since_.elapsed() < 50) return;
+  draw();
+  since_.start();
+}
+
+void ProgressBar::draw() {
+  constexpr int kWidth = 30;
+  const int filled = total_ > 0 ? int(qint64(kWidth) * qBound(0, value_, total_) / total_) : 0;
+  const QString bar = QString(filled, QLatin1Char('#')) + QString(kWidth - filled, QLatin1Char('.'));
+  std::fprintf(out_, "\r\033[K[%s] %d/%d %s", qPrintable(bar), value_, total_, qPrintable(label_));
+  std::fflush(out_);
+  drawn_ = true;
+}
+
+void ProgressBar::finish() {
+  if (!drawn_) return;
+  draw();
+  std::fputc('\n', out_);
+  std::fflush(out_);
+  drawn_ = false;
+}
+
+Question::Question()
+    : in_(stdin), out_(stderr), terminal_(::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1) {}
+
+bool Question::ask(const QString& text) {
+  if (!terminal_) return false;
+  std::fprintf(out_, "%s %s ", qPrintable(text), qPrintable(tr("[y/N]")));
+  std::fflush(out_);
+  char line[64];
+  if (!std::fgets(line, sizeof line, in_)) return false;
+  const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();
+  return answer.startsWith(QLatin1Char('y')) || answer.startsWith(QChar(0x0434));
+}
+
+}  // namespace orvo::ctl
