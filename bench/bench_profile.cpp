@@ -32,7 +32,7 @@ double backup(Rig& rig, bool articles, const QString& path, int limitMs) {
   rig.get<QCheckBox>("cbProfileArticles")->setChecked(articles);
   rig.files.profilePath = path;
   auto* table = rig.get<QTableWidget>("tblProfile");
-  const qint64 sent = rig.serial.sent, received = rig.serial.received;
+  const qint64 sent = rig.serial.bytesSent, received = rig.serial.bytesReceived;
   QElapsedTimer clock;
   clock.start();
   rig.click("btnProfileBackup");
@@ -42,8 +42,8 @@ double backup(Rig& rig, bool articles, const QString& path, int limitMs) {
     return -1;
   }
   const double s = clock.nsecsElapsed() / 1e9;
-  rig.serial.sent -= sent;
-  rig.serial.received -= received;
+  rig.serial.bytesSent -= sent;
+  rig.serial.bytesReceived -= received;
   const ProfileRead saved = loadProfile(path);
   if (!saved.ok() || saved.profile->has(ProfileArea::Articles) != articles) {
     std::fprintf(stderr, "backup saved no usable profile: %s\n", qPrintable(saved.error));
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     } else {
       // Every byte crosses the paced line once, each exchange's request and
       // answer one after the other: 10 bits a byte at 57600 baud.
-      const qint64 bytes = rig.serial.sent + rig.serial.received;
+      const qint64 bytes = rig.serial.bytesSent + rig.serial.bytesReceived;
       const double line = bytes * 10 / 57600.0;
       std::printf("%-52s %9.3f s   line time of %lld B %9.3f s   ratio %6.3f   (target <= 1.05)\n",
                   "with 3000 articles, regsim --baud 57600", s, static_cast<long long>(bytes), line, s / line);

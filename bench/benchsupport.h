@@ -8,6 +8,7 @@
 #include "link/memoryport.h"
 #include "serial/qtserialport.h"
 #include "recording.h"
+#include "tappedserialport.h"
 #include "regsimprocess.h"
 #include "scriptedfiles.h"
 #include "ui/mainform.h"
@@ -72,38 +73,6 @@ inline bool runUntil(const std::function<bool()>& pred, int ms) {
   loop.exec();
   return pred();
 }
-
-// The tool's QtSerialPort with the bytes it put on the line and took off it
-// counted, both ways; nothing else changes, so the port's contract is
-// QtSerialPort's own. Paced, those counts give the line time of a run.
-class CountingSerialPort : public SerialPort {
- public:
-  explicit CountingSerialPort(qint32 baudRate) : real_(baudRate) {
-    connect(&real_, &SerialPort::rxChar, this, &SerialPort::rxChar);
-    connect(&real_, &SerialPort::lost, this, &SerialPort::lost);
-  }
-  void setPortName(const QString& name) override { real_.setPortName(name); }
-  QString portName() const override { return real_.portName(); }
-  QString open() override { return real_.open(); }
-  void close() override { real_.close(); }
-  bool isOpen() const override { return real_.isOpen(); }
-  QString write(const QByteArray& bytes) override {
-    const QString error = real_.write(bytes);
-    if (error.isEmpty()) sent += bytes.size();
-    return error;
-  }
-  QByteArray read(qint64 max) override {
-    QByteArray bytes = real_.read(max);
-    received += bytes.size();
-    return bytes;
-  }
-  qint64 bytesWaiting() const override { return real_.bytesWaiting(); }
-
-  qint64 sent = 0, received = 0;
-
- private:
-  QtSerialPort real_;
-};
 
 // Whether the window is on screen while it works. Hidden, it runs its
 // start-up on the first show as always and is hidden at once, so widgets
@@ -176,7 +145,7 @@ class Rig {
   SimRegister reg;
   SimLink link{reg};
   MemoryPort tool, regEnd, scanner;
-  CountingSerialPort serial{57600};
+  testing::TappedSerialPort serial{57600};
   std::unique_ptr<TMainForm> form;
 
  private:

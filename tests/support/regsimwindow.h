@@ -1,5 +1,5 @@
 #pragma once
-#include "serial/qtserialport.h"
+#include "tappedserialport.h"
 #include "link/texttable.h"
 #include "modalmessenger.h"
 #include "recording.h"
@@ -21,44 +21,6 @@
 #include <memory>
 
 namespace orvo::testing {
-
-// The real QtSerialPort with every block the tool put on the line kept, in
-// order (the engine writes each frame in one call). It adds nothing else:
-// announcements and the end of the line are the real port's own, forwarded
-// as they come, so the SerialPort contract is exactly QtSerialPort's.
-class TappedSerialPort : public SerialPort {
- public:
-  explicit TappedSerialPort(qint32 baudRate) : real_(baudRate) {
-    connect(&real_, &SerialPort::rxChar, this, &SerialPort::rxChar);
-    connect(&real_, &SerialPort::lost, this, &SerialPort::lost);
-  }
-
-  void setPortName(const QString& name) override { real_.setPortName(name); }
-  QString portName() const override { return real_.portName(); }
-  QString open() override { return real_.open(); }
-  void close() override { real_.close(); }
-  bool isOpen() const override { return real_.isOpen(); }
-  // Only what the port took is kept.
-  QString write(const QByteArray& bytes) override {
-    const QString error = real_.write(bytes);
-    if (error.isEmpty()) written_.append(bytes);
-    return error;
-  }
-  QByteArray read(qint64 max) override { return real_.read(max); }
-  qint64 bytesWaiting() const override { return real_.bytesWaiting(); }
-
-  // The frames written since the last call, as hex.
-  QStringList takeWritten() {
-    QStringList out;
-    for (const QByteArray& frame : written_) out << QString::fromLatin1(frame.toHex());
-    written_.clear();
-    return out;
-  }
-
- private:
-  QtSerialPort real_;
-  QList<QByteArray> written_;
-};
 
 // The real main window on regsim's pseudo-terminal through the real serial
 // port, messages recorded (or shown by the window's own dialog).

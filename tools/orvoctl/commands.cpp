@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace orvo::ctl {
@@ -147,6 +148,9 @@ class Runner {
   // named: the areas were named on the command line, so each one not
   // written is a failure; otherwise those a restore never writes are not.
   int restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& areas, bool named);
+  // The areas --areas names, or without it those byDefault takes, in the
+  // profile's order; nothing when --areas names an unknown area.
+  std::optional<QList<ProfileArea>> chosenAreas(const std::function<bool(ProfileArea)>& byDefault);
   std::optional<QChar> separator();
   void articleProgress(const QString& label);
 
@@ -285,17 +289,13 @@ int Runner::write() {
 int Runner::restore() {
   const auto profile = readProfile(out_, args_[0]);
   if (!profile) return ExitUsage;
-  QList<ProfileArea> areas;
-  if (p_.isSet(QStringLiteral("areas"))) {
-    const auto named = areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
-    if (!named) return ExitUsage;
-    areas = *named;
-  } else {
-    // What the file holds that a restore writes.
-    for (ProfileArea a : kProfileAreas)
-      if (profile->has(a) && a != ProfileArea::Identity && a != ProfileArea::Clock) areas.append(a);
-    if (p_.isSet(QStringLiteral("set-clock-now"))) areas.append(ProfileArea::Clock);
-  }
+  // Without --areas, what the file holds that a restore writes.
+  const auto chosen = chosenAreas([&](ProfileArea a) {
+    if (a == ProfileArea::Clock) return p_.isSet(QStringLiteral("set-clock-now"));
+    return profile->has(a) && a != ProfileArea::Identity;
+  });
+  if (!chosen) return ExitUsage;
+  const QList<ProfileArea>& areas = *chosen;
   if (const int s = start(); s != ExitDone) return end(s);
   return end(restoreAreas(*profile, areas, p_.isSet(QStringLiteral("areas"))));
 }
@@ -366,16 +366,19 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
   return status;
 }
 
-int Runner::backup() {
+std::optional<QList<ProfileArea>> Runner::chosenAreas(const std::function<bool(ProfileArea)>& byDefault) {
+  if (p_.isSet(QStringLiteral("areas")))
+    return areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
   QList<ProfileArea> areas;
-  if (p_.isSet(QStringLiteral("areas"))) {
-    const auto named = areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
-    if (!named) return ExitUsage;
-    areas = *named;
-  } else {
-    for (ProfileArea a : kProfileAreas)
-      if (a != ProfileArea::Articles) areas.append(a);
-  }
+  for (ProfileArea a : kProfileAreas)
+    if (byDefault(a)) areas.append(a);
+  return areas;
+}
+
+int Runner::backup() {
+  auto chosen = chosenAreas([](ProfileArea a) { return a != ProfileArea::Articles; });
+  if (!chosen) return ExitUsage;
+  QList<ProfileArea>& areas = *chosen;
   if (p_.isSet(QStringLiteral("articles")) && !areas.contains(ProfileArea::Articles)) areas.append(ProfileArea::Articles);
   const bool passwords = p_.isSet(QStringLiteral("passwords"));
   const QString path = args_[0];
@@ -405,15 +408,9 @@ int Runner::backup() {
 int Runner::compare() {
   const auto profile = readProfile(out_, args_[0]);
   if (!profile) return ExitUsage;
-  QList<ProfileArea> areas;
-  if (p_.isSet(QStringLiteral("areas"))) {
-    const auto named = areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
-    if (!named) return ExitUsage;
-    areas = *named;
-  } else {
-    for (ProfileArea a : kProfileAreas)
-      if (profile->has(a)) areas.append(a);
-  }
+  const auto chosen = chosenAreas([&](ProfileArea a) { return profile->has(a); });
+  if (!chosen) return ExitUsage;
+  const QList<ProfileArea>& areas = *chosen;
   if (const int s = start(); s != ExitDone) return end(s);
   if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().compare(*profile, areas); });
