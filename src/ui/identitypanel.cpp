@@ -55,7 +55,7 @@ IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
   auto serial = [](QLineEdit* e) { return [e] { return hint::text(0, kSerialFieldWidth - 1, e->text()); }; };
   // In the caption row of the tax number, after its text, beside the button.
   feedback_ = new WriteFeedback(
-      exchange_, form, {300, 106, 88, 14}, QStringLiteral("btnWriteSign"),
+      exchange_, form, {330, 106, 58, 14}, QStringLiteral("btnWriteSign"),
       fieldTable({{QStringLiteral("identity.registerserial"), edtETAFP_Ser_No, serial(edtETAFP_Ser_No)},
                   {QStringLiteral("identity.fmserial"), edtFP_Ser_No, serial(edtFP_Ser_No)},
                   {QStringLiteral("identity.taxnumber"), edtDZL_DanNo,

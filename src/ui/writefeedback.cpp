@@ -22,7 +22,7 @@ WriteFeedback::WriteFeedback(Exchange& exchange, QWidget* signParent, const QRec
   sign_ = new QLabel(text::mark::Written, signParent);
   sign_->setObjectName(signName);
   sign_->setGeometry(signPlace);
-  sign_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  sign_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   QPalette p = sign_->palette();
   p.setColor(QPalette::WindowText, QColor(0, 128, 0));
   sign_->setPalette(p);
