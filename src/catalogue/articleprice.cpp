@@ -6,7 +6,7 @@ namespace orvo {
 
 namespace {
 
-constexpr std::uint64_t kPriceLimit = 999999999;
+constexpr std::uint64_t kPriceLimit = kCorrectionPriceLimit;
 
 // True when value * 10^decimals is greater than the limit, compared exactly
 // (a fraction beyond the last counted decimal makes 999999999 too much).

@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <cstdint>
 
 namespace orvo {
 
@@ -17,6 +18,9 @@ struct CorrectionPrice {
 // the register's price field (999999999 hundredths or whole units); with
 // the separator at most two digits may follow it, and only when the register
 // counts in hundredths.
+// The largest count the correction takes (hundredths or whole units).
+inline constexpr std::uint64_t kCorrectionPriceLimit = 999999999;
+
 CorrectionPrice checkCorrectionPrice(const QString& price, QChar decimalSep, bool fractions);
 
 }  // namespace orvo

@@ -114,6 +114,25 @@ inline const QString PrintLogo = QStringLiteral("Штампање графичк
 inline const QString ClockGroup = QStringLiteral("Подешавање времена и датума : ");
 }  // namespace caption
 
+// What a field refused by a write must hold, in its tool tip, and the sign
+// that a write went through.
+namespace mark {
+inline const QString Written = QStringLiteral("✓ уписано");
+inline const QString Chars = QStringLiteral("%1 до %2 знакова");
+inline const QString UpToChars = QStringLiteral("до %1 знакова");
+inline const QString NoStrangeChars = QStringLiteral("без знакова коjе каса не прима");
+inline const QString Digits = QStringLiteral("%1 до %2 цифара");
+inline const QString TaxNumber = QStringLiteral("почиње са %1, %2 до %3 знакова");
+inline const QString Range = QStringLiteral("од %1 до %2");
+inline const QString RangeDecimals = QStringLiteral("од %1 до %2, наjвише %3 децимале");
+inline const QString WholeRange = QStringLiteral("цео броj од %1 до %2");
+inline const QString TaxGroup = QStringLiteral("изаберите пореску групу");
+inline const QString TaxLetter = QStringLiteral("jедно од слова %1");
+inline const QString After = QStringLiteral("после %1");
+inline const QString Years = QStringLiteral("година од %1 до %2");
+inline const QString And = QStringLiteral(", ");
+}  // namespace mark
+
 // The register profile file: area names and the reasons a file is refused.
 // A refusal names the key as the file spells it: KeyFault.arg(key, reason).
 namespace profile {

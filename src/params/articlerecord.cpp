@@ -18,7 +18,7 @@ constexpr int kDepartmentAt = 39;
 constexpr int kPriceAt = 40;
 constexpr int kTaxAt = 44;
 constexpr int kBarcodeAt = 45;
-constexpr int kBarcodeBytes = 7;
+constexpr int kBarcodeBytes = kArticleBarcodeChars / 2;
 
 struct PriceCheck {
   bool valid = true;
@@ -87,7 +87,7 @@ ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QCha
   }
 
   const auto department = hasControlCharacter(row.department) ? std::nullopt : parseInteger(row.department);
-  if (department && *department >= 0 && *department <= 9)
+  if (department && *department >= 0 && *department <= kArticleDepartmentMax)
     p[kDepartmentAt] = char(*department);
   else
     refuse(QStringLiteral("department"));

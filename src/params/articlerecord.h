@@ -10,6 +10,8 @@ namespace orvo {
 inline constexpr int kArticleCount = 3000;
 inline constexpr int kArticleRecordSize = 52;
 inline constexpr int kArticleNameBytes = 36;
+inline constexpr int kArticleDepartmentMax = 9;  // departments 0 to 9
+inline constexpr int kArticleBarcodeChars = 14;  // digit positions of the bar code
 
 // One table row as text: columns 1 to 5.
 struct ArticleRow {

@@ -16,7 +16,7 @@ constexpr int kServiceAt = 28;
 // The name rule: at least two characters, then as any text field takes them
 // (at most 18 Windows-1251 characters, none below 0x20).
 bool putName(QByteArray& payload, const QString& name) {
-  return name.size() >= 2 && encodeTextField(payload, kNameAt, name, kNameField);
+  return name.size() >= kCashierNameMinChars && encodeTextField(payload, kNameAt, name, kNameField);
 }
 
 void putPassword(QByteArray& payload, int offset, const QString& password) {
@@ -31,7 +31,7 @@ QString passwordAt(QByteArrayView payload, int offset) {
 }  // namespace
 
 bool validPassword(const QString& text) {
-  if (text.size() < 4 || text.size() > 2 * kPasswordBytes) return false;
+  if (text.size() < kPasswordMinDigits || text.size() > kPasswordMaxDigits) return false;
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 

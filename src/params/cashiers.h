@@ -13,6 +13,9 @@ inline constexpr int kCashierCount = 16;
 inline constexpr int kCashierRecordSize = 32;  // 0x90 answer and 0x95 command payload
 inline constexpr int kCashierNameBytes = 18;
 inline constexpr int kPasswordBytes = 4;       // 8 packed digit positions
+inline constexpr int kPasswordMinDigits = 4;
+inline constexpr int kPasswordMaxDigits = 2 * kPasswordBytes;
+inline constexpr int kCashierNameMinChars = 2;
 
 // 4 to 8 characters, each a decimal digit "0"-"9".
 bool validPassword(const QString& text);

@@ -45,7 +45,7 @@ bool clockMomentAllowed(const QDateTime& moment, const QDateTime& lowerBound) {
 
 std::optional<QByteArray> encodeClock(const QDateTime& moment) {
   const QDate date = moment.date();
-  if (!date.isValid() || date.year() < 2000 || date.year() > 2099) return std::nullopt;
+  if (!date.isValid() || date.year() < kClockFirstYear || date.year() > kClockLastYear) return std::nullopt;
   QByteArray p;
   putBcdDate(p, 0, date);
   putBcdTime(p, 3, moment.time());

@@ -8,6 +8,9 @@ namespace orvo {
 
 inline constexpr int kClockCommandSize = 5;    // 0x65 payload
 inline constexpr int kClockResponseSize = 10;  // 0x60 payload: the bytes the tool reads
+// The years the year byte can carry.
+inline constexpr int kClockFirstYear = 2000;
+inline constexpr int kClockLastYear = 2099;
 
 // A reading of the register's clock (date and time of day), kept in UTC so
 // that no daylight-saving gap of the PC's zone can shift or void it.

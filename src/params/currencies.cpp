@@ -12,7 +12,7 @@ constexpr int kRateAt = 19;
 
 // A name needs two characters at least; the field takes at most 18.
 bool putName(QByteArray& p, int c, const QString& name) {
-  return name.size() >= 2 && encodeTextField(p, kStride * c, name, kNameField);
+  return name.size() >= kCurrencyNameMinChars && encodeTextField(p, kStride * c, name, kNameField);
 }
 }  // namespace
 

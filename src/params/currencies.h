@@ -12,6 +12,7 @@ namespace orvo {
 inline constexpr int kCurrencyCount = 3;
 inline constexpr int kCurrencyRecordSize = 69;  // 0xB0 answer and 0xB5 command payload
 inline constexpr int kCurrencyNameBytes = 18;
+inline constexpr int kCurrencyNameMinChars = 2;
 
 // One currency as the window shows it: its name and its rate.
 struct CurrencyText {

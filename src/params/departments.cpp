@@ -43,7 +43,7 @@ PriceCount priceCount(const QString& text, bool fractions, QChar sep) {
 
 // Fewer than two characters is no name; the text field refuses the rest.
 bool putName(QByteArray& p, int d, const QString& name) {
-  return name.size() >= 2 && encodeTextField(p, nameAt(d), name, kNameWidth);
+  return name.size() >= kDepartmentNameMinChars && encodeTextField(p, nameAt(d), name, kNameWidth);
 }
 
 bool hasLetter(int taxIndex) { return taxIndex >= 0 && taxIndex < int(TaxGroupLetters.size()); }

@@ -10,6 +10,7 @@ namespace orvo {
 inline constexpr int kDepartments = 10;
 inline constexpr int kDepartmentRecordSize = 240;  // 0xA0 answer and 0xA5 payload
 inline constexpr int kDepartmentNameChars = 18;
+inline constexpr int kDepartmentNameMinChars = 2;
 
 // One department as the window shows it.
 struct DepartmentRow {

@@ -14,8 +14,8 @@ constexpr int kFmSerialAt = 20;
 constexpr int kDateTimeAt = 40;
 constexpr int kTaxNumberAt = 57;
 constexpr int kFiscalizedAt = 76;
-constexpr int kFieldWidth = 20;
-constexpr int kTaxFieldWidth = 19;
+constexpr int kFieldWidth = kSerialFieldWidth;
+constexpr int kTaxFieldWidth = kTaxNumberFieldWidth;
 
 // Reads `count` ASCII digits at offset; no value when any is not a digit.
 std::optional<int> digitsAt(QByteArrayView payload, int offset, int count) {
@@ -74,7 +74,7 @@ FiscalizationPayload encodeFiscalization(const QString& registerSerial, const QS
   const bool fmOk = putText(out.payload, kFmSerialAt, fmSerial, kFieldWidth);
   out.payload.replace(kDateTimeAt, 16, dateTimeText(date, time));
   const bool taxOk = putText(out.payload, kTaxNumberAt, taxNumber, kTaxFieldWidth) &&
-                     taxNumber.size() >= 5 && taxNumber.startsWith(QStringLiteral("ПИБ"));
+                     taxNumber.size() >= kTaxNumberMinChars && taxNumber.startsWith(QStringView(kTaxNumberPrefix));
   out.ok = registerOk && fmOk && taxOk;
   if (!registerOk)
     out.field = QStringLiteral("identity.registerserial");

@@ -9,6 +9,10 @@ namespace orvo {
 
 inline constexpr int kIdentityCommandSize = 76;   // 0x25 payload
 inline constexpr int kIdentityResponseSize = 77;  // 0x20 payload: the command's fields + flag
+inline constexpr int kSerialFieldWidth = 20;     // each serial number: 19 characters at most
+inline constexpr int kTaxNumberFieldWidth = 19;  // the tax number: 18 characters at most
+inline constexpr int kTaxNumberMinChars = 5;
+inline constexpr char16_t kTaxNumberPrefix[] = u"ПИБ";
 
 // What the identity read shows.
 struct IdentityInfo {

@@ -8,7 +8,7 @@ namespace orvo {
 
 namespace {
 
-constexpr int kFieldWidth = 19;
+constexpr int kFieldWidth = kMerchantFieldWidth;
 constexpr int kShownBytes = 18;
 
 // Wire offsets; the screen order is name, premises, address, phone, number.

@@ -6,6 +6,7 @@
 namespace orvo {
 
 inline constexpr int kMerchantRecordSize = 95;  // 0x35 payload and 0x30 answer
+inline constexpr int kMerchantFieldWidth = 19;  // each text: 18 characters at most
 
 // The five texts about the merchant and the premises, as the boxes show them.
 struct MerchantData {

@@ -7,7 +7,7 @@
 namespace orvo {
 
 namespace {
-constexpr int kFieldWidth = 19;
+constexpr int kFieldWidth = kMessageFieldWidth;
 constexpr int kShownBytes = 18;
 constexpr int kFlagsAt = 76;
 }  // namespace

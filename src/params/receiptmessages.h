@@ -8,6 +8,7 @@ namespace orvo {
 
 inline constexpr int kMessageLines = 4;
 inline constexpr int kMessageRecordSize = 80;  // 0x45 payload and 0x40 answer
+inline constexpr int kMessageFieldWidth = 19;  // each line: 18 characters at most
 
 // One receipt message line and whether the register prints it.
 struct MessageLine {

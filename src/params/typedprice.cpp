@@ -24,14 +24,14 @@ TypedPrice readTypedPrice(const QString& text, QChar decimalSep, bool fractions)
     out.value = parsePlainNumber(text);
   }
   out.wellFormed = out.value.has_value();
-  if (hasSep && text.size() - sepAt - 1 > 2) out.wellFormed = false;
+  if (hasSep && text.size() - sepAt - 1 > kPriceDecimals) out.wellFormed = false;
   if ((out.value && out.value->negative && !out.value->isZero()) || text.contains(u'-'))
     out.wellFormed = false;
   if (hasSep && !fractions) out.wellFormed = false;
   // Every digit must count: the value read back from its count is the value.
   if (out.value && !out.value->isZero()) {
     const auto count = typedPriceCount(*out.value, fractions);
-    const int decimals = fractions ? 2 : 0;
+    const int decimals = fractions ? kPriceDecimals : 0;
     if (!count || out.value->scale > decimals + countTrailingZeros(out.value->digits))
       out.wellFormed = false;
   }
@@ -39,7 +39,7 @@ TypedPrice readTypedPrice(const QString& text, QChar decimalSep, bool fractions)
 }
 
 std::optional<std::uint64_t> typedPriceCount(const DecimalNumber& value, bool fractions) {
-  return value.magnitudeUnits(fractions ? 2 : 0, RoundMode::TowardZero);
+  return value.magnitudeUnits(fractions ? kPriceDecimals : 0, RoundMode::TowardZero);
 }
 
 }  // namespace orvo

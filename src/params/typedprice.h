@@ -24,6 +24,9 @@ struct TypedPrice {
   bool wellFormed = false;
 };
 
+// Decimals of a price that counts hundredths.
+inline constexpr int kPriceDecimals = 2;
+
 TypedPrice readTypedPrice(const QString& text, QChar decimalSep, bool fractions);
 
 // The count a well-formed price sends: hundredths with fractions on, whole

@@ -5,6 +5,8 @@
 #include "ui/articledelegate.h"
 #include "catalogue/articlefile.h"
 #include "catalogue/articleprice.h"
+#include "ui/fieldhints.h"
+#include "ui/fieldmark.h"
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
 #include "ui/pretraga.h"
@@ -225,14 +227,14 @@ void ArticlePanel::btnACorClick() {
   const int row = currentRow();
   const CorrectionPrice price =
       checkCorrectionPrice(edtAPrice->text(), decimalSeparator(), reg_.fractionsSetting);
-  if (price.kind == CorrectionPrice::NotANumber) {
-    messenger_.show(text::TitleError, price.message);
+  if (price.kind != CorrectionPrice::Ok) {
+    messenger_.show(text::TitleError,
+                    price.kind == CorrectionPrice::NotANumber ? price.message : text::DataError);
+    // The price is the one value the correction checks: it says what it must hold.
+    FieldMark::mark(edtAPrice, hint::correctionPrice(reg_.fractionsSetting));
     return;
   }
-  if (price.kind == CorrectionPrice::DataError) {
-    messenger_.show(text::TitleError, text::DataError);
-    return;
-  }
+  if (FieldMark* refused = FieldMark::on(edtAPrice)) refused->clear();
   table_.setCell(ColName, row, edtArticleName->text());
   table_.setCell(ColBarcode, row, edtBarkod->text());
   table_.setCell(ColDepartment, row, cbAStand->currentText());

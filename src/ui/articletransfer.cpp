@@ -2,7 +2,14 @@
 
 #include "catalogue/articletable.h"
 #include "exchange/articlesexchange.h"
+#include "link/registerstate.h"
 #include "link/servicemode.h"
+#include "params/articlerecord.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
+
+#include <QAbstractItemView>
+#include <QPushButton>
 
 #include <QLabel>
 
@@ -35,9 +42,53 @@ ArticleTransfer::ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table
           [this] { switcher_.setControlEnabled(QStringLiteral("btnAWrite"), true); });
 }
 
-void ArticleTransfer::btnAReadClick() { exchange_.read(); }
+void ArticleTransfer::btnAReadClick() {
+  if (feedback_) feedback_->otherStarting();
+  exchange_.read();
+}
 
-void ArticleTransfer::btnAWriteClick() { exchange_.write(); }
+void ArticleTransfer::btnAWriteClick() {
+  if (feedback_) feedback_->writeStarting();
+  exchange_.write();
+}
+
+void ArticleTransfer::showFeedbackIn(QAbstractItemView* grid, QPushButton* writeButton) {
+  // "articles.<n>.<column>": the cell of row n in that column.
+  auto find = [this, grid](const QString& field) {
+    WriteFeedback::Target t;
+    const QStringList parts = field.split(u'.');
+    bool ok = false;
+    const int n = parts.size() == 3 && parts[0] == u"articles" ? parts[1].toInt(&ok) : 0;
+    if (!ok || n < 1 || n > kArticleCount) return t;
+    const bool fractions = exchange_.engine().state().fractionsSetting;
+    const QString& column = parts[2];
+    int c = -1;
+    if (column == u"name") {
+      c = ColName;
+      t.hint = hint::text(0, kArticleNameBytes, table_.cell(ColName, n));
+    } else if (column == u"barcode") {
+      c = ColBarcode;
+      t.hint = hint::text(0, kArticleBarcodeChars, table_.cell(ColBarcode, n));
+    } else if (column == u"department") {
+      c = ColDepartment;
+      t.hint = hint::articleDepartment();
+    } else if (column == u"price") {
+      c = ColPrice;
+      t.hint = hint::articlePrice(fractions);
+    } else if (column == u"tax") {
+      c = ColTax;
+      t.hint = hint::articleTaxLetter();
+    }
+    if (c < 0) return t;
+    t.grid = grid;
+    t.cell = table_.index(n, c);
+    return t;
+  };
+  QWidget* column = writeButton->parentWidget();
+  const int height = 18;
+  const QRect place(writeButton->x(), column->height() - height - 7, writeButton->width(), height);
+  feedback_ = new WriteFeedback(exchange_, column, place, QStringLiteral("btnAWriteSign"), find);
+}
 
 void ArticleTransfer::store(int n, const ArticleRow& row) {
   table_.setCell(ColName, n, row.name);

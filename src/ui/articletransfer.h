@@ -3,13 +3,16 @@
 #include <QTimer>
 #include <functional>
 
+class QAbstractItemView;
 class QLabel;
+class QPushButton;
 
 namespace orvo {
 
 class ArticleTable;
 class ArticlesExchange;
 class ControlSwitcher;
+class WriteFeedback;
 struct ArticleRow;
 
 // The window's side of the article transfer: its two buttons start the
@@ -24,6 +27,9 @@ class ArticleTransfer : public QObject {
 
   void btnAReadClick();
   void btnAWriteClick();
+  // A refused row marks its cell in the grid over the table; a write that
+  // went through shows its sign at the foot of the write button's column.
+  void showFeedbackIn(QAbstractItemView* grid, QPushButton* writeButton);
 
  private:
   void store(int n, const ArticleRow& row);
@@ -35,6 +41,7 @@ class ArticleTransfer : public QObject {
   ArticleTable& table_;
   ControlSwitcher& switcher_;
   QLabel* lblBrojac_;
+  WriteFeedback* feedback_ = nullptr;
   std::function<void()> readComplete_;
   // The counter changes on every exchange; painting it that often would
   // slow the chain down, so it is shown at most every 40 ms and at the end.

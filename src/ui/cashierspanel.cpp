@@ -3,6 +3,8 @@
 #include "exchange/cashiersexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
 #include "params/cashiers.h"
 
 #include <QCheckBox>
@@ -52,6 +54,18 @@ CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange)
 
   connect(&exchange_, &CashiersExchange::entryRead, this, &CashiersPanel::showEntry);
   connect(&exchange_, &CashiersExchange::writeOffered, btnOWrite, [this] { btnOWrite->setEnabled(true); });
+
+  std::vector<FieldEntry> fields = {{QStringLiteral("cashiers.admin.password"), edtAdminPass, hint::password},
+                                    {QStringLiteral("cashiers.service.password"), edtServicePass, hint::password}};
+  for (int k = 1; k <= kCashierCount; ++k) {
+    QLineEdit* name = edtOp[k - 1];
+    fields.push_back({QStringLiteral("cashiers.%1.name").arg(k), name,
+                      [name] { return hint::text(kCashierNameMinChars, kCashierNameBytes, name->text()); }});
+    fields.push_back({QStringLiteral("cashiers.%1.password").arg(k), edtOPass[k - 1], hint::password});
+  }
+  // Above the two buttons, below the "show passwords" box.
+  feedback_ = new WriteFeedback(exchange_, group, {296, 228, 165, 18}, QStringLiteral("btnOWriteSign"),
+                                fieldTable(std::move(fields)));
 }
 
 void CashiersPanel::setCaptions() {
@@ -87,7 +101,10 @@ void CashiersPanel::setPasswordsShown(bool shown) {
   edtServicePass->setEchoMode(mode);
 }
 
-void CashiersPanel::btnOReadClick() { exchange_.read(); }
+void CashiersPanel::btnOReadClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void CashiersPanel::showEntry(const CashierEntry& entry) {
   if (entry.index == 0) {
@@ -104,6 +121,7 @@ void CashiersPanel::btnOWriteClick() {
   list.adminPassword = edtAdminPass->text();
   list.servicePassword = edtServicePass->text();
   for (int k = 0; k < kCashierCount; ++k) list.cashiers[size_t(k)] = {edtOp[k]->text(), edtOPass[k]->text()};
+  feedback_->writeStarting();
   exchange_.write(list);
 }
 

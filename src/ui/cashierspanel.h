@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class CashiersExchange;
 struct CashierEntry;
 
@@ -49,6 +51,7 @@ class CashiersPanel : public QObject {
   void showEntry(const CashierEntry& entry);
 
   CashiersExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
 };
 
 }  // namespace orvo

@@ -3,6 +3,10 @@
 #include "exchange/clockexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
+#include "link/registerstate.h"
+#include "params/clock.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -41,6 +45,29 @@ ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
   connect(btnWriteDateTime, &QPushButton::clicked, this, &ClockPanel::btnWriteDateTimeClick);
 
   connect(&exchange_, &ClockExchange::clockRead, this, &ClockPanel::showClock);
+
+  // A refused moment marks the picker that makes it too early: the date
+  // when it lies before the bound's day or outside the register's years,
+  // the time otherwise.
+  auto find = [this](const QString& field) {
+    WriteFeedback::Target t;
+    if (field != u"clock") return t;
+    const QDate date = dtpSetDate->date();
+    const QDateTime bound = exchange_.engine().state().clockLowerBound;
+    if (date.year() < kClockFirstYear || date.year() > kClockLastYear) {
+      t.control = dtpSetDate;
+      t.hint = hint::clockYears();
+    } else {
+      t.control = bound.isValid() && date < bound.date() ? static_cast<QWidget*>(dtpSetDate) : dtpSetTime;
+      t.hint = hint::clockAfter(bound);
+    }
+    return t;
+  };
+  // Beside the write button, right of the group, where the hidden currency
+  // group lies.
+  feedback_ = new WriteFeedback(exchange_, group->parentWidget(),
+                                {group->x() + group->width() + 4, group->y() + 83, 128, 18},
+                                QStringLiteral("btnWriteDateTimeSign"), find);
 }
 
 void ClockPanel::setCaptions() {
@@ -57,7 +84,10 @@ void ClockPanel::startup() {
   dtpSetTime->setTime(now.time());
 }
 
-void ClockPanel::btnReadDateTimeClick() { exchange_.read(); }
+void ClockPanel::btnReadDateTimeClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void ClockPanel::showClock(const ClockInfo& info) {
   btnWriteDateTime->setEnabled(true);
@@ -70,6 +100,7 @@ void ClockPanel::showClock(const ClockInfo& info) {
 }
 
 void ClockPanel::btnWriteDateTimeClick() {
+  feedback_->writeStarting();
   exchange_.write(wallClock(dtpSetDate->date(), dtpSetTime->time()));
 }
 

@@ -9,6 +9,8 @@ class QTimeEdit;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class ClockExchange;
 struct ClockInfo;
 
@@ -36,6 +38,7 @@ class ClockPanel : public QObject {
   void showClock(const ClockInfo& info);
 
   ClockExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
 };
 
 }  // namespace orvo

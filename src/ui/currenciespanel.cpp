@@ -3,6 +3,8 @@
 #include "exchange/currenciesexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +43,17 @@ CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange)
 
   connect(&exchange_, &CurrenciesExchange::currenciesRead, this, &CurrenciesPanel::showCurrencies);
   connect(&exchange_, &CurrenciesExchange::writeEnabled, this, [this] { btnVWrite->setEnabled(true); });
+
+  std::vector<FieldEntry> fields;
+  for (int c = 0; c < kCurrencyCount; ++c) {
+    QLineEdit* name = edtValuta[c];
+    const QString n = QString::number(c + 1);
+    fields.push_back({"currencies." + n + ".name", name,
+                      [name] { return hint::text(kCurrencyNameMinChars, kCurrencyNameBytes, name->text()); }});
+    fields.push_back({"currencies." + n + ".rate", edtRate[c], hint::currencyRate});
+  }
+  feedback_ = new WriteFeedback(exchange_, group, {8, 232, 113, 18}, QStringLiteral("btnVWriteSign"),
+                                fieldTable(std::move(fields)));
 }
 
 void CurrenciesPanel::setCaptions() {
@@ -56,7 +69,10 @@ void CurrenciesPanel::setCaptions() {
   btnVWrite->setText(c::WriteButton);
 }
 
-void CurrenciesPanel::btnVReadClick() { exchange_.read(); }
+void CurrenciesPanel::btnVReadClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void CurrenciesPanel::showCurrencies(const CurrencyTexts& shown) {
   for (int k = 0; k < kCurrencyCount; ++k) {
@@ -68,6 +84,7 @@ void CurrenciesPanel::showCurrencies(const CurrencyTexts& shown) {
 void CurrenciesPanel::btnVWriteClick() {
   CurrencyTexts typed;
   for (int k = 0; k < kCurrencyCount; ++k) typed[k] = {edtValuta[k]->text(), edtRate[k]->text()};
+  feedback_->writeStarting();
   exchange_.write(typed);
 }
 

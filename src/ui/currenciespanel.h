@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class CurrenciesExchange;
 
 // Three foreign currencies with their rates in hundredths: read with 0xB0,
@@ -39,6 +41,7 @@ class CurrenciesPanel : public QObject {
   void showCurrencies(const CurrencyTexts& shown);
 
   CurrenciesExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
 };
 
 }  // namespace orvo

@@ -1,8 +1,11 @@
 #include "ui/departmentspanel.h"
 
 #include "exchange/departmentsexchange.h"
+#include "link/registerstate.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
 #include "params/taxletters.h"
 
 #include <QComboBox>
@@ -52,6 +55,20 @@ DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchan
 
   connect(&exchange_, &DepartmentsExchange::rowsRead, this, &DepartmentsPanel::showRows);
   connect(&exchange_, &DepartmentsExchange::writeEnabled, this, [this] { btnSTWrite->setEnabled(true); });
+
+  std::vector<FieldEntry> fields;
+  for (int d = 0; d < kRows; ++d) {
+    QLineEdit* name = names[d];
+    const QString n = QStringLiteral("departments.%1.").arg(d + 1);
+    fields.push_back({n + "name", name,
+                      [name] { return hint::text(kDepartmentNameMinChars, kDepartmentNameChars, name->text()); }});
+    fields.push_back({n + "price", prices[d],
+                      [this] { return hint::departmentPrice(exchange_.engine().state().fractionsSetting); }});
+    fields.push_back({n + "tax", taxLists[d], hint::taxGroupChoice});
+  }
+  // In the strip between the last row and the write button.
+  feedback_ = new WriteFeedback(exchange_, group, {16 + buttonWidth, buttonsTop - 12, buttonWidth, 12},
+                                QStringLiteral("btnSTWriteSign"), fieldTable(std::move(fields)));
 }
 
 void DepartmentsPanel::setCaptions() {
@@ -71,7 +88,10 @@ void DepartmentsPanel::startup() {
   }
 }
 
-void DepartmentsPanel::btnSTReadClick() { exchange_.read(); }
+void DepartmentsPanel::btnSTReadClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void DepartmentsPanel::showRows(const DepartmentRows& rows) {
   for (int d = 0; d < kRows; ++d) {
@@ -86,6 +106,7 @@ void DepartmentsPanel::btnSTWriteClick() {
   DepartmentRows rows;
   for (int d = 0; d < kRows; ++d)
     rows[d] = {names[d]->text(), prices[d]->text(), taxLists[d]->currentIndex()};
+  feedback_->writeStarting();
   exchange_.write(rows);
 }
 

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class DepartmentsExchange;
 
 // The ten departments, each a name, a price and a tax letter: read with
@@ -42,6 +44,7 @@ class DepartmentsPanel : public QObject {
   void showRows(const DepartmentRows& rows);
 
   DepartmentsExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
 };
 
 }  // namespace orvo

@@ -3,6 +3,9 @@
 #include "exchange/identityexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
+#include "params/identity.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -48,6 +51,15 @@ IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
 
   connect(&exchange_, &IdentityExchange::identityRead, this, &IdentityPanel::showIdentity);
   connect(&exchange_, &IdentityExchange::fiscalizationSent, this, &IdentityPanel::lockFiscalized);
+
+  auto serial = [](QLineEdit* e) { return [e] { return hint::text(0, kSerialFieldWidth - 1, e->text()); }; };
+  // In the caption row of the tax number, after its text, beside the button.
+  feedback_ = new WriteFeedback(
+      exchange_, form, {330, 106, 58, 14}, QStringLiteral("btnWriteSign"),
+      fieldTable({{QStringLiteral("identity.registerserial"), edtETAFP_Ser_No, serial(edtETAFP_Ser_No)},
+                  {QStringLiteral("identity.fmserial"), edtFP_Ser_No, serial(edtFP_Ser_No)},
+                  {QStringLiteral("identity.taxnumber"), edtDZL_DanNo,
+                   [this] { return hint::taxNumber(edtDZL_DanNo->text()); }}}));
 }
 
 void IdentityPanel::setCaptions() {
@@ -67,7 +79,10 @@ void IdentityPanel::startup() {
   dtpTime->setTime(now.time());
 }
 
-void IdentityPanel::btnReadClick() { exchange_.read(); }
+void IdentityPanel::btnReadClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void IdentityPanel::showIdentity(const IdentityInfo& info) {
   edtFP_Ser_No->setText(info.fmSerial);
@@ -96,6 +111,7 @@ void IdentityPanel::showIdentity(const IdentityInfo& info) {
 
 // The fields are taken once the question has been answered yes.
 void IdentityPanel::btnWriteClick() {
+  feedback_->writeStarting();
   exchange_.fiscalize([this] {
     return Fiscalization{edtETAFP_Ser_No->text(), edtFP_Ser_No->text(), dtpDate->date(), dtpTime->time(),
                          edtDZL_DanNo->text()};

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class IdentityExchange;
 struct IdentityInfo;
 
@@ -46,6 +48,7 @@ class IdentityPanel : public QObject {
   void lockFiscalized();
 
   IdentityExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
 };
 
 }  // namespace orvo

@@ -3,6 +3,7 @@
 #include "exchange/logoexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/writefeedback.h"
 #include "logo/logopicture.h"
 #include "ui/logoview.h"
 
@@ -75,6 +76,12 @@ LogoPanel::LogoPanel(QGroupBox* group, LogoExchange& exchange)
   // Requests for blocks that come before any write are answered from the
   // picture as it stands.
   exchange_.setStanding([this] { return LogoData{sampleLogo(imgGraphLogo->picture()), chbLogo->isChecked()}; });
+
+  // Beside the write button, right of the group, where the hidden currency
+  // group lies. A logo write refuses no field.
+  feedback_ = new WriteFeedback(exchange_, group->parentWidget(),
+                                {group->x() + group->width() + 4, group->y() + 158, 128, 18},
+                                QStringLiteral("btnLogoWriteSign"), {});
 }
 
 // The exchange outlives the panel: it must not ask a picture that is gone.
@@ -139,9 +146,13 @@ void LogoPanel::chbLogoClick() {
   }
 }
 
-void LogoPanel::btnLogoReadClick() { exchange_.read(); }
+void LogoPanel::btnLogoReadClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void LogoPanel::btnLogoWriteClick() {
+  feedback_->writeStarting();
   exchange_.write(sampleLogo(imgGraphLogo->picture()), chbLogo->isChecked());
 }
 

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class LogoExchange;
 class LogoView;
 
@@ -45,6 +47,7 @@ class LogoPanel : public QObject {
 
  private:
   LogoExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
   PictureChooser choosePicture_;
 };
 

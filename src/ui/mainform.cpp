@@ -48,6 +48,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 namespace orvo {
@@ -310,6 +311,7 @@ void TMainForm::buildAreas() {
   });
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
+  transfer_->showFeedbackIn(articles_->grid(), articles_->btnAWrite());
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
   QGroupBox* gbLogo = makeGroup(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);

@@ -1,8 +1,11 @@
 #include "ui/merchantpanel.h"
 
 #include "exchange/merchantexchange.h"
+#include "params/merchant.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +60,17 @@ MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange)
 
   connect(&exchange_, &MerchantExchange::writeEnabled, btnCompanyWrite, &QPushButton::setEnabled);
   connect(&exchange_, &MerchantExchange::merchantRead, this, &MerchantPanel::show);
+
+  auto text = [](QLineEdit* e, int min) {
+    return [e, min] { return hint::text(min, kMerchantFieldWidth - 1, e->text()); };
+  };
+  // The statistical number is required; the other texts may be empty.
+  feedback_ = new WriteFeedback(exchange_, group, {137, 259, 121, 18}, QStringLiteral("btnCompanyWriteSign"),
+                                fieldTable({{QStringLiteral("merchant.premises"), edtPr_Name, text(edtPr_Name, 0)},
+                                            {QStringLiteral("merchant.phone"), edtPr_Tel, text(edtPr_Tel, 0)},
+                                            {QStringLiteral("merchant.name"), edtDZL_Name, text(edtDZL_Name, 0)},
+                                            {QStringLiteral("merchant.address"), edtDZL_Addr, text(edtDZL_Addr, 0)},
+                                            {QStringLiteral("merchant.statno"), edtDZL_Bulstat, text(edtDZL_Bulstat, 1)}}));
 }
 
 void MerchantPanel::setCaptions() {
@@ -84,8 +98,14 @@ void MerchantPanel::show(const MerchantData& d) {
   showRegisterText(edtDZL_Bulstat, d.statNo);
 }
 
-void MerchantPanel::btnCompanyReadClick() { exchange_.read(); }
+void MerchantPanel::btnCompanyReadClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
-void MerchantPanel::btnCompanyWriteClick() { exchange_.write(data()); }
+void MerchantPanel::btnCompanyWriteClick() {
+  feedback_->writeStarting();
+  exchange_.write(data());
+}
 
 }  // namespace orvo

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class MerchantExchange;
 
 // The merchant's and the premises' five texts, read and written by the
@@ -43,6 +45,7 @@ class MerchantPanel : public QObject {
 
  private:
   MerchantExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
 };
 
 }  // namespace orvo

@@ -3,6 +3,8 @@
 #include "exchange/receiptmessagesexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,6 +64,15 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExch
 
   connect(&exchange_, &ReceiptMessagesExchange::writeEnabled, btnWriteCliche, &QPushButton::setEnabled);
   connect(&exchange_, &ReceiptMessagesExchange::linesRead, this, &ReceiptMessagesPanel::showLines);
+
+  std::vector<FieldEntry> fields;
+  for (int i = 0; i < kMessageLines; ++i) {
+    QLineEdit* e = lines_[i].edit;
+    fields.push_back({QStringLiteral("messages.%1.text").arg(i + 1), e,
+                      [e] { return hint::text(0, kMessageFieldWidth - 1, e->text()); }});
+  }
+  feedback_ = new WriteFeedback(exchange_, group, {137, 259, 121, 18}, QStringLiteral("btnWriteClicheSign"),
+                                fieldTable(std::move(fields)));
 }
 
 void ReceiptMessagesPanel::setCaptions() {
@@ -99,7 +110,10 @@ MessageLines ReceiptMessagesPanel::lines() const {
   return out;
 }
 
-void ReceiptMessagesPanel::btnReadClicheClick() { exchange_.read(); }
+void ReceiptMessagesPanel::btnReadClicheClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void ReceiptMessagesPanel::showLines(const MessageLines& read) {
   for (int i = 0; i < kMessageLines; ++i) {
@@ -109,6 +123,9 @@ void ReceiptMessagesPanel::showLines(const MessageLines& read) {
 }
 
 // The text of a line goes out whatever its flag, a disabled line's too.
-void ReceiptMessagesPanel::btnWriteClicheClick() { exchange_.write(lines()); }
+void ReceiptMessagesPanel::btnWriteClicheClick() {
+  feedback_->writeStarting();
+  exchange_.write(lines());
+}
 
 }  // namespace orvo

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class ReceiptMessagesExchange;
 
 // The four receipt message lines with their print flags, read and written
@@ -67,6 +69,7 @@ class ReceiptMessagesPanel : public QObject {
 
   std::array<Line, kMessageLines> lines_{};
   ReceiptMessagesExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
 };
 
 }  // namespace orvo

@@ -4,6 +4,8 @@
 #include "link/servicemode.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldhints.h"
+#include "ui/writefeedback.h"
 #include "params/decimal.h"
 #include "params/taxletters.h"
 #include "params/taxrates.h"
@@ -93,6 +95,22 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
     switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
     switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
   });
+
+  // A refused rate "rates.<n>" is the cell of group n. The sign stands
+  // beside the caption of the time of change, whose text ends well before.
+  auto find = [this](const QString& field) {
+    WriteFeedback::Target t;
+    const QStringList parts = field.split(u'.');
+    bool ok = false;
+    const int row = parts.size() == 2 && parts[0] == u"rates" ? parts[1].toInt(&ok) : 0;
+    if (ok && row >= 1 && row <= kTaxGroups) {
+      t.grid = sgTaxGroups;
+      t.cell = sgTaxGroups->model()->index(row, 1);
+      t.hint = hint::taxRate();
+    }
+    return t;
+  };
+  feedback_ = new WriteFeedback(exchange_, group, {95, 232, 54, 14}, QStringLiteral("btnTGWriteSign"), find);
 }
 
 void TaxRatesPanel::setCaptions() {
@@ -128,7 +146,10 @@ void TaxRatesPanel::fillGrid() {
 
 void TaxRatesPanel::selectFirstCell() { sgTaxGroups->setCurrentCell(1, 1); }
 
-void TaxRatesPanel::btnTGReadClick() { exchange_.read(); }
+void TaxRatesPanel::btnTGReadClick() {
+  feedback_->otherStarting();
+  exchange_.read();
+}
 
 void TaxRatesPanel::showRates(const TaxRateInfo& info) {
   for (int k = 0; k < kTaxGroups; ++k) setCell(k + 1, 1, info.rateTexts[k]);
@@ -145,6 +166,7 @@ void TaxRatesPanel::btnTGWriteClick() {
   values.fractions = chbRealNumbers->isChecked();
   values.changeDate = dtpTaxGroups->date();
   values.changeTime = dtpTGTime->time();
+  feedback_->writeStarting();
   exchange_.write(values);
 }
 

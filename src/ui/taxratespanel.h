@@ -11,6 +11,8 @@ class QTimeEdit;
 
 namespace orvo {
 
+class WriteFeedback;
+
 class ControlSwitcher;
 class TaxRatesExchange;
 struct TaxRateInfo;
@@ -48,6 +50,7 @@ class TaxRatesPanel : public QObject {
   void setCell(int row, int column, const QString& value);
 
   TaxRatesExchange& exchange_;
+  WriteFeedback* feedback_ = nullptr;  // marks a refused field, signs a write done
   ControlSwitcher& switcher_;
 };
 

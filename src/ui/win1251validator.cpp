@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -56,6 +57,17 @@ void TextCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
   // character the cell holds, and opening it must not rewrite the cell.
   if (!e->isModified()) return;
   model->setData(index, editedText(e, index), Qt::EditRole);
+}
+
+void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  if (!refused_.isValid() || index != QModelIndex(refused_)) return;
+  painter->save();
+  painter->setPen(QPen(QColor(220, 0, 0), 2));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+  painter->restore();
 }
 
 QString TextCellDelegate::editedText(const QLineEdit* editor, const QModelIndex&) const { return editor->text(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
@@ -56,10 +57,17 @@ class TextCellDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  // The cell a write refused is drawn with a red frame (see FieldMark).
+  void setRefusedCell(const QModelIndex& cell) { refused_ = cell; }
+  QModelIndex refusedCell() const { return refused_; }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  protected:
   // The text an edited cell takes from its editor.
   virtual QString editedText(const QLineEdit* editor, const QModelIndex& index) const;
+
+ private:
+  QPersistentModelIndex refused_;
 };
 
 // Look of the tool's input fields: blue bold text on the tool-tip colour.
