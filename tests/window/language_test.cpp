@@ -23,7 +23,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSerialPort>
@@ -205,6 +208,18 @@ TEST_F(QtTranslation, PrintPreviewToolsAreSerbianBesideTheToolsPdfButton) {
                           "Уклопи целу страну", "Увећај", "Умањи", "Усправно", "Положено", "Прикажи једну страну",
                           "Прикажи по две стране", "Прикажи све стране", "Подешавање стране", "Штампај", "PDF"})
     EXPECT_TRUE(tips.contains(QString::fromUtf8(tip))) << tip << " in " << lines(tips);
+
+  // The print and page set-up dialogs its buttons open, on the report's printer.
+  QPrinter printer(QPrinter::HighResolution);
+  TizvestajForm::setUpPrinter(printer);
+  QPrintDialog print(&printer, form.get());
+  withModal([](QWidget* w) { EXPECT_EQ(w->windowTitle(), "Штампање"); }, [&] { print.exec(); });
+  // Qt shows the page set-up only for a system printer, which a test machine
+  // may lack; the dialog is built all the same.
+  QPageSetupDialog setup(&printer, form.get());
+  QStringList groups;
+  for (auto* g : setup.findChildren<QGroupBox*>()) groups << g->title();
+  EXPECT_EQ(lines(groups), lines({"Папир", "Положај", "Маргине", "Распоред страна"}));
   EXPECT_EQ(untranslated(*recorder), "");
 }
 

@@ -564,6 +564,10 @@ Do you want to delete it anyway?</source>
         <source>Custom</source>
         <translation>Прилагођено</translation>
     </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -693,6 +697,30 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Custom</source>
         <translation>Прилагођено</translation>
+    </message>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1x1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2x1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2x2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2x3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3x3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4x4)</translation>
     </message>
     <message>
         <source>Left to Right, Top to Bottom</source>
@@ -974,6 +1002,10 @@ Please turn one of those options off.</source>
     <message>
         <source>Output &amp;file:</source>
         <translation>Излазни &amp;фајл:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 <context>
