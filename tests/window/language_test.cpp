@@ -61,7 +61,8 @@ class MissRecorder : public QTranslator {
 // Texts deliberately left as Qt gives them: key names, paper sizes, the
 // zoom percentage and the layout direction.
 bool leftAsIs(const std::tuple<QString, QString, QString>& miss) {
-  const auto& [context, source, disambiguation] = miss;
+  const QString& context = std::get<0>(miss);
+  const QString& source = std::get<1>(miss);
   if (context == "QShortcut" || context == "QPageSize" || context == "QGuiApplication") return true;
   // The screenshots this test saves.
   if (context == "QImageWriter") return true;

@@ -280,7 +280,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation>Измењен</translation>
+        <translation>Датум измене</translation>
     </message>
     <message>
         <source>Computer</source>
