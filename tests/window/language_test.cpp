@@ -31,6 +31,7 @@
 #include <QScrollBar>
 #include <QSerialPort>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -113,6 +114,9 @@ QStringList actionTexts(QMenu* menu) {
 class QtTranslation : public WindowTest {
  public:
   void SetUp() override {
+    // The file dialogs keep their state in a settings file of the tests'
+    // own, not in the user's.
+    QStandardPaths::setTestModeEnabled(true);
     recorder = new MissRecorder;
     QCoreApplication::installTranslator(recorder);
     translator = installQtTranslation(*QCoreApplication::instance());
@@ -130,6 +134,9 @@ class QtTranslation : public WindowTest {
 
 TEST_F(QtTranslation, FileChooserSpeaksSerbianAndKeepsTheToolsTypeList) {
   QTemporaryDir dir;
+  const QString existing = dir.filePath("ART_1.CSV");
+  QFile(existing).open(QIODevice::WriteOnly);
+  QDir().mkdir(dir.filePath("Касе"));
   DialogFileChooser chooser(form.get());
   withModal(
       [&](QWidget* w) {
@@ -149,8 +156,6 @@ TEST_F(QtTranslation, FileChooserSpeaksSerbianAndKeepsTheToolsTypeList) {
       [&] { chooser.saveFileName(dir.filePath("ART_.CSV")); });
 
   // Picking a file that exists asks in Serbian before replacing it.
-  const QString existing = dir.filePath("ART_1.CSV");
-  QFile(existing).open(QIODevice::WriteOnly);
   QString question;
   QStringList answers;
   withModal(
