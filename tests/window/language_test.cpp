@@ -111,6 +111,25 @@ QStringList actionTexts(QMenu* menu) {
   return out;
 }
 
+// The texts of the context menu a right click on `w` shows; empty when none
+// opens.
+QStringList contextMenuOf(QWidget* w) {
+  QStringList texts;
+  QTimer close;  // ends with the call, so a menu that never opened leaves nothing behind
+  close.setSingleShot(true);
+  QObject::connect(&close, &QTimer::timeout, [&] {
+    for (int i = 0; i < 100 && !QApplication::activePopupWidget(); ++i) QTest::qWait(10);
+    if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      texts = actionTexts(m);
+      m->close();
+    }
+  });
+  close.start(0);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, w->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(w, &event);
+  return texts;
+}
+
 class QtTranslation : public WindowTest {
  public:
   void SetUp() override {
@@ -178,26 +197,19 @@ TEST_F(QtTranslation, FileChooserSpeaksSerbianAndKeepsTheToolsTypeList) {
   EXPECT_EQ(question, "ART_1.CSV већ постоји.\nДа ли желите да га замените?");
   EXPECT_TRUE(answers.contains("&Да") && answers.contains("&Не")) << lines(answers);
 
-  // The open dialog of the logo and of the article file.
+  // The open dialog, as the article file's load shows it, and its list's menu.
+  QStringList listMenu;
   withModal(
       [&](QWidget* w) {
         QStringList buttons;
         for (QAbstractButton* b : w->findChild<QDialogButtonBox*>()->buttons()) buttons << b->text();
         EXPECT_TRUE(buttons.contains("&Отвори")) << lines(buttons);
-        // The list's context menu.
         auto* list = w->findChild<QAbstractItemView*>("listView");
         ASSERT_NE(list, nullptr);
-        QTimer::singleShot(0, [] {
-          for (int i = 0; i < 100 && !QApplication::activePopupWidget(); ++i) QTest::qWait(10);
-          if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            EXPECT_TRUE(actionTexts(menu).contains("Прикажи с&кривене фајлове"));
-            menu->close();
-          }
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, list->viewport()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(list->viewport(), &event);
+        listMenu = contextMenuOf(list->viewport());
       },
       [&] { chooser.openFileName(dir.path()); });
+  EXPECT_TRUE(listMenu.contains("Прикажи с&кривене фајлове")) << lines(listMenu);
   EXPECT_EQ(untranslated(*recorder), "");
 }
 
@@ -241,34 +253,18 @@ TEST_F(QtTranslation, ContextMenusOfFieldsTablesAndScrollBarsAreSerbian) {
   const QStringList textMenu = actionTexts(text.createStandardContextMenu());
   EXPECT_TRUE(textMenu.contains("&Копирај")) << lines(textMenu);
 
-  // A spin box's menu and a scroll bar's, shown as a right click shows them.
-  auto popupOf = [](QWidget* w) {
-    QStringList texts;
-    QTimer close;  // ends with the call, so a menu that never opened leaves nothing behind
-    close.setSingleShot(true);
-    QObject::connect(&close, &QTimer::timeout, [&] {
-      for (int i = 0; i < 100 && !QApplication::activePopupWidget(); ++i) QTest::qWait(10);
-      if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        texts = actionTexts(m);
-        m->close();
-      }
-    });
-    close.start(0);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, {3, 3}, w->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(w, &event);
-    return texts;
-  };
+  // A spin box's menu and a scroll bar's.
   // A date field as the window's, which take no clicks until a read enables them.
   QDateEdit date;
   date.setCalendarPopup(true);
   date.show();
-  const QStringList spin = popupOf(&date);
+  const QStringList spin = contextMenuOf(&date);
   EXPECT_TRUE(spin.contains("Корак на&горе")) << lines(spin);
   QTableWidget table(100, 20);
   table.show();
-  const QStringList vertical = popupOf(table.verticalScrollBar());
+  const QStringList vertical = contextMenuOf(table.verticalScrollBar());
   EXPECT_TRUE(vertical.contains("Помери овде")) << lines(vertical);
-  const QStringList horizontal = popupOf(table.horizontalScrollBar());
+  const QStringList horizontal = contextMenuOf(table.horizontalScrollBar());
   EXPECT_TRUE(horizontal.contains("Лева ивица")) << lines(horizontal);
   EXPECT_EQ(untranslated(*recorder), "");
 }
