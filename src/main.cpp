@@ -1,4 +1,5 @@
 #include "link/texttable.h"
+#include "ui/language.h"
 #include "ui/mainform.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
   app.setApplicationName(orvo::text::ApplicationTitle);
   // Ties the window to its menu entry and icon once installed.
   app.setDesktopFileName(QStringLiteral("orvo"));
+  // Qt's own dialogs, menus and messages speak the window's language.
+  orvo::installQtTranslation(app);
   // The windows carry their own fonts, so the program lays out exactly as the
   // window tests do.
 

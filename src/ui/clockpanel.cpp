@@ -7,6 +7,7 @@
 #include "ui/writefeedback.h"
 #include "link/registerstate.h"
 #include "params/clock.h"
+#include "ui/language.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -26,6 +27,7 @@ ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
   Label19->setGeometry(6, 17, 98, 14);
   dtpSetDate = makeControl<QDateEdit>(group, "dtpSetDate", {5, 31, 100, 22});
   dtpSetDate->setCalendarPopup(true);
+  useSerbianCalendar(dtpSetDate);
   dtpSetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   Label23 = new QLabel(group);
   Label23->setObjectName("Label23");
