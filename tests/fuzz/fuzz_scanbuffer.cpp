@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (op & 0x80) {
       // A scan: 0 to 21 digits and the end mark, in one event or split in two.
       QByteArray scan;
-      for (int n = op % 22; n > 0; --n) scan += char('0' + in.byte() % 10);
+      for (int n = (op & 0x7F) % 22; n > 0; --n) scan += char('0' + in.byte() % 10);
       scan += "\r\n";
       const int cut = in.byte();
       if (cut > 0 && cut < scan.size()) {
