@@ -13,8 +13,8 @@
 #   ORVO_FUZZ_PARALLEL  targets run at the same time (default 3)
 #   ORVO_JOBS           parallel jobs of the build (default: all cores)
 #
-# Each target runs from a copy of its binary, so a rebuild meanwhile does
-# not change a run. A failing input stays as crash-*, leak-*, timeout-* or
+# Each target runs from a copy of its binary taken before the first run
+# starts, so a rebuild meanwhile changes no run. A failing input stays as crash-*, leak-*, timeout-* or
 # oom-* in the target's folder; run the binary on it alone to replay it,
 # and add it to the seed corpus once the fault is fixed.
 set -euo pipefail
@@ -62,14 +62,18 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:check_initialization_order=
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
+# Every target's folder gets its binary's copy now, before any run starts.
+for t in "${targets[@]}"; do
+  mkdir -p "$out/$t/corpus"
+  cp build-asan/tests/fuzz/"fuzz_$t" "$out/$t/"
+done
+
 # One target: its folder holds the binary's copy, the corpus, the log and
 # any failing input.
 run() {
   local t="$1" dir="$out/$1"
-  mkdir -p "$dir/corpus"
   rm -f "$dir/log"
   touch "$dir/.started"
-  cp build-asan/tests/fuzz/"fuzz_$t" "$dir/"
   (cd "$dir" && "./fuzz_$t" -fork="$workers" -max_total_time="$seconds" -timeout=25 \
       -print_final_stats=1 -artifact_prefix="$dir/" corpus "$root/tests/fuzz/corpus/$t" >log 2>&1) || true
 }
