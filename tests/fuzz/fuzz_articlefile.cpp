@@ -1,7 +1,10 @@
 // The article file through the article group's own load and save: arbitrary
-// file bytes load into at most 3000 rows by a plain reading of the format,
-// leave later rows alone, and leave the whole table unchanged on an error;
-// a table saved and loaded again under the same locale comes back the same.
+// file bytes load into at most 3000 rows by a plain reading of the format
+// (the fields and the Windows-1251 text worked out here, not by the code
+// under test), leave later rows alone, and leave the whole table unchanged
+// on an error; a table saved and loaded again under the same locale comes
+// back the same, and one holding a character the file cannot carry is
+// refused with nothing written.
 
 #include "fuzzsupport.h"
 
@@ -9,7 +12,6 @@
 #include "ui/articlepanel.h"
 #include "link/registerstate.h"
 #include "link/texttable.h"
-#include "params/win1251.h"
 #include "recording.h"
 #include "scriptedfiles.h"
 
@@ -45,6 +47,8 @@ Cells snapshot(const ArticleTable& t) {
 }
 QString& cellOf(Cells& cells, int row, int column) { return cells[(row - 1) * kArticleColumns + column]; }
 
+const char16_t kLetters[9] = {u'А', u'Г', u'Д', u'Ђ', u'Е', u'Ж', u'И', u'J', u'К'};
+
 // What a sixth field becomes: a whole number 0-8 its letter, a larger one
 // stays; no value when it begins with 0-8 and is no whole 32-bit number.
 std::optional<QString> taxOnLoad(const QString& t) {
@@ -55,8 +59,7 @@ std::optional<QString> taxOnLoad(const QString& t) {
     v = v * 10 + (c.unicode() - u'0');
     if (v > INT32_MAX) return std::nullopt;
   }
-  static const char16_t letters[9] = {u'А', u'Г', u'Д', u'Ђ', u'Е', u'Ж', u'И', u'J', u'К'};
-  return v <= 8 ? QString(QChar(letters[v])) : t;
+  return v <= 8 ? QString(QChar(kLetters[v])) : t;
 }
 
 // Lines ended by CR LF, LF or CR; a last line without an end counts when
@@ -91,9 +94,9 @@ void checkLoad(Rig& rig, const QByteArray& bytes, QChar sep) {
 
   Cells expect = before;
   QString error;
-  const QStringList lines = linesOf(fromWin1251(bytes));
+  const QStringList lines = linesOf(fuzz::decode1251(bytes));
   for (int i = 0; i < lines.size() && i < kArticleCount && error.isEmpty(); ++i) {
-    for (int k = 1; k <= kArticleColumns; ++k) cellOf(expect, i + 1, k - 1) = ExtractCsvField(lines[i], k, sep);
+    for (int k = 1; k <= kArticleColumns; ++k) cellOf(expect, i + 1, k - 1) = fuzz::csvField(lines[i], k, sep);
     QString& tax = cellOf(expect, i + 1, ColTax);
     if (const auto t = taxOnLoad(tax))
       tax = *t;
@@ -124,7 +127,6 @@ void checkSaveLoad(Rig& rig, Input& in, QChar sep) {
   // which the format cannot carry there.
   static const char16_t quotedChars[] = u"\";,a \u0416\u0402J05\u4E2D";
   static const char16_t plainChars[] = u"0129.,- x";
-  bool encodable = true;
   while (!in.empty()) {
     const int row = 1 + (in.byte() * 256 + in.byte()) % kArticleCount;
     const int column = in.byte() % kArticleColumns;
@@ -140,11 +142,15 @@ void checkSaveLoad(Rig& rig, Input& in, QChar sep) {
     // A tax cell holds what an edit leaves (one letter or nothing) or what a
     // load stores as read, which never begins with 0-8 unless it is a
     // number of 9 or more; nothing else reaches the table.
-    if (column == ColTax && !text.isEmpty() && text[0] >= u'0' && text[0] <= u'8') text = normaliseTaxCell(text);
-    encodable = encodable && fitsWin1251(text);
+    if (column == ColTax && !text.isEmpty() && text[0] >= u'0' && text[0] <= u'8')
+      text = QString(QChar(kLetters[text[0].unicode() - u'0']));
     table.setCell(column, row, text);
   }
   Cells saved = snapshot(table);
+  // Whether the file can hold the table is a matter of the cells as they
+  // are now: an edit overwritten by a later one leaves nothing behind.
+  bool encodable = true;
+  for (const QString& cell : saved) encodable = encodable && fuzz::encode1251(cell).has_value();
   QFile::remove(rig.files.savePath);
   rig.messenger.messages.clear();
   rig.panel.btnAFSaveClick();

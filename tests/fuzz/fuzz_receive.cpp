@@ -1,14 +1,16 @@
 // The receive path of the link engine: arbitrary bytes in arbitrary chunks,
-// with read requests, cancels, time-outs, a closing port and turns of the
-// event loop between them, checked after every step against a small model
-// of the receive steps: what is dispatched, what reaches the status line,
-// what the buffer holds, what goes out on the line and which flags are left.
+// with read requests, write commands, cancels, time-outs, a closing port and
+// turns of the event loop between them, checked after every step against a
+// small model of the receive steps: what is dispatched, what reaches the
+// status line, what the buffer holds, what goes out on the line and which
+// flags are left. The frames the model expects on the line and the text it
+// expects on the status line are worked out here, from the frame layout and
+// the code table written out below and from the oracles' own Windows-1251.
 
 #include "fuzzsupport.h"
 
 #include "link/linkengine.h"
 #include "link/texttable.h"
-#include "params/win1251.h"
 #include "recording.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,26 @@ class FuzzPort : public SerialPort {
   bool open_ = false;
 };
 
+// A frame as it goes on the line: 5F, code, L, the payload, 0D.
+QByteArray frameOf(std::uint8_t code, const QByteArray& payload) {
+  return QByteArray(1, char(0x5F)) + char(code) + char(payload.size()) + payload + char(0x0D);
+}
+
+// The write commands and the length of the payload each carries; all of
+// them are sent once.
+struct WriteCommand {
+  std::uint8_t code;
+  int payload;
+};
+constexpr WriteCommand kWrites[] = {
+    {0x25, 76}, {0x35, 95}, {0x45, 80},  {0x55, 194}, {0x65, 5},
+    {0x75, 43}, {0x85, 52}, {0x95, 32}, {0xA5, 240}, {0xB5, 69},
+};
+
+// The codes a register answers with; any of them may have a handler.
+constexpr std::uint8_t kAnswerCodes[] = {0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x55, 0x60, 0x70, 0x80,
+                                         0x85, 0x90, 0x95, 0xA0, 0xB0, 0xC0, 0xC5, 0xF5, 0xFD};
+
 // The receive steps, written out plainly from the frame rules.
 struct Model {
   std::vector<std::uint8_t> buf;
@@ -96,7 +118,7 @@ struct Model {
       QByteArray printable;
       for (std::uint8_t b : buf)
         if (b > 0x1F) printable.append(char(b));
-      status = fromWin1251(printable);
+      status = fuzz::decode1251(printable);
       buf.clear();
     }
     if (cancel) {
@@ -171,9 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The first three bytes choose which response codes have a handler.
   const std::uint32_t mask = in.byte() | (in.byte() << 8) | (in.byte() << 16);
-  for (std::size_t i = 0; i < kResponseCodes.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kAnswerCodes); ++i) {
     if (!(mask & (1u << i))) continue;
-    const std::uint8_t code = kResponseCodes[i].code;
+    const std::uint8_t code = kAnswerCodes[i];
     m.handled[code] = true;
     rig.engine.setHandler(Code(code), [&rig, code](const QByteArray& payload) {
       rig.engine.beginResponse();
@@ -225,7 +247,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           expectOut = m.tx;
         }
         break;
-      case 6: {  // a read request
+      case 6: {
+        if (op & 0x10) {  // a write command, as every area's write runs it
+          const WriteCommand w = kWrites[in.byte() % std::size(kWrites)];
+          // The payload repeats up to eight bytes of the input; zeros when none.
+          const QByteArray pattern = in.bytes(in.byte() % 9);
+          QByteArray payload(w.payload, '\0');
+          for (int i = 0; i < w.payload && !pattern.isEmpty(); ++i) payload[i] = pattern[i % pattern.size()];
+          if (rig.engine.beginWrite(16) && rig.engine.SendOnce(rig.engine.build(Code(w.code), payload)))
+            rig.engine.endWrite();
+          m.buf.clear();
+          m.retry = 0;
+          m.tx = frameOf(w.code, payload);  // what a time-out resends from now on
+          if (rig.port.isOpen()) {
+            expectOut = m.tx;
+            m.status = text::InServiceMode;
+          } else {
+            m.status = text::Writing;
+            ++m.messages;  // the port's write failure
+          }
+          break;
+        }
+        // A read request.
         const bool article = op & 8;
         const char number[2] = {char(in.byte() & 0x0F), char(in.byte())};
         const QByteArray payload = article ? QByteArray(number, 2) : QByteArray();
@@ -235,7 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         m.status = text::Reading;
         m.pending = true;
         m.retry = 0;
-        m.tx = frameBytes(code, payload);
+        m.tx = frameOf(code, payload);
         if (rig.port.isOpen())
           expectOut = m.tx;
         else

@@ -4,11 +4,13 @@
 // application the link engine's timers and the widgets need.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace orvo::fuzz {
@@ -44,6 +46,22 @@ class Input {
   std::size_t size_;
   std::size_t pos_ = 0;
 };
+
+// Windows-1251 written out for the oracles, so that none of them checks a
+// text with the decoder it is checking. Bytes below 0x80 are ASCII; 0x98,
+// which the code page leaves unassigned, stands for U+0098.
+extern const char16_t kWin1251High[128];
+QString decode1251(QByteArrayView bytes);
+// The bytes of a text, or nothing when a character is below 0x20 (no field
+// may carry a control character) or has no Windows-1251 byte.
+std::optional<QByteArray> encode1251(const QString& text);
+
+// Field n (from 1) of an article-file line by a plain reading of the rules:
+// a double quote flips the quote state wherever it stands, a separator
+// outside quotes ends a field, a field wrapped in quotes loses them (a lone
+// quote becomes empty), and in what is left of two characters or more each
+// doubled quote becomes one.
+QString csvField(const QString& line, int n, QChar sep);
 
 // Creates the one QApplication (offscreen) on first use.
 void ensureApplication();

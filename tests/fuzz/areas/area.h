@@ -34,8 +34,13 @@ inline std::uint8_t at(QByteArrayView p, qsizetype i) {
 
 // The bytes from..from+count, stopping before the first zero.
 QByteArray zeroEnded(QByteArrayView p, int from, int count);
-// Whether these bytes come back unchanged through the tool's text.
+// Whether these bytes come back unchanged as text: no control byte.
 bool textRoundTrips(const QByteArray& bytes);
+// A little-endian 32-bit count at from, and one as its four bytes.
+std::uint32_t count32(QByteArrayView p, int from);
+QByteArray le32(std::uint32_t v);
+// Digits two per byte, left-aligned, high half first, the rest 0xF.
+QByteArray packedDigits(const QString& digits, int size);
 
 }  // namespace orvo::fuzz
 

@@ -5,8 +5,6 @@
 #include "area.h"
 
 #include "params/articlerecord.h"
-#include "params/encodings.h"
-#include "params/win1251.h"
 
 namespace orvo::fuzz {
 namespace {
@@ -37,7 +35,7 @@ void checkArticles(QByteArrayView p) {
     for (QChar sep : {QChar(u'.'), QChar(u',')}) {
       const ReceivedArticle a = decodeArticle(p, fractions, sep);
       FUZZ_CHECK(a.number == number, std::to_string(a.number));
-      FUZZ_CHECK(a.row.name == fromWin1251(name), show(a.row.name));
+      FUZZ_CHECK(a.row.name == decode1251(name), show(a.row.name));
       FUZZ_CHECK(a.row.department == QString::number(at(p, 39)), show(a.row.department));
       QString shown = QString::number(fractions ? price / 100 : price);
       if (fractions && price % 100) {
@@ -60,12 +58,9 @@ void checkArticles(QByteArrayView p) {
       FUZZ_CHECK(w.valid == expectValid, "valid " + std::to_string(w.valid) + " for " + show(a.row.price));
       FUZZ_CHECK(w.payload.size() == kArticleRecordSize, std::to_string(w.payload.size()));
       if (!w.valid) continue;
-      const QByteArrayView o(w.payload);
-      FUZZ_CHECK(at(o, 0) == at(p, 0) && at(o, 1) == at(p, 1), show(w.payload));
-      FUZZ_CHECK(w.payload.mid(2, 36) == name.leftJustified(36, '\0'), show(w.payload));
-      FUZZ_CHECK(at(o, 38) == 0 && at(o, 39) == at(p, 39) && at(o, 44) == at(p, 44), show(w.payload));
-      FUZZ_CHECK(getAmount(o, 40) == price, std::to_string(getAmount(o, 40)) + " vs " + std::to_string(price));
-      FUZZ_CHECK(UnpackDigits(o.sliced(45, 7)) == barcode, show(w.payload));
+      const QByteArray expect = QByteArray() + char(at(p, 0)) + char(at(p, 1)) + name.leftJustified(36, '\0') +
+                                '\0' + char(at(p, 39)) + le32(price) + char(at(p, 44)) + packedDigits(barcode, 7);
+      FUZZ_CHECK(w.payload == expect, show(w.payload) + " vs " + show(expect));
     }
   }
 

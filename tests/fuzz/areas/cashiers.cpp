@@ -6,7 +6,6 @@
 #include "area.h"
 
 #include "params/cashiers.h"
-#include "params/win1251.h"
 
 namespace orvo::fuzz {
 namespace {
@@ -49,7 +48,7 @@ void checkCashiers(QByteArrayView p) {
   }
   const QByteArray name = zeroEnded(p, 1, 18);
   const QString password = digitsOf(p, 20);
-  FUZZ_CHECK(e.name == fromWin1251(name), show(e.name));
+  FUZZ_CHECK(e.name == decode1251(name), show(e.name));
   FUZZ_CHECK(e.password == password, show(e.password));
   FUZZ_CHECK(e.adminPassword.isEmpty() && e.servicePassword.isEmpty(), "passwords of entry 0 taken");
   // Written back: the index, the same name and the password packed again;

@@ -5,15 +5,9 @@
 #include "area.h"
 
 #include "params/currencies.h"
-#include "params/win1251.h"
 
 namespace orvo::fuzz {
 namespace {
-
-std::uint32_t count32(QByteArrayView p, int from) {
-  return std::uint32_t(at(p, from)) | std::uint32_t(at(p, from + 1)) << 8 |
-         std::uint32_t(at(p, from + 2)) << 16 | std::uint32_t(at(p, from + 3)) << 24;
-}
 
 QString shownRate(std::uint32_t count, QChar sep) {
   QString s = QString::number(count / 100);
@@ -37,7 +31,7 @@ void checkCurrencies(QByteArrayView p) {
   for (QChar sep : {QChar(u'.'), QChar(u',')}) {
     const CurrencyTexts shown = decodeCurrencies(p, sep);
     for (int c = 0; c < 3; ++c) {
-      FUZZ_CHECK(shown[c].name == fromWin1251(names[c]), "currency " + std::to_string(c) + show(shown[c].name));
+      FUZZ_CHECK(shown[c].name == decode1251(names[c]), "currency " + std::to_string(c) + show(shown[c].name));
       FUZZ_CHECK(shown[c].rate == shownRate(counts[c], sep), "currency " + std::to_string(c) + show(shown[c].rate));
       // Every shown rate reads back as its count.
       const auto again = parseCurrencyRate(shown[c].rate, sep);

@@ -5,15 +5,9 @@
 #include "area.h"
 
 #include "params/departments.h"
-#include "params/win1251.h"
 
 namespace orvo::fuzz {
 namespace {
-
-std::uint32_t count32(QByteArrayView p, int from) {
-  return std::uint32_t(at(p, from)) | std::uint32_t(at(p, from + 1)) << 8 |
-         std::uint32_t(at(p, from + 2)) << 16 | std::uint32_t(at(p, from + 3)) << 24;
-}
 
 // The price as shown: hundredths with at most two decimals and no trailing
 // zero, or whole units.
@@ -37,7 +31,7 @@ void checkDepartments(QByteArrayView p) {
       for (int d = 0; d < 10; ++d) {
         names[d] = zeroEnded(p, 19 * d, 18);
         const std::string where = "department " + std::to_string(d) + ": ";
-        FUZZ_CHECK(rows[d].name == fromWin1251(names[d]), where + show(rows[d].name));
+        FUZZ_CHECK(rows[d].name == decode1251(names[d]), where + show(rows[d].name));
         const std::uint32_t count = count32(p, 190 + 4 * d);
         FUZZ_CHECK(rows[d].price == shownPrice(count, fractions, sep), where + show(rows[d].price));
         const std::uint8_t tax = at(p, 230 + d);

@@ -4,7 +4,6 @@
 #include "area.h"
 
 #include "params/identity.h"
-#include "params/win1251.h"
 
 #include <QDateTime>
 
@@ -25,13 +24,13 @@ void checkIdentity(QByteArrayView p) {
   const IdentityInfo info = decodeIdentity(p);
 
   const QByteArray fm = zeroEnded(p, 20, 19);
-  FUZZ_CHECK(info.fmSerial == fromWin1251(fm), show(info.fmSerial));
+  FUZZ_CHECK(info.fmSerial == decode1251(fm), show(info.fmSerial));
   FUZZ_CHECK(info.registerSerial == info.fmSerial.left(8), show(info.registerSerial));
   const QByteArray tax = zeroEnded(p, 57, 18);
   if (at(p, 57) == 0xFF)
     FUZZ_CHECK(info.taxNumber == QStringLiteral("ПИБ:"), show(info.taxNumber));
   else
-    FUZZ_CHECK(info.taxNumber == fromWin1251(tax), show(info.taxNumber));
+    FUZZ_CHECK(info.taxNumber == decode1251(tax), show(info.taxNumber));
   FUZZ_CHECK(info.fiscalized == (at(p, 76) != 0x33), "flag byte " + std::to_string(at(p, 76)));
 
   const auto day = digits(p, 40, 2), month = digits(p, 43, 2), year = digits(p, 46, 4);
@@ -52,19 +51,16 @@ void checkIdentity(QByteArrayView p) {
   const FiscalizationPayload out =
       encodeFiscalization(info.registerSerial, info.fmSerial, date, time, info.taxNumber);
   FUZZ_CHECK(out.payload.size() == kIdentityCommandSize, std::to_string(out.payload.size()));
-  const QByteArray taxBytes = at(p, 57) == 0xFF ? toWin1251(QStringLiteral("ПИБ:")).value() : tax;
+  const QByteArray taxBytes = at(p, 57) == 0xFF ? encode1251(QStringLiteral("ПИБ:")).value() : tax;
   const bool texts = textRoundTrips(fm) && textRoundTrips(taxBytes);
   const bool taxOk = info.taxNumber.size() >= 5 && info.taxNumber.startsWith(QStringLiteral("ПИБ"));
   FUZZ_CHECK(out.ok == (texts && taxOk), "fiscalization accepted: " + std::to_string(out.ok));
   if (!out.ok) return;
-  const QByteArrayView w(out.payload);
-  FUZZ_CHECK(zeroEnded(w, 0, 20) == fm.left(8), show(out.payload));
-  FUZZ_CHECK(zeroEnded(w, 20, 20) == fm, show(out.payload));
-  FUZZ_CHECK(zeroEnded(w, 57, 19) == taxBytes, show(out.payload));
-  FUZZ_CHECK(at(w, 19) == 0 && at(w, 39) == 0 && at(w, 56) == 0 && at(w, 75) == 0, show(out.payload));
   const QByteArray moment = QString::asprintf("%02d.%02d.%04d %02d:%02d", date.day(), date.month(),
                                               date.year(), time.hour(), time.minute()).toLatin1();
-  FUZZ_CHECK(out.payload.mid(40, 16) == moment, show(out.payload));
+  const QByteArray expect = fm.left(8).leftJustified(20, '\0') + fm.leftJustified(20, '\0') + moment + '\0' +
+                            taxBytes.leftJustified(19, '\0');
+  FUZZ_CHECK(out.payload == expect, show(out.payload) + " vs " + show(expect));
   // And the register, given that payload, answers with what was read.
   const IdentityInfo again = decodeIdentity(
       encodeIdentityResponse(info.registerSerial, info.fmSerial, info.taxNumber, info.commissioned,

@@ -5,7 +5,6 @@
 #include "area.h"
 
 #include "params/merchant.h"
-#include "params/win1251.h"
 
 namespace orvo::fuzz {
 namespace {
@@ -16,11 +15,11 @@ void checkMerchant(QByteArrayView p) {
   const QByteArray premises = zeroEnded(p, 0, 18), phone = zeroEnded(p, 19, 18),
                    name = zeroEnded(p, 38, 18), address = zeroEnded(p, 57, 18),
                    statNo = zeroEnded(p, 76, 18);
-  FUZZ_CHECK(data.premises == fromWin1251(premises), show(data.premises));
-  FUZZ_CHECK(data.phone == fromWin1251(phone), show(data.phone));
-  FUZZ_CHECK(data.name == fromWin1251(name), show(data.name));
-  FUZZ_CHECK(data.address == fromWin1251(address), show(data.address));
-  FUZZ_CHECK(data.statNo == fromWin1251(statNo), show(data.statNo));
+  FUZZ_CHECK(data.premises == decode1251(premises), show(data.premises));
+  FUZZ_CHECK(data.phone == decode1251(phone), show(data.phone));
+  FUZZ_CHECK(data.name == decode1251(name), show(data.name));
+  FUZZ_CHECK(data.address == decode1251(address), show(data.address));
+  FUZZ_CHECK(data.statNo == decode1251(statNo), show(data.statNo));
 
   // Writing the shown boxes back sends the same bytes, the 19th of each
   // field zero; a text with a control byte or without an exact

@@ -5,7 +5,6 @@
 #include "area.h"
 
 #include "params/receiptmessages.h"
-#include "params/win1251.h"
 
 namespace orvo::fuzz {
 namespace {
@@ -16,7 +15,7 @@ void checkMessages(QByteArrayView p) {
   bool expectOk = true;
   for (int k = 0; k < 4; ++k) {
     texts[k] = zeroEnded(p, 19 * k, 18);
-    FUZZ_CHECK(lines[k].text == fromWin1251(texts[k]), "line " + std::to_string(k) + show(lines[k].text));
+    FUZZ_CHECK(lines[k].text == decode1251(texts[k]), "line " + std::to_string(k) + show(lines[k].text));
     FUZZ_CHECK(lines[k].printed == (at(p, 76 + k) == 0xCC), "flag " + std::to_string(k));
     expectOk = expectOk && (texts[k].isEmpty() || textRoundTrips(texts[k]));
   }

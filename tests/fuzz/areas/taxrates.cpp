@@ -66,10 +66,11 @@ void checkTaxRates(QByteArrayView p) {
                  "rate " + std::to_string(k) + ": " + show(w));
     }
     FUZZ_CHECK(std::uint8_t(w[18]) == (info.fractions ? 0xCC : 0x33), show(w));
-    if (valid)
-      FUZZ_CHECK(std::uint8_t(w[19]) == at(p, 19) && std::uint8_t(w[20]) == at(p, 20) &&
-                     std::uint8_t(w[21]) == at(p, 21), show(w));
-    if (valid) FUZZ_CHECK(std::uint8_t(w[31]) == at(p, 32) && std::uint8_t(w[32]) == at(p, 33), show(w));
+    // The date and time go as plain bytes: those read, or the ones given.
+    FUZZ_CHECK(std::uint8_t(w[19]) == (valid ? at(p, 19) : 7) && std::uint8_t(w[20]) == (valid ? at(p, 20) : 6) &&
+                   std::uint8_t(w[21]) == (valid ? at(p, 21) : 24), show(w));
+    FUZZ_CHECK(std::uint8_t(w[31]) == (valid ? at(p, 32) : 14) && std::uint8_t(w[32]) == (valid ? at(p, 33) : 30),
+               show(w));
     for (int i = 22; i <= 30; ++i) FUZZ_CHECK(std::uint8_t(w[i]) == 0x33, show(w));
     FUZZ_CHECK(w.mid(33) == QByteArray::fromHex("09c0c3c480c5c6c84aca"), show(w));
   }
