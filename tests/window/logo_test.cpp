@@ -271,8 +271,6 @@ TEST_F(Logo, BoxShowsTheDotsAWriteSends) {
     expectShown(sampledBlack(p));
     EXPECT_EQ(status(), notes[i]);
     EXPECT_TRUE(sent().isEmpty());  // loading sends nothing
-    if (const QByteArray dir = qgetenv("ORVO_SHOTS"); !dir.isEmpty() && i == 0)
-      get("GBLogo")->grab().save(QString::fromLocal8Bit(dir) + "/ux-logo-larger.png");
 
     // A read over it shows the register's dots, all of them.
     click("btnLogoRead");
@@ -282,6 +280,15 @@ TEST_F(Logo, BoxShowsTheDotsAWriteSends) {
     expectShown([&](int x, int y) { return reg.logo.bitmap.dot(x, y); });
   }
   EXPECT_TRUE(messenger.messages.isEmpty());
+
+  // For a person to look at: the start-up logo at twice its size.
+  if (const QByteArray dir = qgetenv("ORVO_SHOTS"); !dir.isEmpty()) {
+    click("btPage3");
+    chbLogo()->setChecked(true);
+    load(builtInLogo().scaled(192, 96));
+    settle();
+    form->grab().save(QString::fromLocal8Bit(dir) + "/ux-logo-larger.png");
+  }
 }
 
 TEST_F(Logo, OnlyBlackDotAtTheLastCornerGivesThisBlockTwo) {
