@@ -133,6 +133,15 @@ inline const QString Years = QStringLiteral("година од %1 до %2");
 inline const QString And = QStringLiteral(", ");
 }  // namespace mark
 
+// The status line after loading a logo picture that is not 96x48; %1 and
+// %2 are its width and height.
+namespace logo {
+inline const QString LargerPicture = QStringLiteral("Слика %1x%2 jе већа од 96x48: узет jе њен горњи леви део.");
+inline const QString SmallerPicture = QStringLiteral("Слика %1x%2 jе мања од 96x48: где нема слике, лого jе црн.");
+inline const QString OtherPicture =
+    QStringLiteral("Слика %1x%2 ниjе 96x48: узет jе њен горњи леви део, а где нема слике, лого jе црн.");
+}  // namespace logo
+
 // The register profile file: area names and the reasons a file is refused.
 // A refusal names the key as the file spells it: KeyFault.arg(key, reason).
 namespace profile {

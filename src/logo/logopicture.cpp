@@ -47,6 +47,15 @@ QImage toLogoPicture(const QImage& loaded) {
   return out;
 }
 
+QImage logoDotsPicture(const LogoBitmap& dots) {
+  QImage out(kLogoWidth, kLogoHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kLogoHeight; ++y)
+    for (int x = 0; x < kLogoWidth; ++x) out.setPixel(x, y, dots.dot(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  return out;
+}
+
+QImage toLogoDots(const QImage& loaded) { return logoDotsPicture(sampleLogo(toLogoPicture(loaded))); }
+
 QImage builtInLogo() {
   // "ORVO" in 5 by 7 letters, three dots to a letter dot, inside a frame.
   static const char* const glyphs[3][7] = {

@@ -19,6 +19,15 @@ bool drawLogoBlock(QImage& picture, const LogoBlock& block);
 // RGB at its own size, transparent parts laid on white (as on the paper).
 QImage toLogoPicture(const QImage& loaded);
 
+// The logo's dots as a 96 by 48 picture: a black dot pure black, a white
+// one pure white.
+QImage logoDotsPicture(const LogoBitmap& dots);
+
+// A loaded picture turned into the 96 by 48 dots a write sends: its top-left
+// corner, each pixel black unless pure white, black where it has no pixels,
+// transparent parts white. Sampled again it gives the same dots.
+QImage toLogoDots(const QImage& loaded);
+
 // The picture the logo box holds before any read or load: 96 by 48, black
 // and white only.
 QImage builtInLogo();

@@ -40,7 +40,7 @@ std::optional<std::uint32_t> parseCurrencyRate(const QString& text, QChar sep) {
     if (number->negative && *units != 0) return std::nullopt;
     count = *units;
   } else {
-    const auto whole = parseInteger(text);
+    const auto whole = parseWholeNumber(text);
     if (!whole || *whole < 0) return std::nullopt;
     count = std::uint64_t(*whole) * 100;
   }

@@ -29,7 +29,8 @@ CurrencyTexts decodeCurrencies(QByteArrayView payload, QChar sep);
 // A typed rate in hundredths. A text holding sep is a decimal number with
 // sep as its mark (sign and exponent allowed), cut toward zero at the
 // hundredths; any other text is a whole number. No value when the text does
-// not read to its end, the rate is negative or its count exceeds 32 bits.
+// not read to its end (a trailing blank included, with the separator or
+// without), the rate is negative or its count exceeds 32 bits.
 std::optional<std::uint32_t> parseCurrencyRate(const QString& text, QChar sep);
 
 // The 69-byte 0xB5 payload; no value when a name has fewer than two

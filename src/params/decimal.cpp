@@ -143,7 +143,9 @@ QString invalidIntegerMessage(const QString& text) {
   return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
-std::optional<std::int32_t> parseInteger(QStringView text) {
+namespace {
+
+std::optional<std::int32_t> readInteger(QStringView text, bool trailingBlanks) {
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && isBlank(text[i])) ++i;
@@ -159,11 +161,17 @@ std::optional<std::int32_t> parseInteger(QStringView text) {
     if (value > 2147483648LL) return std::nullopt;
   }
   if (i == start) return std::nullopt;
-  while (i < n && isBlank(text[i])) ++i;
+  if (trailingBlanks)
+    while (i < n && isBlank(text[i])) ++i;
   if (i != n) return std::nullopt;
   if (negative) value = -value;
   if (value > INT32_MAX) return std::nullopt;
   return std::int32_t(value);
 }
+
+}  // namespace
+
+std::optional<std::int32_t> parseInteger(QStringView text) { return readInteger(text, true); }
+std::optional<std::int32_t> parseWholeNumber(QStringView text) { return readInteger(text, false); }
 
 }  // namespace orvo

@@ -61,5 +61,8 @@ QString invalidIntegerMessage(const QString& text);  // '1x' is not a valid inte
 // Reads a whole decimal integer (optional sign, digits; leading and trailing
 // blanks allowed). No value when the text is not one or does not fit in 32 bits.
 std::optional<std::int32_t> parseInteger(QStringView text);
+// The same, but the digits must end the text: leading blanks are allowed,
+// trailing ones are not, as for a number with a decimal separator.
+std::optional<std::int32_t> parseWholeNumber(QStringView text);
 
 }  // namespace orvo

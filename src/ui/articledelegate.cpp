@@ -3,7 +3,12 @@
 #include "catalogue/articletable.h"
 #include "ui/win1251validator.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace orvo {
 
@@ -11,6 +16,15 @@ namespace {
 constexpr int kRun = 18;
 // Two runs of 18 positions that take any character, a literal point between.
 const QString kNameMask = QString(kRun, u'x') + u'.' + QString(kRun, u'x') + u';' + QChar(kMaskBlank);
+// Whether the cell's text is wider than the room its column gives it, by
+// the same measure the style uses when it draws the cell.
+bool textIsCut(const QStyleOptionViewItem& option, const QWidget* view) {
+  if (option.text.isEmpty()) return false;
+  const QStyle* style = view->style();
+  const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  return option.fontMetrics.horizontalAdvance(option.text) > textRect.width() - 2 * margin;
+}
 }  // namespace
 
 QString nameFromMaskedText(const QString& masked) {
@@ -52,6 +66,23 @@ void ArticleDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 QString ArticleDelegate::editedText(const QLineEdit* editor, const QModelIndex& index) const {
   return index.column() == ColName ? nameFromMaskedText(editor->displayText())
                                    : TextCellDelegate::editedText(editor, index);
+}
+
+bool ArticleDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) {
+  if (!event || event->type() != QEvent::ToolTip || !view || !index.isValid())
+    return TextCellDelegate::helpEvent(event, view, option, index);
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  if (!textIsCut(cell, view)) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  // As plain text: a name such as "<b>" is shown as typed, on one line.
+  QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(cell.text, Qt::WhiteSpaceNoWrap),
+                     view->viewport(), view->visualRect(index));
+  return true;
 }
 
 }  // namespace orvo

@@ -23,6 +23,9 @@ QString maskedTextFromName(const QString& name);
 // 18.18 mask, the other columns as free text; every editor refuses
 // characters without a Windows-1251 byte and control characters, and
 // leaving one without typing leaves its cell as it was.
+//
+// A cell whose text is cut by its column's width shows its whole text in
+// its tool tip; a cell that shows whole has none.
 class ArticleDelegate : public TextCellDelegate {
   Q_OBJECT
  public:
@@ -30,6 +33,8 @@ class ArticleDelegate : public TextCellDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 
  protected:
   QString editedText(const QLineEdit* editor, const QModelIndex& index) const override;

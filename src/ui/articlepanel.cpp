@@ -122,7 +122,9 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   sgArticles->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   sgArticles->verticalHeader()->setMinimumSectionSize(17);
   sgArticles->verticalHeader()->setDefaultSectionSize(17);
-  sgArticles->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The columns start at their given widths; the user may drag them wider
+  // to read a long name or bar code.
+  sgArticles->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   sgArticles->horizontalHeader()->setMinimumSectionSize(8);
   sgArticles->horizontalHeader()->setFixedHeight(18);
   sgArticles->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -132,7 +134,9 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   sgArticles->setItemDelegate(new ArticleDelegate(sgArticles));
   sgArticles->setRowHidden(0, true);
   for (int c = 0; c < kArticleColumns; ++c) sgArticles->setColumnWidth(c, kColumnWidths[c]);
-  sgArticles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // At the given widths the columns fill the grid exactly; only columns
+  // dragged wider bring a scroll bar, so none of them is pushed out of reach.
+  sgArticles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   sgArticles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   sgArticles->setSelectionMode(QAbstractItemView::ContiguousSelection);
   sgArticles->setSelectionBehavior(QAbstractItemView::SelectItems);

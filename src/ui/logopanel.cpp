@@ -130,7 +130,15 @@ void LogoPanel::btnLogoOpenClick() {
     exchange_.engine().messenger().show(text::TitleError, reader.errorString());
     return;
   }
-  imgGraphLogo->setPicture(toLogoPicture(loaded));
+  imgGraphLogo->setPicture(loaded);
+  // The box now shows the dots a write sends; a picture of another size
+  // lost its edges or gained black ones, and the user is told which.
+  const int w = loaded.width(), h = loaded.height();
+  if (w == kLogoWidth && h == kLogoHeight) return;
+  const QString& note = w >= kLogoWidth && h >= kLogoHeight   ? text::logo::LargerPicture
+                        : w <= kLogoWidth && h <= kLogoHeight ? text::logo::SmallerPicture
+                                                              : text::logo::OtherPicture;
+  exchange_.engine().view().setStatus(note.arg(w).arg(h));
 }
 
 void LogoPanel::chbLogoClick() {

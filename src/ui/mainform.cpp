@@ -39,6 +39,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -238,6 +239,16 @@ void TMainForm::buildPages() {
   connect(btPage2, &QPushButton::clicked, this, &TMainForm::btPage2Click);
   connect(btPage3, &QPushButton::clicked, this, &TMainForm::btPage3Click);
   connect(btPage4, &QPushButton::clicked, this, &TMainForm::btPage4Click);
+  // The front page's button stays pressed, whatever brought the page forward.
+  auto* pageButtons = new QButtonGroup(this);
+  pageButtons->setExclusive(true);
+  for (QPushButton* b : {btPage1, btPage2, btPage3, btPage4}) {
+    b->setCheckable(true);
+    pageButtons->addButton(b, pageButtons->buttons().size());
+  }
+  connect(Page, &QTabWidget::currentChanged, pageButtons, [pageButtons](int index) {
+    if (QAbstractButton* b = pageButtons->button(index)) b->setChecked(true);
+  });
   Page->setCurrentWidget(tabTaxGroups);
 }
 

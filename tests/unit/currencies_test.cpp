@@ -50,6 +50,10 @@ TEST(CurrencyRate, TypedTextToHundredths) {
       {"1.239", u'.', 123},         // cut toward zero
       {" 1.5", u'.', 150},
       {"1.5 ", u'.', std::nullopt},
+      {" 2", u'.', 200},
+      {"2 ", u'.', std::nullopt},   // refused like "1.5 ": the text must read to its end
+      {"2\t", u'.', std::nullopt},
+      {"1,5 ", u',', std::nullopt},
       {"1.5e1", u'.', 1500},
       {"+2", u'.', 200},
       {"", u'.', std::nullopt},

@@ -132,6 +132,11 @@ TEST(Decimal, ParseInteger) {
   EXPECT_EQ(parseInteger(u"-2147483648"), std::numeric_limits<std::int32_t>::min());
   for (const char16_t* bad : {u"", u"-", u"1x", u"1.0", u"2147483648", u"99999999999999999999", u"1 2"})
     EXPECT_FALSE(parseInteger(bad).has_value()) << QString::fromUtf16(bad).toStdString();
+  // The whole-number reader takes the same texts, except blanks after the digits.
+  EXPECT_EQ(parseWholeNumber(u" 7"), 7);
+  EXPECT_EQ(parseWholeNumber(u"-2147483648"), std::numeric_limits<std::int32_t>::min());
+  for (const char16_t* bad : {u"7 ", u" 7 ", u"7\t", u"", u" ", u"1x", u"1 2"})
+    EXPECT_FALSE(parseWholeNumber(bad).has_value()) << QString::fromUtf16(bad).toStdString();
 }
 
 }  // namespace

@@ -121,7 +121,9 @@ TEST_F(Currencies, AnyBadFieldRefusesTheWrite) {
     QString value;
   };
   const Case cases[] = {{0, false, "E"}, {2, false, ""}, {1, true, "-2"}, {2, true, "42949673"},
-                        {0, true, "42949672.96"}, {1, true, ""}, {0, true, "1,5"}};
+                        {0, true, "42949672.96"}, {1, true, ""}, {0, true, "1,5"},
+                        // Trailing blanks, with the separator or without.
+                        {1, true, "2 "}, {2, true, "1.5 "}};
   for (const Case& bad : cases) {
     CurrencyTexts typed = good;
     (bad.rate ? typed[size_t(bad.c)].rate : typed[size_t(bad.c)].name) = bad.value;

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace orvo;
@@ -179,6 +180,115 @@ TEST_F(Logo, WriteChainSendsThePictureAndReadsBackEqual) {
     EXPECT_EQ(chbLogo()->isChecked(), c.print);
   }
   EXPECT_TRUE(messenger.messages.isEmpty());
+}
+
+// A picture whose pixels are white, black, grey and near-white in turn,
+// over its whole size.
+QImage pattern(int w, int h) {
+  const QRgb colours[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(254, 255, 255),
+                          qRgb(255, 255, 255), qRgb(255, 255, 254)};
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, colours[(x * 7 + y * 13 + x / 9) % 6]);
+  return image;
+}
+
+// The dots a write sends for an opaque picture, by the sampling rule read
+// straight off its pixels: black unless pure white, black outside it.
+std::function<bool(int, int)> sampledBlack(const QImage& p) {
+  return [p](int x, int y) { return x >= p.width() || y >= p.height() || p.pixel(x, y) != qRgb(255, 255, 255); };
+}
+
+// The 0x55 frame of block b, byte by byte from the dots.
+QByteArray logoFrame(int b, const std::function<bool(int, int)>& black, bool print) {
+  QByteArray f = QByteArray::fromHex("5f55c2") + char(b);
+  for (int r = 0; r < 16; ++r)
+    for (int j = 0; j < 12; ++j) {
+      int byte = 0;
+      for (int k = 0; k < 8; ++k)
+        if (black(8 * j + k, 16 * b + r)) byte |= 0x80 >> k;
+      f += char(byte);
+    }
+  return f + char(print ? 0xCC : 0x33) + '\x0d';
+}
+
+struct SizeCase {
+  const char* name;
+  QSize size;
+};
+const SizeCase kSizes[] = {
+    {"larger", {130, 70}}, {"smaller", {50, 30}}, {"wider, lower", {130, 20}},
+    {"as large", {96, 48}}, {"one column more", {97, 48}}, {"one row less", {96, 47}},
+};
+
+// Whatever the box shows, a picture of any size writes the bytes its own
+// pixels give, so loading it into the box changes nothing that is sent.
+TEST_F(Logo, WrittenBytesFollowThePicturesPixels) {
+  ready();
+  for (const SizeCase& c : kSizes) {
+    SCOPED_TRACE(c.name);
+    const QImage p = pattern(c.size.width(), c.size.height());
+    chbLogo()->setChecked(true);
+    load(p);
+    sent();
+    click("btnLogoWrite");
+    ASSERT_TRUE(waitFor([&] { return status() == text::InServiceMode; }));
+    settle();
+    QByteArray expected;
+    for (int b = 0; b < 3; ++b) expected += logoFrame(b, sampledBlack(p), true);
+    EXPECT_EQ(sent(), expected);
+  }
+  EXPECT_TRUE(messenger.messages.isEmpty());
+}
+
+// The box holds and shows exactly the 96 by 48 dots a write sends; the
+// status line says what became of a picture of another size.
+TEST_F(Logo, BoxShowsTheDotsAWriteSends) {
+  ready();
+  const QString larger = text::logo::LargerPicture, smaller = text::logo::SmallerPicture,
+                other = text::logo::OtherPicture;
+  const QString notes[] = {larger.arg(130).arg(70), smaller.arg(50).arg(30), other.arg(130).arg(20),
+                           text::InServiceMode,     larger.arg(97).arg(48),  smaller.arg(96).arg(47)};
+  // Every dot of the box, as painted on the screen, against the rule.
+  auto expectShown = [&](const std::function<bool(int, int)>& black) {
+    const QImage shown = get("imgGraphLogo")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(96, 48));
+    ASSERT_EQ(picture().size(), QSize(96, 48));
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const QRgb want = black(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        ASSERT_EQ(shown.pixel(x, y), want) << x << "," << y;
+        ASSERT_EQ(picture().pixel(x, y), want) << x << "," << y;
+      }
+  };
+  for (size_t i = 0; i < std::size(kSizes); ++i) {
+    const SizeCase& c = kSizes[i];
+    SCOPED_TRACE(c.name);
+    get<QLabel>("Status")->setText(text::InServiceMode);
+    const QImage p = pattern(c.size.width(), c.size.height());
+    chbLogo()->setChecked(true);
+    load(p);
+    expectShown(sampledBlack(p));
+    EXPECT_EQ(status(), notes[i]);
+    EXPECT_TRUE(sent().isEmpty());  // loading sends nothing
+
+    // A read over it shows the register's dots, all of them.
+    click("btnLogoRead");
+    ASSERT_TRUE(waitFor([&] { return chainIdle(); }));
+    settle();
+    sent();
+    expectShown([&](int x, int y) { return reg.logo.bitmap.dot(x, y); });
+  }
+  EXPECT_TRUE(messenger.messages.isEmpty());
+
+  // For a person to look at: the start-up logo at twice its size.
+  if (const QByteArray dir = qgetenv("ORVO_SHOTS"); !dir.isEmpty()) {
+    click("btPage3");
+    chbLogo()->setChecked(true);
+    load(builtInLogo().scaled(192, 96));
+    settle();
+    form->grab().save(QString::fromLocal8Bit(dir) + "/ux-logo-larger.png");
+  }
 }
 
 TEST_F(Logo, OnlyBlackDotAtTheLastCornerGivesThisBlockTwo) {
@@ -412,21 +522,12 @@ TEST_F(Logo, LoadsEveryRasterPictureTheReaderKnows) {
     SCOPED_TRACE(format);
     load(white());
     load(p, format);
-    EXPECT_EQ(picture().size(), p.size());
+    EXPECT_EQ(picture().size(), QSize(96, 48));
     EXPECT_EQ(sampleLogo(picture()), sampleLogo(p));
   }
-  // A lossy picture is loaded at its size all the same.
+  // A lossy picture becomes the logo's dots all the same.
   load(white(120, 60), "JPG");
-  EXPECT_EQ(picture().size(), QSize(120, 60));
-
-  // Any picture is shown stretched over the 96 by 48 box.
-  QImage wide = white(192, 48);
-  for (int y = 0; y < 48; ++y)
-    for (int x = 96; x < 192; ++x) wide.setPixel(x, y, qRgb(0, 0, 0));
-  load(wide);
-  const QImage shown = get("imgGraphLogo")->grab().toImage();
-  ASSERT_EQ(shown.size(), QSize(96, 48));
-  EXPECT_EQ(sampleLogo(shown), bitmapOf([](int x, int) { return x >= 48; }));
+  EXPECT_EQ(picture().size(), QSize(96, 48));
 
   // Transparent parts are paper: white.
   QImage clear(96, 48, QImage::Format_ARGB32);
