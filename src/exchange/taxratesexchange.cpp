@@ -11,7 +11,10 @@ TaxRatesExchange::TaxRatesExchange(LinkEngine& engine, QObject* parent) : Exchan
 
 TaxRatesExchange::~TaxRatesExchange() { engine_.removeHandler(Code::ReadTaxRates); }
 
-void TaxRatesExchange::read() { startRead(Code::ReadTaxRates); }
+void TaxRatesExchange::read(ChangesLeft message) {
+  message_ = message;
+  startRead(Code::ReadTaxRates);
+}
 
 void TaxRatesExchange::onTaxRates(const QByteArray& payload) {
   engine_.beginResponse();
@@ -22,7 +25,8 @@ void TaxRatesExchange::onTaxRates(const QByteArray& payload) {
   engine_.state().fractionsSetting = lastRead_.fractions;
   emit fractionsRead(lastRead_.fractions);
   emit writeEnabled(rateWriteAllowed(lastRead_.counter));
-  engine_.messenger().show(text::TitleAttention, remainingChangesMessage(lastRead_.counter));
+  if (message_ == ChangesLeft::Shown)
+    engine_.messenger().show(text::TitleAttention, remainingChangesMessage(lastRead_.counter));
   engine_.endResponse();
   emit articleTransferOpened();
   finishDone();

@@ -14,9 +14,13 @@ class TaxRatesExchange : public Exchange {
   explicit TaxRatesExchange(LinkEngine& engine, QObject* parent = nullptr);
   ~TaxRatesExchange() override;
 
+  // Whether an answer shows how many changes the register has left.
+  enum class ChangesLeft { Shown, NotShown };
   // Done once the answer has been taken, after the remaining-changes
   // message; NotInServiceMode, NoAnswer, LineLost or Cancelled otherwise.
-  void read();
+  // A profile run reads without the message: a restore's question tells the
+  // count where it matters, and a run would otherwise stop on it each time.
+  void read(ChangesLeft message = ChangesLeft::Shown);
   // Done once the frame has gone out; Refused ("rates.<n>", n from 1, the
   // first refused rate) when a rate is negative or 100 % or more, after the
   // data error dialog, with nothing sent. The rates are read with the
@@ -40,6 +44,7 @@ class TaxRatesExchange : public Exchange {
   void onTaxRates(const QByteArray& payload);
 
   TaxRateInfo lastRead_;
+  ChangesLeft message_ = ChangesLeft::Shown;
 };
 
 }  // namespace orvo

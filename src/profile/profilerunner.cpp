@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QTimer>
 #include <memory>
+#include <type_traits>
 
 namespace orvo {
 
@@ -121,7 +122,13 @@ RegisterProfile ProfileRunner::emptyProfile() const {
 
 template <class Ex>
 void ProfileRunner::readThen(Ex& exchange, std::function<void()> store, Next next) {
-  await(exchange, [&exchange] { exchange.read(); }, [store = std::move(store), next](const Outcome& o) {
+  await(exchange, [&exchange] {
+    // A run's rate reads leave out the changes-left message (see TaxRatesExchange::read).
+    if constexpr (std::is_same_v<Ex, TaxRatesExchange>)
+      exchange.read(TaxRatesExchange::ChangesLeft::NotShown);
+    else
+      exchange.read();
+  }, [store = std::move(store), next](const Outcome& o) {
     if (o.ok()) store();
     next(o);
   });

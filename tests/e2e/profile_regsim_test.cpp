@@ -92,8 +92,8 @@ TEST_F(ProfileRegsim, BackUpOneRegisterRestoreIntoAnotherCompareEqual) {
                         ProfileArea::Cashiers, ProfileArea::Currencies, ProfileArea::Logo})
     EXPECT_TRUE(verified.contains(areaTitle(a))) << areaKey(a).toStdString() << "\n"
                                                  << restored.join('\n').toStdString();
-  // Only the tax-rate reads speak (the changes left); equal rates ask nothing.
-  for (const auto& m : messenger.messages) EXPECT_FALSE(m.question) << m.text.toStdString();
+  // Equal tax rates ask nothing, and a run's reads show no message.
+  for (const auto& m : messenger.messages) ADD_FAILURE() << m.text.toStdString();
 
   const QStringList after = run("btnProfileCompare");
   ASSERT_EQ(after.size(), 1) << after.join('\n').toStdString();

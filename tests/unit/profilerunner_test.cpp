@@ -185,6 +185,7 @@ TEST(ProfileRunner, BackUpChangeCompareRestoreCompare) {
   const ProfileRunResult restored = rig.restore(saved.profile, kAll);
   ASSERT_TRUE(restored.ok) << restored.reason.toStdString();
   ASSERT_EQ(rig.questions(), 1) << "the tax-rate question only";
+  EXPECT_EQ(rig.messenger.messages.size(), 1) << "the run's rate reads show no changes-left message";
   QString asked;
   for (const auto& m : rig.messenger.messages)
     if (m.question) asked = m.text;
