@@ -55,7 +55,8 @@ QString bareUnlessNeeded(const QString& cell, QChar sep) {
 
 ArticleFileBytes serialiseArticles(const ArticleTable& table, QChar sep) {
   ArticleFileBytes out;
-  const auto sepByte = toWin1251(QString(sep));
+  // A TAB separates as well as a printable character: no cell can hold one.
+  const auto sepByte = sep == u'\t' ? std::optional<QByteArray>("\t") : toWin1251(QString(sep));
   if (!sepByte) {  // the separator itself has no Windows-1251 byte
     out.badRow = 1;
     return out;

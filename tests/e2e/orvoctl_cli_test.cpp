@@ -127,6 +127,8 @@ TEST(Orvoctl, CommandsAgainstDemo) {
       {"malformed profile", {"--port", "DEMO", "restore", bad}, 2, {}, {"bad.json", "not valid JSON"}},
       {"missing file", {"--port", "DEMO", "compare", dir.filePath("none.json")}, 2, {}, {"none.json"}},
       {"a device that does not exist", {"--port", "/dev/orvo-none", "identity"}, 4, {}, {"/dev/orvo-none", "does not exist"}},
+      {"backup with passwords", {"--port", "DEMO", "backup", dir.filePath("pw.json"), "--passwords"}, 0, {},
+       {"pw.json. The file holds passwords: keep it from others."}},
   });
 }
 
@@ -266,6 +268,11 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   r = run({"--port", port, "compare", profile});
   EXPECT_EQ(r.exit, 0) << shown(r);
 
+  QString withoutStatNo = QString::fromUtf8(readFile(profile));
+  withoutStatNo.replace(QRegularExpression("\"statNo\": \"[^\"]*\""), "\"statNo\": \"\"");
+  const QString noStatNo = file("nostat.json");
+  writeFile(noStatNo, withoutStatNo.toUtf8());
+
   // An area named on the command line that is not written is a failure,
   // even where a whole restore passes it by.
   const struct {
@@ -280,6 +287,7 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
       {"tax rates as they are", {"write", "taxRates", profile, "--allow-tax-change"}, 0, "same as in the profile"},
       {"the clock to now", {"write", "clock", profile, "--set-clock-now"}, 0, "verified"},
       {"areas of a restore", {"restore", profile, "--areas", "logo,identity"}, 3, "never written"},
+      {"a value the write refuses", {"write", "merchant", noStatNo}, 3, "(merchant.statno)"},
   };
   for (const auto& c : named) {
     SCOPED_TRACE(c.what);
@@ -365,6 +373,22 @@ TEST_F(OrvoctlRegsim, ArticlesReadAndWrite) {
   r = run({"--port", port, "--separator", ";", "articles", "read", read});
   ASSERT_EQ(r.exit, 0) << shown(r);
   EXPECT_TRUE(readFile(read).contains("2999;\"ART 2999\";\"102999\";9;2999.5;\"\xC0\"\r\n"));
+
+  // A price finer than the register's unit: the write stops there and says
+  // which article and value.
+  QByteArray finer = articleFile(3000);
+  finer.replace("17,\"ART 17\",\"100017\",7,17.5,", "17,\"ART 17\",\"100017\",7,17.555,");
+  writeFile(mine, finer);
+  r = run({"--port", port, "articles", "write", mine});
+  EXPECT_EQ(r.exit, 3) << shown(r);
+  EXPECT_TRUE(r.err.contains("articles.17.price")) << shown(r);
+
+  // A tab-separated file, as stock systems export them, both ways.
+  r = run({"--port", port, "--separator", "tab", "articles", "read", read});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_TRUE(readFile(read).contains("2999\t\"ART 2999\"\t\"102999\"\t9\t2999.5\t\"\xC0\"\r\n"));
+  r = run({"--port", port, "--separator", "tab", "articles", "write", read});
+  EXPECT_EQ(r.exit, 0) << shown(r);
 }
 
 // A pseudo-terminal whose far end this test holds: what a command sends
@@ -411,6 +435,8 @@ TEST(OrvoctlLine, BadUsageAndBadFilesSendNothing) {
   writeFile(badArticles, "1,\"A\",\"1\",1,1.00,\"3x\"\r\n");
   const QString longLine = dir.filePath("long.csv");
   writeFile(longLine, QByteArray(5000, 'x') + "\r\n");
+  const QString goodProfile = dir.filePath("good.json");
+  ASSERT_EQ(run({"--port", "DEMO", "backup", goodProfile}).exit, 0);
   const struct {
     const char* what;
     QStringList args;
@@ -422,6 +448,10 @@ TEST(OrvoctlLine, BadUsageAndBadFilesSendNothing) {
       {"bad article file", {"articles", "write", badArticles}, "bad.csv"},
       {"no article file", {"articles", "write", longLine}, "not an article file"},
       {"bad separator", {"--separator", "\"", "articles", "write", badArticles}, "--separator"},
+      {"separator the file cannot hold", {"--separator", "✓", "articles", "read", dir.filePath("x.csv")}, "Windows-1251"},
+      {"a folder for an article file", {"articles", "write", dir.path()}, "not a regular file"},
+      {"no areas to compare", {"--areas", ",", "compare", goodProfile}, "--areas names no area"},
+      {"no areas to restore", {"--areas", "", "restore", goodProfile}, "--areas names no area"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -452,34 +482,114 @@ TEST(OrvoctlLine, BadUsageAndBadFilesSendNothing) {
   EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
 }
 
-// Ctrl-C in the middle of an article write: the chain is given up, the
-// program ends with 130 within a second, and the register takes the next
-// command as usual.
-TEST_F(OrvoctlRegsim, CtrlCInAnArticleWrite) {
+// Ctrl-C in the middle of an article chain: the chain is given up, the
+// program says it was interrupted (not the outcome's log name) and ends
+// with 130 within a second, a backup leaves no file, and the register
+// takes the next command as usual.
+TEST_F(OrvoctlRegsim, CtrlCInAnArticleChain) {
   RegsimProcess sim(regsim(), {"--delay", "3"});
   ASSERT_FALSE(sim.path().isEmpty());
   const QString articles = file("a.csv");
   writeFile(articles, articleFile(3000));
-  QProcess p;
-  p.setProcessEnvironment(environment());
-  p.start(orvoctl(), {"--port", sim.path(), "articles", "write", articles});
-  ASSERT_TRUE(p.waitForStarted(5000));
-  QThread::msleep(700);
-  ASSERT_EQ(p.state(), QProcess::Running) << "the write ended before the interrupt";
-  QElapsedTimer t;
-  t.start();
-  ::kill(pid_t(p.processId()), SIGINT);
-  ASSERT_TRUE(p.waitForFinished(5000));
-  EXPECT_LT(t.elapsed(), 1000);
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 130);
-  const QString err = QString::fromUtf8(p.readAllStandardError());
-  EXPECT_TRUE(err.contains("Interrupted")) << err.toStdString();
-  EXPECT_FALSE(err.contains("did not confirm leaving")) << err.toStdString();
+  const QString full = file("full.json");
+  ASSERT_EQ(run({"--port", "DEMO", "backup", full, "--articles"}).exit, 0);
+  const QString cut = file("cut.json");
+  const struct {
+    const char* what;
+    QStringList args;
+  } cases[] = {
+      {"an article write", {"articles", "write", articles}},
+      {"a backup with the articles", {"backup", cut, "--articles"}},
+      {"a restore with the articles", {"restore", full, "--yes"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(orvoctl(), QStringList{"--port", sim.path()} + c.args);
+    ASSERT_TRUE(p.waitForStarted(5000));
+    QThread::msleep(700);
+    ASSERT_EQ(p.state(), QProcess::Running) << "it ended before the interrupt";
+    QElapsedTimer t;
+    t.start();
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 130);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains("Interrupted")) << err.toStdString();
+    EXPECT_FALSE((out + err).contains("cancelled")) << out.toStdString() << err.toStdString();
+    EXPECT_FALSE(err.contains("did not confirm leaving")) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(cut));
 
-  const Ran next = run({"--port", sim.path(), "read", "merchant"});
-  EXPECT_EQ(next.exit, 0) << shown(next);
-  EXPECT_TRUE(next.out.contains("merchant.name")) << shown(next);
+    const Ran next = run({"--port", sim.path(), "read", "merchant"});
+    EXPECT_EQ(next.exit, 0) << shown(next);
+    EXPECT_TRUE(next.out.contains("merchant.name")) << shown(next);
+  }
+}
+
+// On a terminal: the question waits for an answer, and a Ctrl-C while it
+// waits ends the program at once with nothing written; the progress bar
+// is drawn, but not under --quiet.
+TEST_F(OrvoctlRegsim, OnATerminal) {
+  RegsimProcess sim(regsim(), {});
+  ASSERT_FALSE(sim.path().isEmpty());
+  const QString port = sim.path();
+  const QString profile = file("reg.json");
+  ASSERT_EQ(run({"--port", port, "backup", profile, "--areas", "merchant"}).exit, 0);
+  QByteArray other = readFile(profile);
+  const int at = other.indexOf("\"registerSerial\": \"");
+  ASSERT_GT(at, 0);
+  other[at + 19] = other[at + 19] == '9' ? '8' : '9';
+  other.replace("\"name\": \"", "\"name\": \"X");
+  const QString otherFile = file("other.json");
+  writeFile(otherFile, other);
+
+  {
+    Line tty;
+    ASSERT_FALSE(tty.path().isEmpty());
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardInputFile(tty.path());
+    p.setStandardErrorFile(tty.path());
+    p.start(orvoctl(), {"--port", port, "restore", otherFile});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    QByteArray shownOnTty;
+    QElapsedTimer t;
+    t.start();
+    while (!shownOnTty.contains("[y/N]") && t.elapsed() < 10000 && p.state() == QProcess::Running) {
+      QThread::msleep(10);
+      shownOnTty += tty.sent();
+    }
+    ASSERT_TRUE(shownOnTty.contains("another register")) << shownOnTty.toStdString();
+    ::kill(pid_t(p.processId()), SIGINT);
+    t.restart();
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(p.exitCode(), 130);
+    EXPECT_EQ(run({"--port", port, "compare", profile}).exit, 0) << "something was written";
+  }
+
+  const struct {
+    const char* what;
+    QStringList options;
+    bool bar;
+  } bars[] = {{"a bar", {}, true}, {"no bar under --quiet", {"--quiet"}, false}};
+  for (const auto& c : bars) {
+    SCOPED_TRACE(c.what);
+    Line tty;
+    ASSERT_FALSE(tty.path().isEmpty());
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardErrorFile(tty.path());
+    p.start(orvoctl(), QStringList{"--port", port, "articles", "read", file("bar.csv")} + c.options);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QByteArray drawn = tty.sent();
+    EXPECT_EQ(drawn.contains("3000/3000"), c.bar) << drawn.toStdString();
+  }
 }
 
 // The line cut in the middle of a backup: no answer is all the program can

@@ -134,7 +134,7 @@ TEST_F(ArticleFile, CellWithAControlCharacterIsRefused) {
 
 TEST_F(ArticleFile, RoundTripUnderBothSeparators) {
   const QString names[] = {"A;B", "A,B", "\"Q\"", "x\"\"y", "; \" ,", "КАФА љ", " ", "\"", ""};
-  for (QChar sep : {QChar(u';'), QChar(u',')}) {
+  for (QChar sep : {QChar(u';'), QChar(u','), QChar(u'\t')}) {
     ArticleTable t;
     t.fillStartup(sep == u';' ? u',' : u'.');
     for (int k = 0; k < 9; ++k) {
@@ -150,7 +150,7 @@ TEST_F(ArticleFile, RoundTripUnderBothSeparators) {
     ASSERT_EQ(p.rows.size(), 3000);
     for (int r = 1; r <= 3000; ++r)
       for (int c = 0; c < 6; ++c)
-        ASSERT_EQ(p.rows[r - 1][c], t.cell(c, r)) << "sep " << sep.toLatin1() << " row " << r << " col " << c;
+        ASSERT_EQ(p.rows[r - 1][c], t.cell(c, r)) << "sep " << int(sep.unicode()) << " row " << r << " col " << c;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/articlesexchange.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
+#include "params/win1251.h"
 #include "profile/profile.h"
 #include "profile/profilecompare.h"
 #include "profile/profilefile.h"
@@ -16,6 +17,7 @@
 #include "serial/qtserialport.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -145,6 +147,9 @@ class Runner {
   int end(int status) { return session_ ? session_->close(status) : status; }
   // A profile run that did not go through: its reason, its status.
   int failed(const ProfileRunResult& r);
+  bool stoppedByInterrupt(const ProfileRunResult& r) const {
+    return !r.ok && r.failure.kind == Outcome::Cancelled && session_->interrupted();
+  }
   // named: the areas were named on the command line, so each one not
   // written is a failure; otherwise those a restore never writes are not.
   int restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& areas, bool named);
@@ -188,6 +193,11 @@ int Runner::start() {
 }
 
 int Runner::failed(const ProfileRunResult& r) {
+  // A run given up by Ctrl-C says so, not the outcome's log name.
+  if (stoppedByInterrupt(r)) {
+    session_->report(r.failure);
+    return session_->statusOf(r.failure);
+  }
   if (!r.failure.ok() && r.failedArea) {
     session_->report(r.reason);
     return session_->statusOf(r.failure);
@@ -317,16 +327,22 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
   std::vector<std::pair<QString, QString>> lines;
   QStringList differences;
   auto add = [&](ProfileArea area, const QString& state, const QString& text, const QString& reason,
-                 const std::vector<ProfileDifference>& diffs) {
+                 const std::vector<ProfileDifference>& diffs, const QString& field = {}) {
     QJsonObject o{{QStringLiteral("area"), areaKey(area)}, {QStringLiteral("status"), state}};
     if (!reason.isEmpty()) o.insert(QStringLiteral("reason"), reason);
+    if (!field.isEmpty()) o.insert(QStringLiteral("field"), field);
     if (!diffs.empty()) o.insert(QStringLiteral("differences"), jsonDifferences(diffs));
     json.append(o);
-    lines.emplace_back(areaKey(area), text);
+    lines.emplace_back(areaKey(area), field.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, field));
     differences += textDifferences(diffs);
   };
+  const bool interrupted = stoppedByInterrupt(r);
   for (const AreaResult& a : r.areas) {
-    const QString reason = localised(a.reason);
+    // The area Ctrl-C stopped in, and those that took the run's reason.
+    const bool cut = interrupted && a.status == AreaResult::NotWritten &&
+                     (a.outcome.kind == Outcome::Cancelled || a.reason == r.reason);
+    const QString windowReason = cut ? Orvoctl::tr("Interrupted.") : a.reason;
+    const QString reason = localised(windowReason);
     switch (a.status) {
       case AreaResult::Verified:
         add(a.area, QStringLiteral("verified"), localised(text::profile::Verified), {}, {});
@@ -339,7 +355,10 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
         add(a.area, QStringLiteral("written"), localised(text::profile::WrittenUnchecked), {}, {});
         break;
       case AreaResult::NotWritten: {
-        add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(a.reason)), reason, {});
+        // The value the area's write refused, as the window marks it.
+        const QString field = a.outcome.kind == Outcome::Refused ? a.outcome.field : QString();
+        add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(windowReason)), reason, {},
+            field);
         // Nothing to do is no failure: rates already equal, an area the
         // file does not hold, the identity and the file's clock.
         const bool nothingToDo = a.reason == text::profile::RunTaxSame ||
@@ -356,7 +375,8 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
     if (named) status = qMax(status, int(ExitRefused));
   }
   if (!r.ok) status = r.failure.ok() ? int(ExitRefused) : session_->statusOf(r.failure);
-  if (!r.ok && !r.reason.isEmpty()) session_->report(r.reason);
+  if (interrupted) session_->report(r.failure);
+  else if (!r.ok && !r.reason.isEmpty()) session_->report(r.reason);
   if (out_.json) {
     out_.document(QJsonObject{{QStringLiteral("ok"), status == ExitDone}, {QStringLiteral("areas"), json}});
   } else {
@@ -367,8 +387,16 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
 }
 
 std::optional<QList<ProfileArea>> Runner::chosenAreas(const std::function<bool(ProfileArea)>& byDefault) {
-  if (p_.isSet(QStringLiteral("areas")))
-    return areasNamed(out_, p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts));
+  if (p_.isSet(QStringLiteral("areas"))) {
+    const QStringList names = p_.value(QStringLiteral("areas")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // An empty list (a script's unset variable) would compare nothing and
+    // call the register equal.
+    if (names.isEmpty()) {
+      usage(out_, Orvoctl::tr("--areas names no area; the areas are %1.").arg(areaNames()));
+      return std::nullopt;
+    }
+    return areasNamed(out_, names);
+  }
   QList<ProfileArea> areas;
   for (ProfileArea a : kProfileAreas)
     if (byDefault(a)) areas.append(a);
@@ -440,6 +468,12 @@ std::optional<QChar> Runner::separator() {
     usage(out_, Orvoctl::tr("--separator %1: one character other than a double quote or a line end.").arg(s));
     return std::nullopt;
   }
+  // Checked before anything is sent: a read would otherwise fetch all the
+  // articles and then find that the file cannot hold its separator.
+  if (s[0] != QLatin1Char('\t') && !toWin1251(s)) {
+    usage(out_, Orvoctl::tr("--separator %1: the article file (Windows-1251) has no such character.").arg(s));
+    return std::nullopt;
+  }
   return s[0];
 }
 
@@ -507,7 +541,11 @@ int Runner::articlesWrite() {
     return ExitUsage;
   }
   if (file.status == ArticleReadStatus::NotArticleFile) {
-    out_.error(QStringLiteral("%1: %2").arg(path, Orvoctl::tr("not an article file (a line longer than %1 bytes)").arg(kMaxArticleLineBytes)));
+    // Only a regular file is read: a folder, a device or a pipe is none.
+    const bool regular = QFileInfo(path).isFile();
+    out_.error(QStringLiteral("%1: %2").arg(
+        path, regular ? Orvoctl::tr("not an article file (a line longer than %1 bytes)").arg(kMaxArticleLineBytes)
+                      : localised(text::profile::NotRegularFile)));
     return ExitUsage;
   }
   const ParsedArticles parsed = parseArticles(file.bytes, *sep);

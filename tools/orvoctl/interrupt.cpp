@@ -43,6 +43,8 @@ InterruptWatcher::~InterruptWatcher() {
   }
 }
 
+int InterruptWatcher::fd() const { return gPipe[0]; }
+
 void InterruptWatcher::take() {
   char buf[16];
   while (::read(gPipe[0], buf, sizeof buf) > 0) {

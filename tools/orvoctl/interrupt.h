@@ -17,6 +17,9 @@ class InterruptWatcher : public QObject {
 
   // How many interrupts have come so far.
   int count() const { return count_; }
+  // Readable once an interrupt has come and until the event loop has
+  // taken it: for a wait outside the loop, such as a question's answer.
+  int fd() const;
 
  signals:
   void interrupted(int count);

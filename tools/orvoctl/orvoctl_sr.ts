@@ -12,6 +12,10 @@
         <translation>„%1“ није област; области су %2.</translation>
     </message>
     <message>
+        <source>--areas names no area; the areas are %1.</source>
+        <translation>--areas не наводи ниједну област; области су %1.</translation>
+    </message>
+    <message>
         <source>in the file: %1, in the register: %2</source>
         <translation>у фајлу: %1, у каси: %2</translation>
     </message>
@@ -38,6 +42,10 @@
     <message>
         <source>--separator %1: one character other than a double quote or a line end.</source>
         <translation>--separator %1: један знак, али не наводник ни крај реда.</translation>
+    </message>
+    <message>
+        <source>--separator %1: the article file (Windows-1251) has no such character.</source>
+        <translation>--separator %1: фајл артикала (Windows-1251) нема тај знак.</translation>
     </message>
     <message>
         <source>Read up to article %1; nothing saved (--keep-partial saves what was read).</source>
@@ -194,6 +202,10 @@ Ctrl-C одустаје од захтева у току, излази из се�
     <message>
         <source>Interrupted.</source>
         <translation>Прекинуто.</translation>
+    </message>
+    <message>
+        <source>The value at fault: %1</source>
+        <translation>Погрешна вредност: %1</translation>
     </message>
     <message>
         <source>The line to the register was lost.</source>

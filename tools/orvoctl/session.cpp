@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 namespace orvo::ctl {
 
@@ -40,7 +41,11 @@ constexpr int kDiscardMs = 150;
 }  // namespace
 
 Session::Session(const Output& out, SessionOptions options, QObject* parent)
-    : QObject(parent), out_(out), options_(std::move(options)) {
+    : QObject(parent),
+      out_(out),
+      options_(std::move(options)),
+      // --quiet leaves only the errors on standard error, no bar either.
+      progress_(stderr, !out.quiet && ::isatty(STDERR_FILENO) == 1) {
   state_.modelId = options_.model;
   engine_ = std::make_unique<LinkEngine>(static_cast<LinkView&>(*this), static_cast<Messenger&>(*this), state_);
   serviceMode_ = std::make_unique<ServiceModeExchange>(*engine_);
@@ -95,7 +100,8 @@ int Session::open() {
 int Session::enter() {
   Outcome o = run(*serviceMode_, [this] { serviceMode_->enter(); });
   if (!o.ok()) {
-    report(o);
+    // Its refusals name the register's state, no value.
+    report(o, false);
     return statusOf(o);
   }
   o = run(*identity_, [this] { identity_->read(); });
@@ -181,7 +187,7 @@ int Session::statusOf(const Outcome& o) const {
   return ExitNoAnswer;
 }
 
-void Session::report(const Outcome& o) {
+void Session::report(const Outcome& o, bool nameField) {
   if (o.ok()) return;
   if (o.kind == Outcome::Cancelled && interrupted()) return report(Orvoctl::tr("Interrupted."));
   QString text = o.reason;
@@ -194,10 +200,14 @@ void Session::report(const Outcome& o) {
       default: text = Orvoctl::tr("The operation was given up."); break;
     }
   }
-  // Said already, as the window's dialog would have shown it.
-  if (localised(text) == lastShown_) return;
-  if (o.kind == Outcome::Refused && !o.field.isEmpty())
-    text = QStringLiteral("%1 (%2)").arg(localised(text), o.field);
+  const bool named = nameField && o.kind == Outcome::Refused && !o.field.isEmpty();
+  // Said already, as the window's dialog would have shown it; where the
+  // window marks the value at fault, the value is named.
+  if (localised(text) == lastShown_) {
+    if (named) out_.error(Orvoctl::tr("The value at fault: %1").arg(o.field));
+    return;
+  }
+  if (named) text = QStringLiteral("%1 (%2)").arg(localised(text), o.field);
   report(text);
 }
 
@@ -227,7 +237,7 @@ bool Session::ask(const QString&, const QString& text) {
     out_.error(Orvoctl::tr("There is no terminal to answer on: not written. Give --yes to write without asking."));
     return false;
   }
-  return question_.ask(question);
+  return question_.ask(question, interrupts_.fd());
 }
 
 void Session::onInterrupt(int count) {

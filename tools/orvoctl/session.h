@@ -67,8 +67,9 @@ class Session : public QObject, private LinkView, private Messenger {
 
   // The exit status an outcome stands for.
   int statusOf(const Outcome& outcome) const;
-  // Says why an operation did not end well, once.
-  void report(const Outcome& outcome);
+  // Says why an operation did not end well, once; a refused value is
+  // named (nameField) as the area's plain values name it.
+  void report(const Outcome& outcome, bool nameField = true);
   void report(const QString& windowText);
 
   bool interrupted() const { return interrupts_.count() > 0; }

@@ -1,5 +1,7 @@
 #include "terminal.h"
 
+#include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 namespace orvo::ctl {
@@ -37,10 +39,26 @@ void ProgressBar::finish() {
 Question::Question()
     : in_(stdin), out_(stderr), terminal_(::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1) {}
 
-bool Question::ask(const QString& text) {
+bool Question::ask(const QString& text, int interruptFd) {
   if (!terminal_) return false;
   std::fprintf(out_, "%s %s ", qPrintable(text), qPrintable(tr("[y/N]")));
   std::fflush(out_);
+  // The signal handler only wakes the event loop, and the loop does not
+  // run while the answer is awaited: wait for either here.
+  if (interruptFd >= 0) {
+    pollfd fds[2] = {{::fileno(in_), POLLIN, 0}, {interruptFd, POLLIN, 0}};
+    for (;;) {
+      const int n = ::poll(fds, 2, -1);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (fds[1].revents != 0) {
+        std::fputc('\n', out_);
+        std::fflush(out_);
+        return false;
+      }
+      if (fds[0].revents != 0) break;
+    }
+  }
   char line[64];
   if (!std::fgets(line, sizeof line, in_)) return false;
   const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();

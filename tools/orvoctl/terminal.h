@@ -41,8 +41,9 @@ class Question {
   Question(std::FILE* in, std::FILE* out, bool terminal) : in_(in), out_(out), terminal_(terminal) {}
 
   bool canAsk() const { return terminal_; }
-  // True only for an answer that starts with y or д (Serbian "да").
-  bool ask(const QString& text);
+  // True only for an answer that starts with y or д (Serbian "да"). A
+  // byte to read on interruptFd (a Ctrl-C) ends the wait with no.
+  bool ask(const QString& text, int interruptFd = -1);
 
  private:
   std::FILE* in_;

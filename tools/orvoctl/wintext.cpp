@@ -121,6 +121,7 @@ struct Compiled {
   QRegularExpression pattern;
   QList<int> order;  // the %N of each captured part, in the text's order
   QString english;
+  qsizetype literal = 0;  // characters of the template outside its %N
 };
 
 const std::vector<Compiled>& compiled() {
@@ -139,6 +140,7 @@ const std::vector<Compiled>& compiled() {
         at = hit.capturedEnd();
       }
       re += QRegularExpression::escape(p.window.mid(at)) + QStringLiteral("$");
+      c.literal = p.window.size() - 2 * c.order.size();
       c.pattern = QRegularExpression(re, QRegularExpression::DotMatchesEverythingOption);
       c.english = QString::fromUtf8(p.english);
       out.push_back(std::move(c));
@@ -155,20 +157,28 @@ bool serbian() { return gSerbian; }
 
 QString localised(const QString& windowText) {
   if (gSerbian || windowText.isEmpty()) return windowText;
+  // A part may itself hold a whole sentence ("Профил jе снимљен у фаjл %1."
+  // matches the text with passwords, too): the template that spells out
+  // the most of the text is the one it was made from.
+  const Compiled* best = nullptr;
+  QRegularExpressionMatch bestMatch;
   for (const Compiled& c : compiled()) {
-    const QRegularExpressionMatch m = c.pattern.match(windowText);
+    if (best && c.literal <= best->literal) continue;
+    QRegularExpressionMatch m = c.pattern.match(windowText);
     if (!m.hasMatch()) continue;
-    QString out = c.english;
-    // Put the parts in from the highest number down, so "%1" never eats
-    // the start of a "%10".
-    for (int k = int(c.order.size()); k >= 1; --k) {
-      const int slot = c.order.indexOf(k);
-      if (slot < 0) continue;
-      out.replace(QStringLiteral("%%1").arg(k), localised(m.captured(slot + 1)));
-    }
-    return out;
+    best = &c;
+    bestMatch = std::move(m);
   }
-  return windowText;
+  if (!best) return windowText;
+  QString out = best->english;
+  // Put the parts in from the highest number down, so "%1" never eats
+  // the start of a "%10".
+  for (int k = int(best->order.size()); k >= 1; --k) {
+    const int slot = best->order.indexOf(k);
+    if (slot < 0) continue;
+    out.replace(QStringLiteral("%%1").arg(k), localised(bestMatch.captured(slot + 1)));
+  }
+  return out;
 }
 
 }  // namespace orvo::ctl
