@@ -367,6 +367,37 @@ TEST(ProfileRunner, LineCutMidRun) {
   }
 }
 
+// A run given up inside the article chain, by the cancel button or by the
+// port closed under it, names the area and why in the window's words.
+TEST(ProfileRunner, GivenUpRunSaysWhyInTheWindowsWords) {
+  const struct {
+    const char* what;
+    std::function<void(RunnerRig&)> giveUp;
+  } cases[] = {
+      {"cancel button", [](RunnerRig& r) { r.engine.btnOtkazClick(); }},
+      {"port closed by the user", [](RunnerRig& r) {
+         r.tool.close();
+         r.engine.portClosed();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunnerRig rig;
+    rig.open();
+    // Given up from the event loop once article 100 has come, as a press would be.
+    QObject guard;
+    QObject::connect(&rig.articles, &ArticlesExchange::articleRead, &guard, [&](int number, const ArticleRow&) {
+      if (number == 100) QTimer::singleShot(0, &guard, [&] { c.giveUp(rig); });
+    });
+    const ProfileRunResult r = rig.backup({ProfileArea::Articles}, false);
+    EXPECT_FALSE(r.ok);
+    ASSERT_TRUE(r.failedArea);
+    EXPECT_EQ(*r.failedArea, ProfileArea::Articles);
+    EXPECT_EQ(r.failure.kind, Outcome::Cancelled);
+    EXPECT_EQ(r.reason, text::profile::RunAreaFailed.arg(areaTitle(ProfileArea::Articles), text::profile::RunCancelled));
+  }
+}
+
 // A file without passwords restores the cashiers' names and keeps the
 // register's passwords.
 TEST(ProfileRunner, CashiersWithoutPasswordsKeepTheRegisters) {

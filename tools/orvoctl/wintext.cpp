@@ -95,6 +95,8 @@ const std::vector<Pair>& pairs() {
       {p::RunClockNotFromFile, "The time in the profile is not written."},
       {p::RunStopped, "The write stopped before this area."},
       {p::RunAreaFailed, "Area \"%1\": %2"},
+      {p::RunCancelled, "The operation was given up."},
+      {p::RunLineLost, "The line to the register was lost."},
       {p::RunOtherRegister,
        "The profile was read from another register (%1, serial number %2), and the register connected is %3, "
        "serial number %4. Write the profile into this register anyway?"},
