@@ -96,8 +96,8 @@ Options:
       --set-clock-now      restore, write: set the register&apos;s clock to this computer&apos;s time
   -y, --yes                restore, write: no question for a tax-rate change or for a
                            profile of another register
-      --separator CHAR     articles: the field separator of the article file (default:
-                           &quot;;&quot; where the decimal separator is &quot;,&quot;, otherwise &quot;,&quot;)
+      --separator CHAR     articles: the field separator of the article file, or &quot;tab&quot;
+                           (default: &quot;;&quot; where the decimal separator is &quot;,&quot;, otherwise &quot;,&quot;)
       --keep-partial       articles read: save the articles read when the read stops early
   -h, --help               show this help
   -V, --version            show the version
@@ -149,8 +149,8 @@ Example:
       --set-clock-now      restore, write: сат касе на време рачунара
   -y, --yes                restore, write: без питања за промену пореских стопа или за
                            профил друге касе
-      --separator CHAR     articles: раздвајач поља у фајлу артикала (подразумевано
-                           &quot;;&quot; где је децимални знак &quot;,&quot;, иначе &quot;,&quot;)
+      --separator CHAR     articles: раздвајач поља у фајлу артикала, или &quot;tab&quot;
+                           (подразумевано &quot;;&quot; где је децимални знак &quot;,&quot;, иначе &quot;,&quot;)
       --keep-partial       articles read: снимање прочитаних артикала и кад читање стане
   -h, --help               ово упутство
   -V, --version            верзија програма
