@@ -213,6 +213,8 @@ inline const QString RunNeverWritten = QStringLiteral("Подаци о каси 
 inline const QString RunClockNotFromFile = QStringLiteral("Време из профила се не уписује.");
 inline const QString RunStopped = QStringLiteral("Упис је прекинут пре ове области.");
 inline const QString RunAreaFailed = QStringLiteral("Област „%1“: %2");
+inline const QString RunLineLost = QStringLiteral("Веза са касом је прекинута.");
+inline const QString RunCancelled = QStringLiteral("Операција је прекинута.");
 
 // The profile page of the window.
 inline const QString PageButton = QStringLiteral("Профил касе");

@@ -33,8 +33,11 @@ QString outcomeText(const Outcome& o) {
     case Outcome::NotInServiceMode: return text::NotInServiceMode;
     case Outcome::NoAnswer: return text::NoResponse;
     case Outcome::Refused: return text::DataError;
-    default: return QString::fromLatin1(outcomeName(o.kind));
+    case Outcome::LineLost: return t::RunLineLost;
+    case Outcome::Cancelled: return t::RunCancelled;
+    case Outcome::Done: break;
   }
+  return QString();
 }
 
 // The chosen areas in file order, each once.
