@@ -225,6 +225,8 @@ inline const QString PageClockNow = QStringLiteral("Сат касе на вре�
 inline const QString PageBackup = QStringLiteral("Снимање профила у фаjл");
 inline const QString PageCompare = QStringLiteral("Поређење са профилом");
 inline const QString PageRestore = QStringLiteral("Унос профила у касу");
+// The file type the profile's file dialogs offer.
+inline const QString FileType = QStringLiteral("Профил касе (*.json)");
 inline const QString ColumnArea = QStringLiteral("Област");
 inline const QString ColumnField = QStringLiteral("Поље");
 inline const QString ColumnInFile = QStringLiteral("У фаjлу");

@@ -33,10 +33,11 @@ QString outcomeText(const Outcome& o) {
     case Outcome::NotInServiceMode: return text::NotInServiceMode;
     case Outcome::NoAnswer: return text::NoResponse;
     case Outcome::Refused: return text::DataError;
-    case Outcome::Cancelled: return t::RunCancelled;  // the cancel button, the port closed
     case Outcome::LineLost: return t::RunLineLost;
-    default: return QString::fromLatin1(outcomeName(o.kind));
+    case Outcome::Cancelled: return t::RunCancelled;
+    case Outcome::Done: break;
   }
+  return QString();
 }
 
 // The chosen areas in file order, each once.

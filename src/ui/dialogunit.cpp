@@ -4,10 +4,39 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <QPushButton>
 #include <memory>
 
 namespace orvo {
+
+namespace {
+constexpr int kWidth = 386, kHeight = 137;
+constexpr int kTextTop = 29, kTextWidth = 361, kTextHeight = 46;
+constexpr int kButtonTop = 78;
+
+// The height the memo's text takes when wrapped at the memo's width, line
+// by line as the memo lays it out.
+int wrappedHeight(const QPlainTextEdit& memo) {
+  QTextOption option = memo.document()->defaultTextOption();
+  option.setWrapMode(memo.wordWrapMode());
+  qreal height = 0;
+  for (const QString& paragraph : memo.toPlainText().split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, memo.font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      // The memo keeps room for its cursor at a line's end.
+      line.setLineWidth(kTextWidth - memo.cursorWidth() - 1);
+      height += line.height();
+    }
+    layout.endLayout();
+  }
+  return int(std::ceil(height));
+}
+}  // namespace
 
 TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("TDialog");
@@ -16,7 +45,7 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral(" "));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                  Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-  setFixedSize(386, 137);
+  setFixedSize(kWidth, kHeight);
   setModal(true);
   QFont base(QStringLiteral("Arial"));
   base.setPointSize(8);
@@ -38,7 +67,7 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   tekst = new QPlainTextEdit(this);
   tekst->setObjectName("tekst");
   // Tall enough for three lines, so the longest message shows whole.
-  tekst->setGeometry(8, 29, 361, 46);
+  tekst->setGeometry(8, kTextTop, kTextWidth, kTextHeight);
   tekst->document()->setDocumentMargin(0);
   tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,8 +101,15 @@ void TDialog::FormCreate() {
 
 void TDialog::FormShow() {
   Answer = 0;
+  // A text longer than three lines (the profile page's questions) makes the
+  // dialog taller by what it needs, so that it shows whole with the buttons
+  // below it; every other text keeps the dialog at its given size.
+  const int extra = std::max(0, wrappedHeight(*tekst) - kTextHeight);
+  setFixedSize(kWidth, kHeight + extra);
+  tekst->setGeometry(8, kTextTop, kTextWidth, kTextHeight + extra);
   Button2->setVisible(AskMode);
-  Button1->move(AskMode ? 103 : 152, 78);
+  Button1->move(AskMode ? 103 : 152, kButtonTop + extra);
+  Button2->move(198, kButtonTop + extra);
 }
 
 void TDialog::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #include "ui/filechooser.h"
 
+#include "link/texttable.h"
+
 #include <QFileDialog>
 
 namespace orvo {
@@ -21,7 +23,7 @@ QString DialogFileChooser::pdfFileName(const QString& proposed) {
 }
 
 QString DialogFileChooser::profileFileName(const QString& proposed, bool forSaving) {
-  QString filter = QStringLiteral("Profile (*.json)");
+  QString filter = text::profile::FileType;
   return forSaving ? QFileDialog::getSaveFileName(parent_, QString(), proposed, filter, &filter)
                    : QFileDialog::getOpenFileName(parent_, QString(), proposed, filter, &filter);
 }

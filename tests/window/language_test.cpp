@@ -3,6 +3,7 @@
 // with the window's own texts left as they are.
 #include "windowfixture.h"
 
+#include "link/texttable.h"
 #include "serial/qtserialport.h"
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
@@ -173,6 +174,18 @@ TEST_F(QtTranslation, FileChooserSpeaksSerbianAndKeepsTheToolsTypeList) {
         shoot(dialog, "l10n-filechooser.png");
       },
       [&] { chooser.saveFileName(dir.filePath("ART_.CSV")); });
+
+  // The profile page's dialogs offer its file type in the window's words.
+  for (const bool forSaving : {true, false}) {
+    SCOPED_TRACE(forSaving ? "profile saved" : "profile opened");
+    withModal(
+        [&](QWidget* w) {
+          auto* dialog = qobject_cast<QFileDialog*>(w);
+          ASSERT_NE(dialog, nullptr);
+          EXPECT_EQ(dialog->findChild<QComboBox*>("fileTypeCombo")->currentText(), orvo::text::profile::FileType);
+        },
+        [&] { chooser.profileFileName(dir.filePath("PROFIL_1.json"), forSaving); });
+  }
 
   // Picking a file that exists asks in Serbian before replacing it.
   QString question;

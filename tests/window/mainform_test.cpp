@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
@@ -505,6 +507,60 @@ TEST_F(Window, MessageDialogButtons) {
   EXPECT_FALSE(dialog.Button2->isVisible());
   EXPECT_EQ(dialog.Button1->text(), text::Ok);
   EXPECT_EQ(dialog.Button2->text(), text::Cancel);
+}
+
+// A text longer than the dialog's three lines shows whole: the dialog grows
+// by what the text needs and the buttons stay below it. The given messages
+// keep the given size.
+TEST_F(Window, MessageDialogShowsALongTextWhole) {
+  namespace p = text::profile;
+  struct Case {
+    const char* name;
+    QString text;
+    bool ask;
+    bool givenSize;
+  };
+  const Case cases[] = {
+      {"fiscalization question", text::FiscalizeQuestion, true, true},
+      {"no answer", text::NoResponse, false, true},
+      {"profile's tax-rate question", p::RunTaxQuestion.arg(remainingChangesMessage(27), p::RunWithFractions), true,
+       false},
+      {"profile of another register",
+       p::RunOtherRegister.arg(QStringLiteral("Tarvel"), QStringLiteral("TR999999"), QStringLiteral("Ordin"),
+                               QStringLiteral("OR123456")),
+       true, false},
+      {"short message after a long one", text::DataErrorCancelled, false, true},
+  };
+  TDialog dialog;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog.tekst->setPlainText(c.text);
+    dialog.AskMode = c.ask;
+    dialog.show();
+    settle();
+    QPlainTextEdit* memo = dialog.tekst;
+    if (c.givenSize) {
+      EXPECT_EQ(dialog.size(), QSize(386, 137));
+      EXPECT_EQ(memo->geometry(), QRect(8, 29, 361, 46));
+      EXPECT_EQ(dialog.Button1->y(), 78);
+    } else {
+      EXPECT_GT(dialog.height(), 137);
+      EXPECT_EQ(dialog.width(), 386);
+    }
+    // The first and the last line are inside the memo's view.
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
+    // The buttons lie below the text, inside the dialog.
+    for (QPushButton* b : {dialog.Button1, dialog.Button2}) {
+      if (!b->isVisible()) continue;
+      EXPECT_GE(b->y(), memo->geometry().bottom());
+      EXPECT_TRUE(dialog.rect().contains(b->geometry()));
+    }
+    dialog.hide();
+  }
+  dialog.AskMode = false;
 }
 
 TEST_F(Window, RendersEveryPage) {

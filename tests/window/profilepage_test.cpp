@@ -212,20 +212,53 @@ TEST_F(ProfilePage, TaxRateQuestionAnsweredNo) {
   EXPECT_TRUE(merchantVerified);
 }
 
-// A line cut in the middle of a backup writes no file and names the area.
-TEST_F(ProfilePage, LineCutDuringBackupWritesNoFile) {
+// A backup that stops on the way writes no file and says which area stopped
+// it and why, in the window's words: the cancel button or the port's own
+// button pressed during the articles, or the line cut (with the port's
+// message, last: the line stays dead).
+TEST_F(ProfilePage, BackupStoppedOnTheWayWritesNoFile) {
+  enum Stop { CancelButton, LineCut, PortButton };
+  struct Case {
+    const char* name;
+    Stop stop;
+    QString why;  // empty: the port's own message
+  };
+  const Case cases[] = {
+      {"cancel pressed in the articles", CancelButton, t::RunCancelled},
+      {"port closed in the articles", PortButton, t::RunCancelled},
+      {"line cut", LineCut, QString()},
+  };
   ready();
-  SimLinkOptions cut;
-  cut.closeAfterFrames = 3;
-  link.resetCounters();
-  link.setOptions(cut);
-  run("btnProfileBackup");
-  EXPECT_FALSE(QFileInfo::exists(files.profilePath));
-  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-  ASSERT_EQ(table()->rowCount(), 1);
-  const Row r = rows()[0];
-  EXPECT_FALSE(r.area.isEmpty()) << "the area that failed";
-  EXPECT_TRUE(r.field.startsWith(t::NotSaved.arg(QString()))) << r.field.toStdString();
+  get<QCheckBox>("cbProfileArticles")->setChecked(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!form->registerState().serviceModeActive) ready();
+    link.resetCounters();
+    SimLinkOptions options;
+    if (c.stop == LineCut) options.closeAfterFrames = 3;
+    link.setOptions(options);
+    bool pressed = false;
+    QObject::connect(&link, &SimLink::frameReceived, form.get(), [&](quint8 code, const QByteArray&) {
+      if (c.stop != LineCut && code == 0x80 && link.framesReceived() > 100 && !pressed) {
+        pressed = true;
+        click(c.stop == CancelButton ? "btnOtkaz" : "btnCOM");
+      }
+    });
+    run("btnProfileBackup");
+    QObject::disconnect(&link, &SimLink::frameReceived, form.get(), nullptr);
+    EXPECT_EQ(pressed, c.stop != LineCut);
+    EXPECT_FALSE(QFileInfo::exists(files.profilePath));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_EQ(table()->rowCount(), 1);
+    const Row r = rows()[0];
+    EXPECT_FALSE(r.area.isEmpty()) << "the area that failed";
+    if (c.why.isEmpty()) {
+      EXPECT_TRUE(r.field.startsWith(t::NotSaved.arg(QString()))) << r.field.toStdString();
+    } else {
+      EXPECT_EQ(r.area, areaTitle(ProfileArea::Articles));
+      EXPECT_EQ(r.field, t::NotSaved.arg(t::RunAreaFailed.arg(r.area, c.why))) << r.field.toStdString();
+    }
+  }
 }
 
 // A file of another register lists its identity apart from the
