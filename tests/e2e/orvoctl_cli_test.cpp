@@ -197,6 +197,19 @@ class OrvoctlRegsim : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QString file(const char* name) { return dir.filePath(name); }
+
+  // The profile at `profile` as if read from another register (its serial
+  // number's first digit changed), with `from` replaced by `to`, in other.json.
+  QString otherRegisters(const QString& profile, const QByteArray& from, const QByteArray& to) {
+    QByteArray other = readFile(profile);
+    const int at = other.indexOf("\"registerSerial\": \"");
+    if (at < 0) return {};
+    other[at + 19] = other[at + 19] == '9' ? '8' : '9';
+    other.replace(from, to);
+    const QString path = file("other.json");
+    writeFile(path, other);
+    return path;
+  }
 };
 
 TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
@@ -305,13 +318,8 @@ TEST_F(OrvoctlRegsim, QuestionsWithoutATerminalAreNo) {
   const QString port = sim.path();
   const QString profile = file("reg.json");
   ASSERT_EQ(run({"--port", port, "backup", profile, "--areas", "merchant,taxRates"}).exit, 0);
-  QByteArray other = readFile(profile);
-  const int at = other.indexOf("\"registerSerial\": \"");
-  ASSERT_GT(at, 0);
-  other[at + 19] = other[at + 19] == '9' ? '8' : '9';
-  other.replace("\"А\": \"20\"", "\"А\": \"21\"");
-  const QString otherFile = file("other.json");
-  writeFile(otherFile, other);
+  const QString otherFile = otherRegisters(profile, "\"А\": \"20\"", "\"А\": \"21\"");
+  ASSERT_FALSE(otherFile.isEmpty());
 
   Ran r = run({"--port", port, "restore", otherFile, "--allow-tax-change"});
   EXPECT_EQ(r.exit, 3) << shown(r);
@@ -539,13 +547,8 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
   const QString port = sim.path();
   const QString profile = file("reg.json");
   ASSERT_EQ(run({"--port", port, "backup", profile, "--areas", "merchant"}).exit, 0);
-  QByteArray other = readFile(profile);
-  const int at = other.indexOf("\"registerSerial\": \"");
-  ASSERT_GT(at, 0);
-  other[at + 19] = other[at + 19] == '9' ? '8' : '9';
-  other.replace("\"name\": \"", "\"name\": \"X");
-  const QString otherFile = file("other.json");
-  writeFile(otherFile, other);
+  const QString otherFile = otherRegisters(profile, "\"name\": \"", "\"name\": \"X");
+  ASSERT_FALSE(otherFile.isEmpty());
 
   {
     Line tty;
