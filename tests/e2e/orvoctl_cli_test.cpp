@@ -596,15 +596,32 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
 }
 
 // The line cut in the middle of a backup: no answer is all the program can
-// say, and no file is left.
-TEST_F(OrvoctlRegsim, LineCutInABackup) {
-  RegsimProcess sim(regsim(), {"--close-after", "6"});
+// say, and no file is left. In the middle of a restore (on the 28th frame,
+// inside the cashiers' write): the result names what was written, what was
+// cut and what was never reached.
+TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
+  {
+    RegsimProcess sim(regsim(), {"--close-after", "6"});
+    ASSERT_FALSE(sim.path().isEmpty());
+    const QString profile = file("cut.json");
+    const Ran r = run({"--port", sim.path(), "backup", profile});
+    EXPECT_EQ(r.exit, 4) << shown(r);
+    EXPECT_FALSE(QFile::exists(profile));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+  }
+  const QString profile = file("demo.json");
+  ASSERT_EQ(run({"--port", "DEMO", "backup", profile}).exit, 0);
+  RegsimProcess sim(regsim(), {"--close-after", "28"});
   ASSERT_FALSE(sim.path().isEmpty());
-  const QString profile = file("cut.json");
-  const Ran r = run({"--port", sim.path(), "backup", profile});
+  const Ran r = run({"--json", "--port", sim.path(), "restore", profile, "--yes"});
   EXPECT_EQ(r.exit, 4) << shown(r);
-  EXPECT_FALSE(QFile::exists(profile));
-  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+  QStringList got;
+  for (const QJsonValue& a : json(r).object()["areas"].toArray())
+    got << a["area"].toString() + " " + a["status"].toString();
+  EXPECT_EQ(got.join(", ").toStdString(),
+            "merchant written, messages written, departments written, cashiers not-written, "
+            "currencies not-written, logo not-written, taxRates not-written");
+  EXPECT_TRUE(r.out.contains("The write stopped before this area.")) << shown(r);
 }
 
 }  // namespace
