@@ -4,10 +4,11 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
-#include <QPushButton>
 #include <memory>
 
 namespace orvo {
