@@ -2,7 +2,7 @@
 # Fuzzes for a long time: tools/fuzz.sh SECONDS [TARGET...]
 #
 # Builds the fuzz targets of the sanitizer stage in ./build-asan when needed
-# (configured as tools/sanitize.sh configures it), then runs each target
+# (configured by tools/configure-asan.sh, as for tools/sanitize.sh), then runs each target
 # (all of them when none is named: receive, decoders, ...) for SECONDS with
 # a corpus folder of its own, seeded from tests/fuzz/corpus/<name>, and
 # reports the inputs run and every failure found.
@@ -46,15 +46,7 @@ workers="${ORVO_FUZZ_WORKERS:-2}"
 parallel="${ORVO_FUZZ_PARALLEL:-3}"
 jobs="${ORVO_JOBS:-$(nproc)}"
 
-if [[ ! -f build-asan/CMakeCache.txt ]]; then
-  flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
-  cmake -S . -B build-asan \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DORVO_BENCH=OFF >/dev/null
-fi
+[[ -f build-asan/CMakeCache.txt ]] || bash tools/configure-asan.sh
 cmake --build build-asan -j"$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
 
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"

@@ -8,17 +8,7 @@ cd "$(dirname "$0")/.."
 root="$PWD"
 jobs="${ORVO_JOBS:-$(nproc)}"
 
-flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# Coverage for the fuzz targets in every library they drive; the plain
-# tests only carry the counters.
-flags="$flags -fsanitize=fuzzer-no-link"
-
-cmake -S . -B build-asan \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DORVO_BENCH=OFF >/dev/null
+bash tools/configure-asan.sh
 cmake --build build-asan -j"$jobs"
 
 # Leaks are looked for at every exit; the suppressions cover only what the

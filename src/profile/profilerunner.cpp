@@ -40,6 +40,13 @@ QString outcomeText(const Outcome& o) {
   return QString();
 }
 
+// A run that stopped on `failed`: which area, how, and why in the window's words.
+void stoppedAt(ProfileRunResult& r, const Outcome& o, ProfileArea failed) {
+  r.failedArea = failed;
+  r.failure = o;
+  r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+}
+
 // The chosen areas in file order, each once.
 QList<ProfileArea> inFileOrder(const QList<ProfileArea>& chosen) {
   QList<ProfileArea> out;
@@ -211,13 +218,14 @@ void ProfileRunner::end(ProfileRunResult result) {
   emit finished(result);
 }
 
+void ProfileRunner::refused(const QString& why) {
+  ProfileRunResult r;
+  r.reason = why;
+  emit finished(r);
+}
+
 void ProfileRunner::backup(const QList<ProfileArea>& areas, bool withPasswords) {
-  if (auto why = refusal(false)) {
-    ProfileRunResult r;
-    r.reason = *why;
-    emit finished(r);
-    return;
-  }
+  if (auto why = refusal(false)) return refused(*why);
   busy_ = true;
   read_ = emptyProfile();
   // Only the cashiers hold passwords.
@@ -231,21 +239,14 @@ void ProfileRunner::backup(const QList<ProfileArea>& areas, bool withPasswords) 
       r.ok = true;
       r.profile = read_;
     } else {
-      r.failedArea = failed;
-      r.failure = o;
-      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+      stoppedAt(r, o, failed);
     }
     end(r);
   });
 }
 
 void ProfileRunner::compare(const RegisterProfile& profile, const QList<ProfileArea>& areas) {
-  if (auto why = refusal(false)) {
-    ProfileRunResult r;
-    r.reason = *why;
-    emit finished(r);
-    return;
-  }
+  if (auto why = refusal(false)) return refused(*why);
   busy_ = true;
   // The clock is never compared, so it is not read either.
   QList<ProfileArea> chosen = inFileOrder(areas);
@@ -253,7 +254,7 @@ void ProfileRunner::compare(const RegisterProfile& profile, const QList<ProfileA
   file_ = headerOf(profile);
   file_.identity = profile.identity;
   for (ProfileArea a : chosen)
-    if (a != ProfileArea::Identity && a != ProfileArea::Clock) copyArea(file_, profile, a);
+    if (a != ProfileArea::Identity) copyArea(file_, profile, a);
   read_ = emptyProfile();
   read_.identity = ex_.identity.lastRead();
   const bool withPasswords = profile.passwordsIncluded;
@@ -269,9 +270,7 @@ void ProfileRunner::compare(const RegisterProfile& profile, const QList<ProfileA
       r.profile = read_;
       r.comparison = compareProfiles(file_, read_);
     } else {
-      r.failedArea = failed;
-      r.failure = o;
-      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+      stoppedAt(r, o, failed);
     }
     end(r);
   });
@@ -339,9 +338,7 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
   runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
     if (!o.ok()) {
       ProfileRunResult r = result_;
-      r.failedArea = failed;
-      r.failure = o;
-      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+      stoppedAt(r, o, failed);
       for (AreaResult& a : r.areas)
         if (a.reason.isEmpty()) a.reason = r.reason;
       return end(r);
@@ -439,9 +436,7 @@ void ProfileRunner::planRestore() {
   runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
     if (!o.ok()) {
       ProfileRunResult r = result_;
-      r.failedArea = failed;
-      r.failure = o;
-      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+      stoppedAt(r, o, failed);
       bool after = false;
       for (AreaResult& a : r.areas) {
         if (a.area == failed) {
@@ -488,9 +483,7 @@ void ProfileRunner::verify() {
     if (o.ok()) {
       r.ok = true;
     } else {
-      r.failedArea = failed;
-      r.failure = o;
-      r.reason = t::RunAreaFailed.arg(areaTitle(failed), outcomeText(o));
+      stoppedAt(r, o, failed);
     }
     end(r);
   });

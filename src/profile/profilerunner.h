@@ -136,6 +136,8 @@ class ProfileRunner : public QObject {
   // Ends a run that started (a refused one only emits its result: it may
   // have been refused because another run is going on).
   void end(ProfileRunResult result);
+  // A run refused before it started: nothing read, nothing written.
+  void refused(const QString& why);
   std::optional<QString> refusal(bool forWriting) const;
   RegisterProfile emptyProfile() const;
 

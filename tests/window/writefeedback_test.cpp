@@ -55,14 +55,18 @@ class Feedback : public orvo::testing::WindowTest {
           << read[0];
       settle();
     }
+    ASSERT_NO_FATAL_FAILURE(readRatesThenIdentity());
+    messenger.messages.clear();
+  }
+  // The tax-rate read turns the article write off; the identity read after
+  // it turns it on again.
+  void readRatesThenIdentity() {
     click("btnTGRead");
     ASSERT_TRUE(waitFor([&] { return ownEnabled("btnTGWrite"); }));
     settle();
-    // The tax-rate read turns the article write off; the identity read on.
     click("btnRead");
     ASSERT_TRUE(waitFor([&] { return ownEnabled("btnAWrite"); }));
     settle();
-    messenger.messages.clear();
   }
   QLabel* sign(const char* name) { return get<QLabel>(name); }
   QTableView* articleGrid() { return form->articles().grid(); }
@@ -256,12 +260,7 @@ TEST_F(Feedback, RefusedWriteMarksTheFieldItNamesUntilTheFieldChanges) {
     // The refusal turned the tax-rate write off: read the rates again, then
     // the identity, which the article write needs after a tax-rate read.
     if (QByteArrayView(c.write) == "btnTGWrite") {
-      click("btnTGRead");
-      ASSERT_TRUE(waitFor([&] { return ownEnabled("btnTGWrite"); }));
-      settle();
-      click("btnRead");
-      ASSERT_TRUE(waitFor([&] { return ownEnabled("btnAWrite"); }));
-      settle();
+      ASSERT_NO_FATAL_FAILURE(readRatesThenIdentity());
     }
   }
 }
