@@ -219,7 +219,6 @@ inline const QString RunLineLost = QStringLiteral("Веза са касом је
 
 // The profile page of the window.
 inline const QString PageButton = QStringLiteral("Профил касе");
-inline const QString PageAreas = QStringLiteral(" Области профила : ");
 inline const QString PagePasswords = QStringLiteral("Са лозинкама");
 inline const QString PageClockNow = QStringLiteral("Сат касе на време рачунара");
 inline const QString PageBackup = QStringLiteral("Снимање профила у фаjл");

@@ -16,12 +16,14 @@
 namespace orvo {
 
 ArticleTransfer::ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table, ControlSwitcher& switcher,
-                                 QLabel* lblBrojac, std::function<void()> readComplete, QObject* parent)
+                                 QLabel* lblBrojac, QAbstractItemView* grid, QPushButton* writeButton,
+                                 std::function<void()> readComplete, QObject* parent)
     : QObject(parent),
       exchange_(exchange),
       table_(table),
       switcher_(switcher),
       lblBrojac_(lblBrojac),
+      feedback_(makeFeedback(grid, writeButton)),
       readComplete_(std::move(readComplete)) {
   counterTimer_.setSingleShot(true);
   counterTimer_.setInterval(40);
@@ -43,16 +45,16 @@ ArticleTransfer::ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table
 }
 
 void ArticleTransfer::btnAReadClick() {
-  if (feedback_) feedback_->otherStarting();
+  feedback_->otherStarting();
   exchange_.read();
 }
 
 void ArticleTransfer::btnAWriteClick() {
-  if (feedback_) feedback_->writeStarting();
+  feedback_->writeStarting();
   exchange_.write();
 }
 
-void ArticleTransfer::showFeedbackIn(QAbstractItemView* grid, QPushButton* writeButton) {
+WriteFeedback* ArticleTransfer::makeFeedback(QAbstractItemView* grid, QPushButton* writeButton) {
   // "articles.<n>.<column>": the cell of row n in that column.
   auto find = [this, grid](const QString& field) {
     WriteFeedback::Target t;
@@ -87,7 +89,7 @@ void ArticleTransfer::showFeedbackIn(QAbstractItemView* grid, QPushButton* write
   QWidget* column = writeButton->parentWidget();
   const int height = 18;
   const QRect place(writeButton->x(), column->height() - height - 7, writeButton->width(), height);
-  feedback_ = new WriteFeedback(exchange_, column, place, QStringLiteral("btnAWriteSign"), find);
+  return new WriteFeedback(exchange_, column, place, QStringLiteral("btnAWriteSign"), find);
 }
 
 void ArticleTransfer::store(int n, const ArticleRow& row) {

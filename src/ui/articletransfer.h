@@ -21,17 +21,18 @@ struct ArticleRow;
 class ArticleTransfer : public QObject {
   Q_OBJECT
  public:
-  // readComplete runs after article 3000 has been stored.
+  // readComplete runs after article 3000 has been stored. A refused row
+  // marks its cell in `grid`, the grid over the table; a write that went
+  // through shows its sign at the foot of `writeButton`'s column.
   ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table, ControlSwitcher& switcher,
-                  QLabel* lblBrojac, std::function<void()> readComplete, QObject* parent = nullptr);
+                  QLabel* lblBrojac, QAbstractItemView* grid, QPushButton* writeButton,
+                  std::function<void()> readComplete, QObject* parent = nullptr);
 
   void btnAReadClick();
   void btnAWriteClick();
-  // A refused row marks its cell in the grid over the table; a write that
-  // went through shows its sign at the foot of the write button's column.
-  void showFeedbackIn(QAbstractItemView* grid, QPushButton* writeButton);
 
  private:
+  WriteFeedback* makeFeedback(QAbstractItemView* grid, QPushButton* writeButton);
   void store(int n, const ArticleRow& row);
   void showCounter(int value);
   void settleCounter();
@@ -41,7 +42,7 @@ class ArticleTransfer : public QObject {
   ArticleTable& table_;
   ControlSwitcher& switcher_;
   QLabel* lblBrojac_;
-  WriteFeedback* feedback_ = nullptr;
+  WriteFeedback* feedback_;
   std::function<void()> readComplete_;
   // The counter changes on every exchange; painting it that often would
   // slow the chain down, so it is shown at most every 40 ms and at the end.

@@ -84,11 +84,11 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
 
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
-  Button1->setGeometry(152, 78, 80, 24);
+  Button1->setGeometry(152, kButtonTop, 80, 24);
   Button1->setDefault(true);
   Button2 = new QPushButton(this);
   Button2->setObjectName("Button2");
-  Button2->setGeometry(198, 78, 80, 24);
+  Button2->setGeometry(198, kButtonTop, 80, 24);
   connect(Button1, &QPushButton::clicked, this, &TDialog::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TDialog::Button2Click);
   FormCreate();

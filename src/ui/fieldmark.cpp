@@ -16,8 +16,6 @@ namespace orvo {
 
 namespace {
 
-const QColor kMarkColor(220, 0, 0);
-
 // The red frame, laid over the whole field and blind to the mouse, so the
 // field works and shows its tool tip as before.
 class MarkFrame : public QWidget {
@@ -32,9 +30,7 @@ class MarkFrame : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(kMarkColor, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    drawRefusedFrame(p, rect());
   }
 };
 

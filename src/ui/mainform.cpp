@@ -316,13 +316,13 @@ void TMainForm::buildAreas() {
   articles_ = std::make_unique<ArticlePanel>(gbArticles, *messenger_, files, state_, frmTrazi_,
                                              izvestaj_, [this] { return identity_->edtETAFP_Ser_No->text(); });
   articlesExchange_ = std::make_unique<ArticlesExchange>(*engine_);
-  transfer_ = std::make_unique<ArticleTransfer>(*articlesExchange_, articles_->table(), switcher(), lblBrojac, [this] {
+  transfer_ = std::make_unique<ArticleTransfer>(*articlesExchange_, articles_->table(), switcher(), lblBrojac,
+                                                articles_->grid(), articles_->btnAWrite(), [this] {
     articles_->setCurrentCell(1, 1);
     articles_->LoadArticleEditor(1);
   });
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
-  transfer_->showFeedbackIn(articles_->grid(), articles_->btnAWrite());
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
   QGroupBox* gbLogo = makeGroup(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);
@@ -582,8 +582,7 @@ void TMainForm::serviceChanged(LinkEvent event, const ServiceSession& session) {
   applyStateColumn(*this, event, session.fiscalized);
   // The profile runs need what the area groups need: service mode and the
   // identity read.
-  const bool inService = session.phase == ServiceSession::Entered || session.phase == ServiceSession::Limited;
-  profile_->setRunsAllowed(inService && session.identityRead);
+  profile_->setRunsAllowed(session.active() && session.identityRead);
 }
 
 }  // namespace orvo

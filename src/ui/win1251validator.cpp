@@ -64,10 +64,14 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QStyledItemDelegate::paint(painter, option, index);
   if (!refused_.isValid() || index != QModelIndex(refused_)) return;
   painter->save();
-  painter->setPen(QPen(QColor(220, 0, 0), 2));
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+  drawRefusedFrame(*painter, option.rect);
   painter->restore();
+}
+
+void drawRefusedFrame(QPainter& painter, const QRect& r) {
+  painter.setPen(QPen(QColor(220, 0, 0), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
 }
 
 QString TextCellDelegate::editedText(const QLineEdit* editor, const QModelIndex&) const { return editor->text(); }

@@ -59,7 +59,6 @@ class TextCellDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   // The cell a write refused is drawn with a red frame (see FieldMark).
   void setRefusedCell(const QModelIndex& cell) { refused_ = cell; }
-  QModelIndex refusedCell() const { return refused_; }
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  protected:
@@ -69,6 +68,9 @@ class TextCellDelegate : public QStyledItemDelegate {
  private:
   QPersistentModelIndex refused_;
 };
+
+// The red frame of a field or cell a write refused, inside `r`.
+void drawRefusedFrame(QPainter& painter, const QRect& r);
 
 // Look of the tool's input fields: blue bold text on the tool-tip colour.
 void styleInputField(QWidget* w);
