@@ -29,35 +29,20 @@ namespace orvo::ctl {
 
 namespace {
 
+class Runner;
 
-// What one command takes: its words, how many arguments, which options.
+// What one command takes: its words, how many arguments, which options,
+// and what runs it.
 struct Command {
   const char* name;
   const char* sub;  // the second word of "articles read", or nullptr
   int minArgs, maxArgs;
   QStringList options;
-  bool needsRegister;
+  int (Runner::*run)();
 };
 
 const QStringList kGlobal = {QStringLiteral("port"), QStringLiteral("model"), QStringLiteral("json"),
                              QStringLiteral("quiet")};
-
-const std::vector<Command>& commands() {
-  static const std::vector<Command> all = {
-      {"ports", nullptr, 0, 0, {}, false},
-      {"identity", nullptr, 0, 0, {}, true},
-      {"read", nullptr, 1, 10, {QStringLiteral("passwords")}, true},
-      {"write", nullptr, 2, 2, {QStringLiteral("allow-tax-change"), QStringLiteral("set-clock-now"), QStringLiteral("yes")}, true},
-      {"backup", nullptr, 1, 1, {QStringLiteral("articles"), QStringLiteral("passwords"), QStringLiteral("areas")}, true},
-      {"compare", nullptr, 1, 1, {QStringLiteral("areas")}, true},
-      {"restore", nullptr, 1, 1,
-       {QStringLiteral("areas"), QStringLiteral("allow-tax-change"), QStringLiteral("set-clock-now"), QStringLiteral("yes")},
-       true},
-      {"articles", "read", 1, 1, {QStringLiteral("separator"), QStringLiteral("keep-partial")}, true},
-      {"articles", "write", 1, 1, {QStringLiteral("separator")}, true},
-  };
-  return all;
-}
 
 // Why a command line cannot be taken, with a pointer to --help.
 int usage(const Output& out, const QString& why) {
@@ -165,6 +150,24 @@ class Runner {
   std::unique_ptr<Session> session_;
   SessionOptions options_;
 };
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> all = {
+      {"ports", nullptr, 0, 0, {}, &Runner::ports},
+      {"identity", nullptr, 0, 0, {}, &Runner::identity},
+      {"read", nullptr, 1, 10, {QStringLiteral("passwords")}, &Runner::read},
+      {"write", nullptr, 2, 2, {QStringLiteral("allow-tax-change"), QStringLiteral("set-clock-now"), QStringLiteral("yes")}, &Runner::write},
+      {"backup", nullptr, 1, 1, {QStringLiteral("articles"), QStringLiteral("passwords"), QStringLiteral("areas")}, &Runner::backup},
+      {"compare", nullptr, 1, 1, {QStringLiteral("areas")}, &Runner::compare},
+      {"restore", nullptr, 1, 1,
+       {QStringLiteral("areas"), QStringLiteral("allow-tax-change"), QStringLiteral("set-clock-now"), QStringLiteral("yes")},
+       &Runner::restore},
+      {"articles", "read", 1, 1, {QStringLiteral("separator"), QStringLiteral("keep-partial")}, &Runner::articlesRead},
+      {"articles", "write", 1, 1, {QStringLiteral("separator")}, &Runner::articlesWrite},
+  };
+  return all;
+}
+
 
 std::optional<SessionOptions> Runner::sessionOptions() {
   SessionOptions o;
@@ -707,16 +710,7 @@ int runCommandLine(const QStringList& arguments) {
   }
 
   Runner run(out, p, words);
-  const QString c = name;
-  if (c == QLatin1String("ports")) return run.ports();
-  if (c == QLatin1String("identity")) return run.identity();
-  if (c == QLatin1String("read")) return run.read();
-  if (c == QLatin1String("write")) return run.write();
-  if (c == QLatin1String("backup")) return run.backup();
-  if (c == QLatin1String("compare")) return run.compare();
-  if (c == QLatin1String("restore")) return run.restore();
-  if (c == QLatin1String("articles read")) return run.articlesRead();
-  return run.articlesWrite();
+  return (run.*cmd->run)();
 }
 
 }  // namespace orvo::ctl
