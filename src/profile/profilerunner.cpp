@@ -24,9 +24,6 @@ namespace orvo {
 
 namespace t = text::profile;
 
-namespace {
-
-// Why an exchange ended, in the window's words.
 QString outcomeText(const Outcome& o) {
   if (!o.reason.isEmpty()) return o.reason;
   switch (o.kind) {
@@ -39,6 +36,8 @@ QString outcomeText(const Outcome& o) {
   }
   return QString();
 }
+
+namespace {
 
 // A run that stopped on `failed`: which area, how, and why in the window's words.
 void stoppedAt(ProfileRunResult& r, const Outcome& o, ProfileArea failed) {

@@ -27,6 +27,10 @@ class ClockExchange;
 class ServiceModeExchange;
 class Messenger;
 
+// Why an exchange ended, in the window's words: its own reason, or the
+// window's text for how it ended.
+QString outcomeText(const Outcome& outcome);
+
 // The exchanges a profile run goes through: the same ones the area buttons
 // use, so a run reads and writes exactly as the buttons do.
 struct ProfileExchanges {

@@ -208,14 +208,6 @@ Ctrl-C одустаје од захтева у току, излази из се�
         <translation>Погрешна вредност: %1</translation>
     </message>
     <message>
-        <source>The line to the register was lost.</source>
-        <translation>Веза са касом је прекинута.</translation>
-    </message>
-    <message>
-        <source>The operation was given up.</source>
-        <translation>Операција је прекинута.</translation>
-    </message>
-    <message>
         <source>There is no terminal to answer on: not written. Give --yes to write without asking.</source>
         <translation>Нема терминала на коме би се одговорило: није уписано. Уз --yes се уписује без питања.</translation>
     </message>

@@ -190,16 +190,7 @@ int Session::statusOf(const Outcome& o) const {
 void Session::report(const Outcome& o, bool nameField) {
   if (o.ok()) return;
   if (o.kind == Outcome::Cancelled && interrupted()) return report(Orvoctl::tr("Interrupted."));
-  QString text = o.reason;
-  if (text.isEmpty()) {
-    switch (o.kind) {
-      case Outcome::NotInServiceMode: text = text::NotInServiceMode; break;
-      case Outcome::NoAnswer: text = text::NoResponse; break;
-      case Outcome::Refused: text = text::DataError; break;
-      case Outcome::LineLost: text = Orvoctl::tr("The line to the register was lost."); break;
-      default: text = Orvoctl::tr("The operation was given up."); break;
-    }
-  }
+  QString text = outcomeText(o);
   const bool named = nameField && o.kind == Outcome::Refused && !o.field.isEmpty();
   // Said already, as the window's dialog would have shown it; where the
   // window marks the value at fault, the value is named.
