@@ -34,13 +34,13 @@ namespace {
 
 namespace t = text::profile;
 
-// Field widths in characters (Windows-1251: one byte each).
-constexpr int kSerialChars = 19;
-constexpr int kTaxNumberChars = 18;
-constexpr int kFieldChars = 18;  // merchant, messages, departments, cashiers, currencies
+// Field widths in characters (Windows-1251: one byte each), as each
+// area's codec takes them; a text field leaves room for its ending zero.
+constexpr int kSerialChars = kSerialFieldWidth - 1;
+constexpr int kTaxNumberChars = kTaxNumberFieldWidth - 1;
+constexpr int kMerchantChars = kMerchantFieldWidth - 1;
+constexpr int kMessageChars = kMessageFieldWidth - 1;
 constexpr int kArticleNameChars = kArticleNameBytes;
-constexpr int kBarcodeDigits = 14;
-constexpr int kPasswordDigits = 2 * kPasswordBytes;
 
 constexpr char kBlack = '#';
 constexpr char kWhite = '.';
@@ -543,11 +543,11 @@ MerchantData readMerchant(Reader& r, const QJsonObject& o, const QString& path) 
   r.exactKeys(o, path, {QStringLiteral("name"), QStringLiteral("premises"), QStringLiteral("address"),
                         QStringLiteral("phone"), QStringLiteral("statNo")});
   MerchantData m;
-  m.name = r.field(o, path, QStringLiteral("name"), kFieldChars);
-  m.premises = r.field(o, path, QStringLiteral("premises"), kFieldChars);
-  m.address = r.field(o, path, QStringLiteral("address"), kFieldChars);
-  m.phone = r.field(o, path, QStringLiteral("phone"), kFieldChars);
-  m.statNo = r.field(o, path, QStringLiteral("statNo"), kFieldChars);
+  m.name = r.field(o, path, QStringLiteral("name"), kMerchantChars);
+  m.premises = r.field(o, path, QStringLiteral("premises"), kMerchantChars);
+  m.address = r.field(o, path, QStringLiteral("address"), kMerchantChars);
+  m.phone = r.field(o, path, QStringLiteral("phone"), kMerchantChars);
+  m.statNo = r.field(o, path, QStringLiteral("statNo"), kMerchantChars);
   return m;
 }
 
@@ -558,7 +558,7 @@ MessageLines readMessages(Reader& r, const QJsonValue& v, const QString& path) {
     const QString at = item(path, i);
     const QJsonObject o = r.object(a[i], at);
     r.exactKeys(o, at, {QStringLiteral("text"), QStringLiteral("printed")});
-    lines[i].text = r.field(o, at, QStringLiteral("text"), kFieldChars);
+    lines[i].text = r.field(o, at, QStringLiteral("text"), kMessageChars);
     lines[i].printed = r.boolean(o, at, QStringLiteral("printed"));
   }
   return lines;
@@ -595,7 +595,7 @@ DepartmentRows readDepartments(Reader& r, const QJsonValue& v, const QString& pa
     r.exactKeys(o, at, {QStringLiteral("number"), QStringLiteral("name"), QStringLiteral("price"), QStringLiteral("tax")});
     const auto number = r.integer(o, at, QStringLiteral("number"));
     if (number && *number != d) r.fail(member(at, QStringLiteral("number")), t::WrongNumber.arg(d));
-    rows[d].name = r.field(o, at, QStringLiteral("name"), kFieldChars);
+    rows[d].name = r.field(o, at, QStringLiteral("name"), kDepartmentNameChars);
     rows[d].price = r.decimal(o, at, QStringLiteral("price"),
                               [fractions](const QString& s) { return priceHolds(s, fractions); });
     rows[d].taxIndex = r.taxIndex(o, at, QStringLiteral("tax"));
@@ -615,7 +615,7 @@ std::vector<ArticleRow> readArticles(Reader& r, const QJsonValue& v, const QStri
     if (number && *number != i + 1) r.fail(member(at, QStringLiteral("number")), t::WrongNumber.arg(i + 1));
     ArticleRow& row = rows[i];
     row.name = r.field(o, at, QStringLiteral("name"), kArticleNameChars);
-    row.barcode = r.digits(o, at, QStringLiteral("barcode"), kBarcodeDigits);
+    row.barcode = r.digits(o, at, QStringLiteral("barcode"), kArticleBarcodeChars);
     // The register keeps the department in a byte.
     const auto department = r.integer(o, at, QStringLiteral("department"));
     if (department && (*department < 0 || *department > 255))
@@ -635,8 +635,8 @@ CashierList readCashiers(Reader& r, const QJsonObject& o, const QString& path, b
   r.exactKeys(o, path, keys);
   CashierList list;
   if (passwords) {
-    list.adminPassword = r.digits(o, path, QStringLiteral("adminPassword"), kPasswordDigits);
-    list.servicePassword = r.digits(o, path, QStringLiteral("servicePassword"), kPasswordDigits);
+    list.adminPassword = r.digits(o, path, QStringLiteral("adminPassword"), kPasswordMaxDigits);
+    list.servicePassword = r.digits(o, path, QStringLiteral("servicePassword"), kPasswordMaxDigits);
   }
   const QString listPath = member(path, QStringLiteral("list"));
   const QJsonArray a = r.array(o.value(QStringLiteral("list")), listPath, kCashierCount);
@@ -648,8 +648,8 @@ CashierList readCashiers(Reader& r, const QJsonObject& o, const QString& path, b
     r.exactKeys(c, at, rowKeys);
     const auto number = r.integer(c, at, QStringLiteral("number"));
     if (number && *number != i + 1) r.fail(member(at, QStringLiteral("number")), t::WrongNumber.arg(i + 1));
-    list.cashiers[i].name = r.field(c, at, QStringLiteral("name"), kFieldChars);
-    if (passwords) list.cashiers[i].password = r.digits(c, at, QStringLiteral("password"), kPasswordDigits);
+    list.cashiers[i].name = r.field(c, at, QStringLiteral("name"), kCashierNameBytes);
+    if (passwords) list.cashiers[i].password = r.digits(c, at, QStringLiteral("password"), kPasswordMaxDigits);
   }
   return list;
 }
@@ -661,7 +661,7 @@ CurrencyTexts readCurrencies(Reader& r, const QJsonValue& v, const QString& path
     const QString at = item(path, i);
     const QJsonObject o = r.object(a[i], at);
     r.exactKeys(o, at, {QStringLiteral("name"), QStringLiteral("rate")});
-    out[i].name = r.field(o, at, QStringLiteral("name"), kFieldChars);
+    out[i].name = r.field(o, at, QStringLiteral("name"), kCurrencyNameBytes);
     out[i].rate = r.decimal(o, at, QStringLiteral("rate"),
                             [](const QString& s) { return parseCurrencyRate(s, u'.').has_value(); });
   }
