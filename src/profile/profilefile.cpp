@@ -3,9 +3,9 @@
 #include "catalogue/atomicfile.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
-#include "params/encodings.h"
 #include "params/taxletters.h"
 #include "params/typedprice.h"
+#include "params/win1251.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -469,8 +469,7 @@ class Reader {
       return;
     }
     // The text field's own rule: Windows-1251, no control character.
-    QByteArray scratch;
-    if (!encodeTextField(scratch, 0, s, maxChars + 1)) fail(key, t::BadCharacter);
+    if (!fitsWin1251(s)) fail(key, t::BadCharacter);
   }
 
   // Up to maxDigits decimal digits, as packed digits hold them.
