@@ -42,6 +42,19 @@ void ArticleTable::setCell(int column, int row, const QString& text) {
   if (row == 0) emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+ArticleRow ArticleTable::row(int n) const {
+  return ArticleRow{cell(ColName, n), cell(ColBarcode, n), cell(ColDepartment, n), cell(ColPrice, n),
+                    cell(ColTax, n)};
+}
+
+void ArticleTable::setRow(int n, const ArticleRow& row) {
+  setCell(ColName, n, row.name);
+  setCell(ColDepartment, n, row.department);
+  setCell(ColPrice, n, row.price);
+  setCell(ColTax, n, row.taxLetter);
+  setCell(ColBarcode, n, row.barcode);
+}
+
 void ArticleTable::fillStartup(QChar decimalSep) {
   const QString price = QStringLiteral("0") + decimalSep + QStringLiteral("00");
   for (int r = 1; r < kArticleRows; ++r) {

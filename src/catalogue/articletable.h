@@ -35,6 +35,9 @@ class ArticleTable : public QAbstractTableModel {
   QString cell(int column, int row) const;
   // Stores the text as given, without normalising.
   void setCell(int column, int row, const QString& text);
+  // Article n (1 to 3000) as the register's record holds it, and back.
+  ArticleRow row(int n) const;
+  void setRow(int n, const ArticleRow& row);
 
   // Start-up values: numbers 1-3000, department "1", price 0<sep>00,
   // tax letter А, and the header texts of row 0.

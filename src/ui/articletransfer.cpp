@@ -30,10 +30,7 @@ ArticleTransfer::ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table
   connect(&counterTimer_, &QTimer::timeout, this, &ArticleTransfer::flushCounter);
   // The write takes each row from the table when its turn comes: a cell
   // edited while the write runs goes out as edited.
-  exchange_.setRowSource([&table](int n) {
-    return ArticleRow{table.cell(ColName, n), table.cell(ColBarcode, n), table.cell(ColDepartment, n),
-                      table.cell(ColPrice, n), table.cell(ColTax, n)};
-  });
+  exchange_.setRowSource([&table](int n) { return table.row(n); });
   connect(&exchange_, &ArticlesExchange::articleRead, this, &ArticleTransfer::store);
   connect(&exchange_, &ArticlesExchange::counterChanged, this, &ArticleTransfer::showCounter);
   connect(&exchange_, &ArticlesExchange::counterSettled, this, &ArticleTransfer::settleCounter);
@@ -92,13 +89,7 @@ WriteFeedback* ArticleTransfer::makeFeedback(QAbstractItemView* grid, QPushButto
   return new WriteFeedback(exchange_, column, place, QStringLiteral("btnAWriteSign"), find);
 }
 
-void ArticleTransfer::store(int n, const ArticleRow& row) {
-  table_.setCell(ColName, n, row.name);
-  table_.setCell(ColDepartment, n, row.department);
-  table_.setCell(ColPrice, n, row.price);
-  table_.setCell(ColTax, n, row.taxLetter);
-  table_.setCell(ColBarcode, n, row.barcode);
-}
+void ArticleTransfer::store(int n, const ArticleRow& row) { table_.setRow(n, row); }
 
 void ArticleTransfer::showCounter(int value) {
   counter_ = value;

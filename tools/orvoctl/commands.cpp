@@ -497,11 +497,7 @@ int Runner::articlesRead() {
   int highest = 0;
   QObject::connect(&session_->articles(), &ArticlesExchange::articleRead, &table,
                    [&table, &highest](int n, const ArticleRow& row) {
-                     table.setCell(ColName, n, row.name);
-                     table.setCell(ColBarcode, n, row.barcode);
-                     table.setCell(ColDepartment, n, row.department);
-                     table.setCell(ColPrice, n, row.price);
-                     table.setCell(ColTax, n, row.taxLetter);
+                     table.setRow(n, row);
                      highest = qMax(highest, n);
                    });
   articleProgress(localised(text::profile::AreaArticles));
@@ -563,9 +559,7 @@ int Runner::articlesWrite() {
   table.replaceRows(1, parsed.rows);
   std::vector<ArticleRow> rows;
   rows.reserve(kArticleCount);
-  for (int n = 1; n <= kArticleCount; ++n)
-    rows.push_back({table.cell(ColName, n), table.cell(ColBarcode, n), table.cell(ColDepartment, n),
-                    table.cell(ColPrice, n), table.cell(ColTax, n)});
+  for (int n = 1; n <= kArticleCount; ++n) rows.push_back(table.row(n));
   if (const int s = start(); s != ExitDone) return end(s);
   articleProgress(localised(text::profile::AreaArticles));
   const Outcome o = session_->run(session_->articles(), [&] { session_->articles().write(rows); });
