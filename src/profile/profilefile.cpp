@@ -92,6 +92,7 @@ struct Json {
   std::vector<QString> keys;  // an object's, one for each of its items
   std::vector<Json> items;
   bool oneLine = false;
+  QString plain;  // a scalar as a person reads it: a text without its quotes
 
   static Json object(bool oneLine = false) {
     Json j;
@@ -140,10 +141,11 @@ QString quoted(const QString& s) {
   return out;
 }
 
-Json jsonText(const QString& s) { return Json{Json::Scalar, quoted(s), {}, {}, false}; }
-Json jsonBool(bool b) { return Json{Json::Scalar, b ? QStringLiteral("true") : QStringLiteral("false"), {}, {}, false}; }
-Json jsonInt(qint64 n) { return Json{Json::Scalar, QString::number(n), {}, {}, false}; }
-Json jsonNull() { return Json{Json::Scalar, QStringLiteral("null"), {}, {}, false}; }
+Json jsonText(const QString& s) { return Json{Json::Scalar, quoted(s), {}, {}, false, s}; }
+Json jsonWord(const QString& w) { return Json{Json::Scalar, w, {}, {}, false, w}; }
+Json jsonBool(bool b) { return jsonWord(b ? QStringLiteral("true") : QStringLiteral("false")); }
+Json jsonInt(qint64 n) { return jsonWord(QString::number(n)); }
+Json jsonNull() { return jsonWord(QStringLiteral("null")); }
 Json jsonMoment(const std::optional<QDateTime>& m) {
   return m ? jsonText(momentText(m->date(), m->time())) : jsonNull();
 }
@@ -723,7 +725,9 @@ QString named(const QString& key) {
 
 }  // namespace
 
-QByteArray profileToJson(const RegisterProfile& p) {
+namespace {
+
+Json profileTree(const RegisterProfile& p) {
   const QString model = modelName(p.modelId);
   Json root = Json::object();
   root.add(QStringLiteral("format"), jsonText(kProfileFormatName))
@@ -744,10 +748,35 @@ QByteArray profileToJson(const RegisterProfile& p) {
       .add(areaKey(ProfileArea::Currencies), optionalArea(p.currencies, currenciesJson))
       .add(areaKey(ProfileArea::Logo), optionalArea(p.logo, logoJson))
       .add(areaKey(ProfileArea::Clock), optionalArea(p.clock, clockJson));
+  return root;
+}
+
+void flatten(const Json& j, const QString& path, std::vector<std::pair<QString, QString>>& out) {
+  switch (j.kind) {
+    case Json::Scalar: out.emplace_back(path, j.plain); break;
+    case Json::Object:
+      for (size_t k = 0; k < j.items.size(); ++k)
+        flatten(j.items[k], path.isEmpty() ? j.keys[k] : path + u'.' + j.keys[k], out);
+      break;
+    case Json::Array:
+      for (size_t k = 0; k < j.items.size(); ++k) flatten(j.items[k], path + QStringLiteral("[%1]").arg(k), out);
+      break;
+  }
+}
+
+}  // namespace
+
+QByteArray profileToJson(const RegisterProfile& p) {
   QString out;
-  serialize(out, root, 0);
+  serialize(out, profileTree(p), 0);
   out += u'\n';
   return out.toUtf8();
+}
+
+std::vector<std::pair<QString, QString>> profileFields(const RegisterProfile& p) {
+  std::vector<std::pair<QString, QString>> out;
+  flatten(profileTree(p), QString(), out);
+  return out;
 }
 
 ProfileRead profileFromJson(QByteArrayView bytes) {

@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace orvo {
 
@@ -21,6 +23,11 @@ inline constexpr qint64 kMaxProfileBytes = 4 * 1024 * 1024;
 // The file's bytes. Passwords are written only when passwordsIncluded is
 // set; moments are written to the minute (readAt to the second).
 QByteArray profileToJson(const RegisterProfile& profile);
+// The same fields in the same order, one pair each: the key path as the
+// file spells it, lists counted from 0 ("departments[3].price"), and the
+// value as a person reads it (a text without its quotes, other values as
+// the file writes them).
+std::vector<std::pair<QString, QString>> profileFields(const RegisterProfile& profile);
 
 // A complete profile, or the message that refuses the file; never a part.
 struct ProfileRead {

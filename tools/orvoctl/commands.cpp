@@ -19,6 +19,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 
@@ -100,7 +101,7 @@ QStringList textAreas(const RegisterProfile& p, const QList<ProfileArea>& areas,
   QSet<QString> wanted;
   for (ProfileArea a : areas) wanted.insert(areaKey(a));
   std::vector<std::pair<QString, QString>> rows;
-  for (auto& [key, value] : flattenJson(profileToJson(p))) {
+  for (auto& [key, value] : profileFields(p)) {
     const QString top = key.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('['), 0, 0);
     const bool isHeader = top == QLatin1String("model") || top == QLatin1String("registerSerial") ||
                           top == QLatin1String("fmSerial");
@@ -248,11 +249,9 @@ int Runner::identity() {
                   {QStringLiteral("registerSerial"), p.registerSerial},
                   {QStringLiteral("fmSerial"), p.fmSerial},
                   {QStringLiteral("limitedServiceMode"), session_->limited()}};
-    for (auto& [key, value] : flattenJson(profileToJson(p)))
-      if (key.startsWith(QLatin1String("identity.")))
-        o.insert(key.mid(9), key.endsWith(QLatin1String("fiscalized")) ? QJsonValue(value == QLatin1String("true"))
-                             : value == QLatin1String("null") ? QJsonValue()
-                                                              : QJsonValue(value));
+    const QJsonObject identity =
+        QJsonDocument::fromJson(profileToJson(p)).object().value(areaKey(ProfileArea::Identity)).toObject();
+    for (auto it = identity.begin(); it != identity.end(); ++it) o.insert(it.key(), it.value());
     out_.document(o);
   } else {
     for (const QString& l : textAreas(p, {ProfileArea::Identity}, true)) out_.line(l);

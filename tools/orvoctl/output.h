@@ -39,12 +39,6 @@ class Output {
   void raw(const QByteArray& bytes) const;
 };
 
-// Every scalar of a JSON text, as a key path the way the profile file
-// names its keys ("departments[3].price") and its value as text (a string
-// without its quotes, null as "null"), in the order the text gives them.
-// Empty for text that is no JSON.
-std::vector<std::pair<QString, QString>> flattenJson(const QByteArray& json);
-
 // Lines "key  value", the keys padded to one column.
 QStringList alignedLines(const std::vector<std::pair<QString, QString>>& rows);
 
