@@ -3,22 +3,21 @@
 #include "link/texttable.h"
 #include "params/decimal.h"
 #include "params/taxletters.h"
+#include "profile/profiletext.h"
 
 namespace orvo {
 
 namespace {
 
-QString member(const QString& path, const char* key) { return path + u'.' + QLatin1String(key); }
-QString item(const QString& path, int index) { return path + u'[' + QString::number(index) + u']'; }
+using profiletext::item;
+QString member(const QString& path, const char* key) { return profiletext::member(path, QLatin1String(key)); }
 
 // Values as the file writes them.
 QString shown(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 QString shownOrNull(const QString& s) { return s.isEmpty() ? QStringLiteral("null") : s; }
-QString shownTax(int index) {
-  return index >= 0 && index < int(TaxGroupLetters.size()) ? taxLetter(index) : QStringLiteral("null");
-}
+QString shownTax(int index) { return profiletext::taxLetterText(index).value_or(QStringLiteral("null")); }
 QString shownMoment(const std::optional<QDateTime>& m) {
-  return m ? m->date().toString(u"yyyy-MM-dd") + u' ' + m->time().toString(u"HH:mm") : QStringLiteral("null");
+  return m ? profiletext::momentText(m->date(), m->time()) : QStringLiteral("null");
 }
 
 // Two decimal texts with a point hold the same number (to the hundredth,
@@ -130,17 +129,10 @@ void compareCurrencies(Rows& rows, const CurrencyTexts& f, const CurrencyTexts& 
   }
 }
 
-QString logoRow(const LogoBitmap& bitmap, int y) {
-  QString row(kLogoWidth, u'.');
-  for (int x = 0; x < kLogoWidth; ++x)
-    if (bitmap.dot(x, y)) row[x] = u'#';
-  return row;
-}
-
 void compareLogo(Rows& rows, const LogoData& f, const LogoData& r) {
   rows.flag(QStringLiteral("logo.print"), f.print, r.print);
   for (int y = 0; y < kLogoHeight; ++y)
-    rows.text(item(QStringLiteral("logo.rows"), y), logoRow(f.bitmap, y), logoRow(r.bitmap, y));
+    rows.text(item(QStringLiteral("logo.rows"), y), profiletext::logoRowText(f.bitmap, y), profiletext::logoRowText(r.bitmap, y));
 }
 
 // Calls compare(file's, register's) when both hold the area, one row when

@@ -6,6 +6,7 @@
 #include "params/taxletters.h"
 #include "params/typedprice.h"
 #include "params/win1251.h"
+#include "profile/profiletext.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -33,6 +34,7 @@ namespace orvo {
 namespace {
 
 namespace t = text::profile;
+using namespace profiletext;
 
 // Field widths in characters (Windows-1251: one byte each), as each
 // area's codec takes them; a text field leaves room for its ending zero.
@@ -42,24 +44,12 @@ constexpr int kMerchantChars = kMerchantFieldWidth - 1;
 constexpr int kMessageChars = kMessageFieldWidth - 1;
 constexpr int kArticleNameChars = kArticleNameBytes;
 
-constexpr char kBlack = '#';
-constexpr char kWhite = '.';
 
 const QString kMomentExample = QStringLiteral("\"2024-05-31 14:30\"");
 const QString kReadAtExample = QStringLiteral("\"2024-05-31T12:30:00Z\"");
 
-QString member(const QString& path, const QString& key) {
-  return path.isEmpty() ? key : path + u'.' + key;
-}
-QString item(const QString& path, qsizetype index) {
-  return path + u'[' + QString::number(index) + u']';
-}
 
-// Wall-clock moments to the minute, "2024-05-31 14:30"; the moment of the
-// read in UTC to the second, "2024-05-31T12:30:00Z".
-QString momentText(QDate date, QTime time) {
-  return date.toString(u"yyyy-MM-dd") + u' ' + time.toString(u"HH:mm");
-}
+// The moment of the read in UTC to the second, "2024-05-31T12:30:00Z".
 QString readAtText(const QDateTime& at) {
   const QDateTime utc = at.toUTC();
   return utc.date().toString(u"yyyy-MM-dd") + u'T' + utc.time().toString(u"HH:mm:ss") + u'Z';
@@ -176,7 +166,8 @@ void serialize(QString& out, const Json& j, int indent) {
 }
 
 Json taxLetterJson(int index) {
-  return index >= 0 && index < int(TaxGroupLetters.size()) ? jsonText(taxLetter(index)) : jsonNull();
+  const auto letter = taxLetterText(index);
+  return letter ? jsonText(*letter) : jsonNull();
 }
 
 Json identityJson(const IdentityInfo& id) {
@@ -273,10 +264,7 @@ Json currenciesJson(const CurrencyTexts& currencies) {
 Json logoJson(const LogoData& logo) {
   Json rows = Json::array();
   for (int y = 0; y < kLogoHeight; ++y) {
-    QString row(kLogoWidth, QLatin1Char(kWhite));
-    for (int x = 0; x < kLogoWidth; ++x)
-      if (logo.bitmap.dot(x, y)) row[x] = QLatin1Char(kBlack);
-    rows.append(jsonText(row));
+    rows.append(jsonText(logoRowText(logo.bitmap, y)));
   }
   return Json::object()
       .add(QStringLiteral("print"), jsonBool(logo.print))
