@@ -1,6 +1,7 @@
 #include "catalogue/articlefile.h"
 
 #include "catalogue/atomicfile.h"
+#include "catalogue/regularfile.h"
 
 #include "params/decimal.h"
 #include "params/taxletters.h"
@@ -172,40 +173,24 @@ ArticleFileRead readOpenFile(QFile& in) {
 
 }  // namespace
 
-// On Unix the system's own calls, so that no open waits (for a pipe's other
-// end, a device's carrier) and the load reads only what the open reached
-// as a regular file.
+ArticleFileRead readArticleFile(const QString& path) {
+  QFile in;
+  QString error;
+  switch (openRegularFile(path, in, error)) {
+    case RegularFileOpen::NotRegular: return {ArticleReadStatus::NotArticleFile, {}, {}};
+    case RegularFileOpen::Failed: return {ArticleReadStatus::ReadError, {}, error};
+    case RegularFileOpen::Opened: break;
+  }
+  return readOpenFile(in);
+}
+
+// On Unix the system's own calls, so that no open waits (for a pipe's
+// reader, a device's carrier).
 #ifdef Q_OS_UNIX
 
 namespace {
 
 QString systemMessage(int error) { return qt_error_string(error); }
-
-bool isRegular(const struct stat& st) { return S_ISREG(st.st_mode); }
-
-}  // namespace
-
-ArticleFileRead readArticleFile(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat st {};
-  if (::stat(name.constData(), &st) != 0) return {ArticleReadStatus::ReadError, {}, systemMessage(errno)};
-  if (!isRegular(st)) return {ArticleReadStatus::NotArticleFile, {}, {}};
-  // Not waiting at the open, should a pipe have taken the file's place.
-  const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {ArticleReadStatus::ReadError, {}, systemMessage(errno)};
-  if (::fstat(fd, &st) != 0 || !isRegular(st)) {
-    ::close(fd);
-    return {ArticleReadStatus::NotArticleFile, {}, {}};
-  }
-  QFile in;
-  if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return {ArticleReadStatus::ReadError, {}, in.errorString()};
-  }
-  return readOpenFile(in);
-}
-
-namespace {
 
 // Writes into an existing device as it is: a device cannot be replaced by
 // a finished file, and replacing its node would destroy it.
@@ -235,10 +220,10 @@ QString writeArticleFile(const QString& path, const QByteArray& bytes) {
   const QByteArray name = QFile::encodeName(path);
   struct stat st {};
   if (::stat(name.constData(), &st) == 0) {
-    if (!isRegular(st) && !S_ISDIR(st.st_mode)) return writeInPlace(name, bytes);
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return writeInPlace(name, bytes);
     // An existing file the user may not write is not replaced; the system
     // says why (no permission, a read-only file system).
-    if (isRegular(st) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+    if (S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
       return systemMessage(errno);
   }
   // Written beside the old file and put in its place only when complete;
@@ -250,13 +235,6 @@ QString writeArticleFile(const QString& path, const QByteArray& bytes) {
 
 // Elsewhere Qt's own files: the same kinds of path are told apart by
 // QFileInfo, and the system's message comes from QFile.
-ArticleFileRead readArticleFile(const QString& path) {
-  if (const QFileInfo info(path); info.exists() && !info.isFile()) return {ArticleReadStatus::NotArticleFile, {}, {}};
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return {ArticleReadStatus::ReadError, {}, in.errorString()};
-  return readOpenFile(in);
-}
-
 QString writeArticleFile(const QString& path, const QByteArray& bytes) {
   const QFileInfo info(path);
   if (info.exists() && !info.isFile() && !info.isDir()) {

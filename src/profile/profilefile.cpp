@@ -1,6 +1,7 @@
 #include "profile/profilefile.h"
 
 #include "catalogue/atomicfile.h"
+#include "catalogue/regularfile.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
 #include "params/taxletters.h"
@@ -22,12 +23,6 @@
 #include <limits>
 #include <utility>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace orvo {
 
@@ -867,24 +862,12 @@ QString saveProfile(const QString& path, const RegisterProfile& profile) {
 
 ProfileRead loadProfile(const QString& path) {
   QFile in;
-#ifdef Q_OS_UNIX
-  // A regular file only; not waiting at the open should a pipe stand there.
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return refused(qt_error_string(errno));
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return refused(t::NotRegularFile);
+  QString error;
+  switch (openRegularFile(path, in, error)) {
+    case RegularFileOpen::NotRegular: return refused(t::NotRegularFile);
+    case RegularFileOpen::Failed: return refused(error);
+    case RegularFileOpen::Opened: break;
   }
-  if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return refused(in.errorString());
-  }
-#else
-  in.setFileName(path);
-  if (!in.open(QIODevice::ReadOnly)) return refused(in.errorString());
-#endif
   if (in.size() > kMaxProfileBytes) return refused(t::FileTooLarge.arg(kMaxProfileBytes / (1024 * 1024)));
   // One byte more than allowed tells a file that grew since its size was taken.
   const QByteArray bytes = in.read(kMaxProfileBytes + 1);
