@@ -14,8 +14,6 @@ constexpr int kFmSerialAt = 20;
 constexpr int kDateTimeAt = 40;
 constexpr int kTaxNumberAt = 57;
 constexpr int kFiscalizedAt = 76;
-constexpr int kFieldWidth = kSerialFieldWidth;
-constexpr int kTaxFieldWidth = kTaxNumberFieldWidth;
 
 // Reads `count` ASCII digits at offset; no value when any is not a digit.
 std::optional<int> digitsAt(QByteArrayView payload, int offset, int count) {
@@ -55,12 +53,12 @@ bool putText(QByteArray& payload, int offset, const QString& text, int width) {
 
 IdentityInfo decodeIdentity(QByteArrayView payload) {
   IdentityInfo out;
-  out.fmSerial = getTextField(payload.sliced(std::min<qsizetype>(kFmSerialAt, payload.size())), 19);
+  out.fmSerial = getTextField(payload.sliced(std::min<qsizetype>(kFmSerialAt, payload.size())), kSerialFieldWidth - 1);
   out.registerSerial = out.fmSerial.left(8);
   if (byteAt(payload, kTaxNumberAt) == 0xFF)
     out.taxNumber = QStringLiteral("ПИБ:");
   else
-    out.taxNumber = getTextField(payload.sliced(std::min<qsizetype>(kTaxNumberAt, payload.size())), 18);
+    out.taxNumber = getTextField(payload.sliced(std::min<qsizetype>(kTaxNumberAt, payload.size())), kTaxNumberFieldWidth - 1);
   out.fiscalized = byteAt(payload, kFiscalizedAt) != kFlagOff;
   out.commissioned = commissioningAt(payload);
   return out;
@@ -70,10 +68,10 @@ FiscalizationPayload encodeFiscalization(const QString& registerSerial, const QS
                                          QDate date, QTime time, const QString& taxNumber) {
   FiscalizationPayload out;
   out.payload = QByteArray(kIdentityCommandSize, '\0');
-  const bool registerOk = putText(out.payload, kRegisterSerialAt, registerSerial, kFieldWidth);
-  const bool fmOk = putText(out.payload, kFmSerialAt, fmSerial, kFieldWidth);
+  const bool registerOk = putText(out.payload, kRegisterSerialAt, registerSerial, kSerialFieldWidth);
+  const bool fmOk = putText(out.payload, kFmSerialAt, fmSerial, kSerialFieldWidth);
   out.payload.replace(kDateTimeAt, 16, dateTimeText(date, time));
-  const bool taxOk = putText(out.payload, kTaxNumberAt, taxNumber, kTaxFieldWidth) &&
+  const bool taxOk = putText(out.payload, kTaxNumberAt, taxNumber, kTaxNumberFieldWidth) &&
                      taxNumber.size() >= kTaxNumberMinChars && taxNumber.startsWith(QStringView(kTaxNumberPrefix));
   out.ok = registerOk && fmOk && taxOk;
   if (!registerOk)
@@ -91,7 +89,7 @@ QByteArray encodeIdentityResponse(const QString& registerSerial, const QString& 
   QByteArray p(kIdentityResponseSize, '\0');
   // The register's side keeps what the test or the demo gave it; a text it
   // cannot hold leaves its field empty.
-  (void)putTextField(p, kRegisterSerialAt, toWin1251(registerSerial).value_or(QByteArray()), kFieldWidth);
+  (void)putTextField(p, kRegisterSerialAt, toWin1251(registerSerial).value_or(QByteArray()), kSerialFieldWidth);
   // The fiscal-memory serial may use all 19 bytes up to the next field.
   const QByteArray fm = toWin1251(fmSerial).value_or(QByteArray()).left(19);
   p.replace(kFmSerialAt, fm.size(), fm);
@@ -99,7 +97,7 @@ QByteArray encodeIdentityResponse(const QString& registerSerial, const QString& 
   if (taxNumber.isEmpty())
     p[kTaxNumberAt] = char(0xFF);
   else
-    (void)putTextField(p, kTaxNumberAt, toWin1251(taxNumber).value_or(QByteArray()), kTaxFieldWidth);
+    (void)putTextField(p, kTaxNumberAt, toWin1251(taxNumber).value_or(QByteArray()), kTaxNumberFieldWidth);
   p[kFiscalizedAt] = char(fiscalized ? kFlagOn : kFlagOff);
   return p;
 }

@@ -8,8 +8,7 @@ namespace orvo {
 
 namespace {
 
-constexpr int kFieldWidth = kMerchantFieldWidth;
-constexpr int kShownBytes = 18;
+constexpr int kShownBytes = kMerchantFieldWidth - 1;  // the ending zero aside
 
 // Wire offsets; the screen order is name, premises, address, phone, number.
 constexpr int kPremisesAt = 0;
@@ -45,7 +44,7 @@ MerchantPayload encodeMerchant(const MerchantData& data) {
                 {kNameAt, data.name, "name"},             {kAddressAt, data.address, "address"},
                 {kStatNoAt, data.statNo, "statno"}};
   for (const auto& f : fields)
-    if (!encodeTextField(out.payload, f.at, f.text, kFieldWidth) && out.fault.isEmpty())
+    if (!encodeTextField(out.payload, f.at, f.text, kMerchantFieldWidth) && out.fault.isEmpty())
       out.fault = QString::fromLatin1(f.name);
   if (out.fault.isEmpty() && data.statNo.isEmpty()) out.fault = QStringLiteral("statno");
   out.ok = out.fault.isEmpty();

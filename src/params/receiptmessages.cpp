@@ -7,15 +7,14 @@
 namespace orvo {
 
 namespace {
-constexpr int kFieldWidth = kMessageFieldWidth;
-constexpr int kShownBytes = 18;
+constexpr int kShownBytes = kMessageFieldWidth - 1;  // the ending zero aside
 constexpr int kFlagsAt = 76;
 }  // namespace
 
 MessageLines decodeMessages(QByteArrayView payload) {
   MessageLines out;
   for (int i = 0; i < kMessageLines; ++i) {
-    const qsizetype at = std::min<qsizetype>(i * kFieldWidth, payload.size());
+    const qsizetype at = std::min<qsizetype>(i * kMessageFieldWidth, payload.size());
     out[i].text = getTextField(payload.sliced(at), kShownBytes);
     out[i].printed = byteAt(payload, kFlagsAt + i) == kFlagOn;
   }
@@ -27,7 +26,7 @@ MessagePayload encodeMessages(const MessageLines& lines) {
   out.payload = QByteArray(kMessageRecordSize, '\0');
   for (int i = 0; i < kMessageLines; ++i) {
     out.payload[kFlagsAt + i] = char(flagByte(lines[i].printed));
-    if (!encodeTextField(out.payload, i * kFieldWidth, lines[i].text, kFieldWidth) && out.faultLine < 0)
+    if (!encodeTextField(out.payload, i * kMessageFieldWidth, lines[i].text, kMessageFieldWidth) && out.faultLine < 0)
       out.faultLine = i;
   }
   out.ok = out.faultLine < 0;
