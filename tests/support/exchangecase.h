@@ -134,10 +134,10 @@ void runChain(const ChainCase<Values, Read, Own>& c, const ChainHooks<Ex, Read>&
   SimLinkOptions line;
   switch (c.fault) {
     case Fault::None: break;
-    case Fault::NotInServiceMode: rig.state.serviceModeActive = false; break;
+    case Fault::NotInServiceMode: outOfServiceMode(rig); break;
     case Fault::NoAnswer: line.dropAnswers = 100; break;
     case Fault::CableCut: line.closeAfterFrames = 1; break;
-    case Fault::PortClosed: rig.tool.close(); break;
+    case Fault::PortClosed: closedPort(rig); break;
   }
   rig.sim.setOptions(line);
 

@@ -16,8 +16,7 @@ namespace orvo::testing {
 // Setup and drive columns that touch the rig alone, whatever else the
 // column hands over.
 inline constexpr auto none = [](ExchangeRig&, auto&&...) {};
-inline constexpr auto nothing = none;
-inline constexpr auto silent = [](ExchangeRig& rig, auto&&...) { silentRegister(rig); };
+inline const auto silent = onRig(silentRegister);
 // The register closes the line at the frames-th frame it gets, unanswered.
 inline auto closeAfter(int frames) {
   return [frames](ExchangeRig& rig, auto&&...) {

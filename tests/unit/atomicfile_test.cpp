@@ -12,12 +12,8 @@ using namespace orvo;
 namespace {
 
 using orvo::testing::readFile;
+using orvo::testing::everything;
 using orvo::testing::writeFile;
-QStringList everything(const QTemporaryDir& dir) {
-  QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-  names.sort();
-  return names;
-}
 
 TEST(ReplaceFile, NewAndExistingFiles) {
   QTemporaryDir dir;

@@ -22,15 +22,11 @@ namespace t = orvo::text::profile;
 namespace {
 
 using orvo::testing::readFile;
+using orvo::testing::everything;
 using orvo::testing::writeFile;
 mode_t modeOf(const QString& path) {
   struct stat st {};
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
-}
-QStringList everything(const QTemporaryDir& dir) {
-  QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-  names.sort();
-  return names;
 }
 
 // Sets the process's umask for the scope of a test.
