@@ -49,9 +49,7 @@ jobs="${ORVO_JOBS:-$(nproc)}"
 [[ -f build-asan/CMakeCache.txt ]] || bash tools/configure-asan.sh
 cmake --build build-asan -j"$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
 
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:check_initialization_order=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+source tools/sanitizer-env.sh ""  # no log path: each run keeps its own log
 export QT_QPA_PLATFORM=offscreen
 
 # Every target's folder gets its binary's copy now, before any run starts.
