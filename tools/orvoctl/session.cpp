@@ -144,35 +144,29 @@ int Session::close(int status) {
   return interrupted() ? int(ExitInterrupted) : status;
 }
 
-Outcome Session::run(Exchange& exchange, const std::function<void()>& start) {
-  std::optional<Outcome> got;
-  auto c = connect(&exchange, &Exchange::finished, this, [&](const Outcome& o) {
-    got = o;
+template <class Result, class Sender>
+Result Session::awaitResult(Sender& sender, void (Sender::*signal)(const Result&), const std::function<void()>& start,
+                            Result givenUp) {
+  std::optional<Result> got;
+  auto c = connect(&sender, signal, this, [&](const Result& r) {
+    got = r;
     wake();
   });
-  if (interrupted()) got = Outcome::of(Outcome::Cancelled);
+  if (interrupted()) got = std::move(givenUp);
   else start();
   waitFor([&] { return got.has_value(); }, -1);
   disconnect(c);
   return *got;
 }
 
+Outcome Session::run(Exchange& exchange, const std::function<void()>& start) {
+  return awaitResult(exchange, &Exchange::finished, start, Outcome::of(Outcome::Cancelled));
+}
+
 ProfileRunResult Session::runProfile(const std::function<void()>& start) {
-  std::optional<ProfileRunResult> got;
-  auto c = connect(runner_.get(), &ProfileRunner::finished, this, [&](const ProfileRunResult& r) {
-    got = r;
-    wake();
-  });
-  if (interrupted()) {
-    ProfileRunResult r;
-    r.failure = Outcome::of(Outcome::Cancelled);
-    got = r;
-  } else {
-    start();
-  }
-  waitFor([&] { return got.has_value(); }, -1);
-  disconnect(c);
-  return *got;
+  ProfileRunResult givenUp;
+  givenUp.failure = Outcome::of(Outcome::Cancelled);
+  return awaitResult(*runner_, &ProfileRunner::finished, start, givenUp);
 }
 
 int Session::statusOf(const Outcome& o) const {

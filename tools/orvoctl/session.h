@@ -102,6 +102,11 @@ class Session : public QObject, private LinkView, private Messenger {
   // Runs the event loop until done() holds or ms have passed (-1: no
   // limit); false when the time ran out.
   bool waitFor(const std::function<bool()>& done, int ms);
+  // Runs start and waits for sender's signal, whose argument it returns;
+  // after a Ctrl-C nothing starts and givenUp stands for the result.
+  template <class Result, class Sender>
+  Result awaitResult(Sender& sender, void (Sender::*signal)(const Result&), const std::function<void()>& start,
+                     Result givenUp);
   void wake();
 
   const Output& out_;
