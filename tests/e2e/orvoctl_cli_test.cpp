@@ -4,6 +4,7 @@
 // backup.
 
 #include "fileio.h"
+#include "heldterminal.h"
 #include "link/texttable.h"
 #include "regsimprocess.h"
 
@@ -21,12 +22,10 @@
 #include <QThread>
 
 #include <csignal>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
+using orvo::testing::HeldTerminal;
 using orvo::testing::readFile;
 using orvo::testing::RegsimProcess;
 using orvo::testing::writeFile;
@@ -399,42 +398,9 @@ TEST_F(OrvoctlRegsim, ArticlesReadAndWrite) {
   EXPECT_EQ(r.exit, 0) << shown(r);
 }
 
-// A pseudo-terminal whose far end this test holds: what a command sends
-// on it can be read here.
-class Line {
- public:
-  Line() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    path_ = QString::fromLocal8Bit(::ptsname(master_));
-    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
-    termios t{};
-    ::tcgetattr(slave_, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave_, TCSANOW, &t);
-    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-  }
-  ~Line() {
-    if (slave_ >= 0) ::close(slave_);
-    if (master_ >= 0) ::close(master_);
-  }
-  QString path() const { return path_; }
-  QByteArray sent() {
-    QByteArray out;
-    char buf[256];
-    ssize_t n;
-    while ((n = ::read(master_, buf, sizeof buf)) > 0) out.append(buf, n);
-    return out;
-  }
-
- private:
-  int master_ = -1, slave_ = -1;
-  QString path_;
-};
-
 // A command that cannot be taken ends before anything goes to the register.
 TEST(OrvoctlLine, BadUsageAndBadFilesSendNothing) {
-  Line line;
+  HeldTerminal line;
   ASSERT_FALSE(line.path().isEmpty());
   QTemporaryDir dir;
   const QString badProfile = dir.filePath("bad.json");
@@ -551,7 +517,7 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
   ASSERT_FALSE(otherFile.isEmpty());
 
   {
-    Line tty;
+    HeldTerminal tty;
     ASSERT_FALSE(tty.path().isEmpty());
     QProcess p;
     p.setProcessEnvironment(environment());
@@ -582,7 +548,7 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
   } bars[] = {{"a bar", {}, true}, {"no bar under --quiet", {"--quiet"}, false}};
   for (const auto& c : bars) {
     SCOPED_TRACE(c.what);
-    Line tty;
+    HeldTerminal tty;
     ASSERT_FALSE(tty.path().isEmpty());
     QProcess p;
     p.setProcessEnvironment(environment());

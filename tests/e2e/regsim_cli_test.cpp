@@ -2,6 +2,7 @@
 // refuses, and what it prints to a pipe and to a terminal.
 
 #include "link/texttable.h"
+#include "heldterminal.h"
 #include "regsimprocess.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
+#include <QThread>
 
 namespace {
+
+using orvo::testing::HeldTerminal;
 
 QString regsim() { return qEnvironmentVariable("REGSIM"); }
 
@@ -124,13 +123,10 @@ TEST(RegsimCommandLine, PipedOutputIsTheBarePath) {
 
 // At a terminal a second line says where the path goes.
 TEST(RegsimCommandLine, AtATerminalItSaysWhereThePathGoes) {
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(::grantpt(master), 0);
-  ASSERT_EQ(::unlockpt(master), 0);
-  const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+  HeldTerminal terminal;
+  ASSERT_FALSE(terminal.path().isEmpty());
   QProcess p;
-  p.setStandardOutputFile(terminal);
+  p.setStandardOutputFile(terminal.path());
   p.start(regsim(), {});
   ASSERT_TRUE(p.waitForStarted(5000));
 
@@ -138,15 +134,11 @@ TEST(RegsimCommandLine, AtATerminalItSaysWhereThePathGoes) {
   QElapsedTimer t;
   t.start();
   while (seen.count('\n') < 2 && t.elapsed() < 5000) {
-    pollfd fd{master, POLLIN, 0};
-    if (::poll(&fd, 1, 100) <= 0) continue;
-    char buf[512];
-    const ssize_t n = ::read(master, buf, sizeof buf);
-    if (n > 0) seen.append(buf, n);
+    QThread::msleep(10);
+    seen += terminal.sent();
   }
   p.terminate();
   p.waitForFinished(3000);
-  ::close(master);
 
   const QStringList lines = QString::fromLocal8Bit(seen).remove('\r').split('\n');
   ASSERT_GE(lines.size(), 2) << seen.toStdString();
