@@ -40,6 +40,27 @@ bool isAcceptedResponse(std::uint8_t code, int payloadLength) {
   return false;
 }
 
+bool canStartFrame(const std::uint8_t* bytes, int count) {
+  if (count < 1 || bytes[0] != kFrameStart) return false;
+  if (count < 2) return true;
+  const std::uint8_t code = bytes[1];
+  const bool response = std::any_of(kResponseCodes.begin(), kResponseCodes.end(),
+                                    [code](const CodeEntry& e) { return e.code == code; });
+  if (!response) return false;
+  if (count < 3) return true;
+  const int len = bytes[2];
+  if (!isAcceptedResponse(code, len)) return false;
+  return count < len + 4 || bytes[len + 3] == kFrameEnd;
+}
+
+int resyncOffset(const FrameBuffer& buffer, int count) {
+  count = std::clamp(count, 0, kBufferSize);
+  if (count == 0 || canStartFrame(buffer.data(), count)) return 0;
+  for (int k = 1; k < count; ++k)
+    if (buffer[k] == kFrameStart && canStartFrame(buffer.data() + k, count - k)) return k;
+  return -1;
+}
+
 int retransmitLength(const FrameBuffer& buffer) {
   for (int i = 250; i >= 0; --i)
     if (buffer[i] != 0) return i + 1;

@@ -98,6 +98,18 @@ bool isCompleteFrame(const FrameBuffer& buffer, int count);
 // Whether a complete frame with this code and payload length is dispatched.
 bool isAcceptedResponse(std::uint8_t code, int payloadLength);
 
+// Whether the `count` bytes at `bytes` can still be the start of a response
+// frame the engine accepts: the start byte, then (as far as they came) a
+// response code, a length its shape accepts and, once the frame is whole,
+// the end byte where the length puts it.
+bool canStartFrame(const std::uint8_t* bytes, int count);
+
+// Where a frame can start again in the first `count` bytes of the buffer
+// when the bytes at offset 0 cannot start one: the offset of the first later
+// start byte from which canStartFrame holds; 0 when offset 0 can start a
+// frame (or nothing is there), -1 when no offset can.
+int resyncOffset(const FrameBuffer& buffer, int count);
+
 // Bytes a retransmission sends: up to and including the last non-zero byte
 // found scanning from offset 250 down to 0; 0 when the buffer is all zero.
 int retransmitLength(const FrameBuffer& buffer);

@@ -12,16 +12,18 @@ namespace orvo {
 LinkEngine::LinkEngine(LinkView& view, Messenger& messenger, RegisterState& state,
                        QObject* parent)
     : QObject(parent), view_(view), messenger_(messenger), state_(state) {
-  for (QTimer* t : {&Timer, &RecTimer, &TransTimer}) t->setTimerType(Qt::PreciseTimer);
+  for (QTimer* t : {&Timer, &RecTimer, &TransTimer, &LateTimer}) t->setTimerType(Qt::PreciseTimer);
   Timer.setObjectName("Timer");
   RecTimer.setObjectName("RecTimer");
   TransTimer.setObjectName("TransTimer");
   Timer.setInterval(5000);
   RecTimer.setInterval(500);
   TransTimer.setInterval(500);
+  LateTimer.setSingleShot(true);
   connect(&Timer, &QTimer::timeout, this, &LinkEngine::TimerTimer);
   connect(&RecTimer, &QTimer::timeout, this, &LinkEngine::RecTimerTimer);
   connect(&TransTimer, &QTimer::timeout, this, &LinkEngine::TransTimerTimer);
+  connect(&LateTimer, &QTimer::timeout, this, &LinkEngine::LateTimerTimer);
 }
 
 void LinkEngine::setPort(SerialPort* port) {
@@ -58,6 +60,7 @@ LinkSnapshot LinkEngine::snapshot() const {
   s.RequestPending = RequestPending;
   s.RetryCount = RetryCount;
   s.CancelRequested = CancelRequested;
+  s.lateAnswerCode = lateAnswerCode_;
   s.timerActive = Timer.isActive();
   s.timerRemaining = Timer.remainingTime();
   s.recTimerActive = RecTimer.isActive();
@@ -95,6 +98,7 @@ void LinkEngine::resetLink() {
   RequestPending = false;
   RetryCount = 0;
   CancelRequested = false;
+  endLateAnswerWindow();
   resetRx();
   carried_.clear();
 }
@@ -118,6 +122,14 @@ void LinkEngine::arm(QTimer& timer) {
 
 bool LinkEngine::writeTx(int length) {
   if (length <= 0) return false;  // a refused build: nothing goes out
+  // A new transfer starts with no cancel pending: of the cancelled request
+  // only its late answer is still thrown away when it comes.
+  const int code = TxBuffer[1];
+  if (CancelRequested) {
+    CancelRequested = false;
+    lateAnswerCode_ = cancelledCode_;
+  }
+  lastSentCode_ = code;
   const QByteArray bytes(reinterpret_cast<const char*>(TxBuffer.data()), length);
   const QString error = port_ ? port_->write(bytes)
                               : QStringLiteral("WriteFile function failed (win error code: 9)");
@@ -138,6 +150,10 @@ bool LinkEngine::SendArmed(int length, int retryStart) {
 
 bool LinkEngine::SendOnce(int length) {
   if (length <= 0) return false;
+  // A frame sent once is never sent again: the wait of a request before it
+  // ends here, or its time-out would resend this frame instead.
+  Timer.stop();
+  RequestPending = false;
   RetryCount = 0;
   return writeTx(length);
 }
@@ -165,18 +181,34 @@ void LinkEngine::ComPortRxChar(int count) {
     RxBuffer[RxCount++] = std::uint8_t(bytes[stored]);
   if (RxCount == 0) return;
 
+  // Bytes that cannot start a frame (text, line noise, a false start byte)
+  // give way to the first later start byte from which a frame can still
+  // read; they are shown as text. With no such start byte a buffer that
+  // does not begin with one is all text.
+  int skip = resyncOffset(RxBuffer, RxCount);
+  if (skip > 0) {
+    QByteArray dropped;
+    do {
+      dropped.append(reinterpret_cast<const char*>(RxBuffer.data()), skip);
+      std::copy(RxBuffer.begin() + skip, RxBuffer.begin() + RxCount, RxBuffer.begin());
+      std::fill(RxBuffer.begin() + RxCount - skip, RxBuffer.begin() + RxCount, std::uint8_t(0));
+      RxCount -= skip;
+      // The room made takes what did not fit.
+      for (; stored < bytes.size() && RxCount < kBufferSize; ++stored)
+        RxBuffer[RxCount++] = std::uint8_t(bytes[stored]);
+      skip = resyncOffset(RxBuffer, RxCount);
+    } while (skip > 0);
+    showText(dropped);
+  }
   if (RxBuffer[0] != kFrameStart) {
-    QByteArray printable;
-    for (int i = 0; i < RxCount; ++i)
-      if (RxBuffer[i] > 0x1F) printable.append(char(RxBuffer[i]));
-    QStringDecoder decoder("windows-1251");
-    view_.setStatus(decoder(printable));
+    showText(QByteArray(reinterpret_cast<const char*>(RxBuffer.data()), RxCount));
     resetRx();
   }
 
   if (CancelRequested) {
     view_.setStatus(QString());
     CancelRequested = false;
+    endLateAnswerWindow();
     resetRx();
   }
 
@@ -194,15 +226,34 @@ void LinkEngine::ComPortRxChar(int count) {
 // one handler at a time, never one inside another's modal dialog, and the
 // bytes meet the text, cancel and over-length steps as a read of their own
 // would. A frame that is not dispatched is left to the over-length reset.
+void LinkEngine::showText(QByteArrayView bytes) {
+  QByteArray printable;
+  for (char c : bytes)
+    if (std::uint8_t(c) > 0x1F) printable.append(c);
+  QStringDecoder decoder("windows-1251");
+  view_.setStatus(decoder(printable));
+}
+
 void LinkEngine::dispatch(QByteArrayView unstored) {
   if (RxCount < 4 || RxBuffer[0] != kFrameStart) return;
   const std::uint8_t code = RxBuffer[1];
   const int length = RxBuffer[2];
   const int frameBytes = length + 4;
   if (RxCount < frameBytes || !isCompleteFrame(RxBuffer, frameBytes)) return;
-  if (!isAcceptedResponse(code, length) || !handlers_[code]) return;
+  if (!isAcceptedResponse(code, length)) return;
+  const bool late = code == lateAnswerCode_;
+  if (!late && !handlers_[code]) return;
   QByteArray after(reinterpret_cast<const char*>(RxBuffer.data()) + frameBytes, RxCount - frameBytes);
   after += unstored;
+  if (late) {
+    // The late answer of a cancelled request: thrown away, as the cancel
+    // would have thrown it away had it come before the next transfer.
+    endLateAnswerWindow();
+    resetRx();
+    carried_.prepend(after);
+    takeWaitingLater();
+    return;
+  }
   // The handler sees the frame alone, as if it had come by itself.
   std::fill(RxBuffer.begin() + frameBytes, RxBuffer.begin() + RxCount, std::uint8_t(0));
   RxCount = frameBytes;
@@ -237,12 +288,11 @@ void LinkEngine::takeWaitingLater() {
 void LinkEngine::TimerTimer() {
   Timer.stop();
   if (!RequestPending) return;
-  if (RetryCount > 2 || !portOpen() || CancelRequested) {
-    const Outcome outcome = CancelRequested ? Outcome::of(Outcome::Cancelled)
-                            : !portOpen()   ? Outcome::of(Outcome::LineLost)
-                                            : Outcome::of(Outcome::NoAnswer);
+  // A cancel is never pending here: it clears RequestPending, and the next
+  // armed send clears the cancel.
+  if (RetryCount > 2 || !portOpen()) {
+    const Outcome outcome = !portOpen() ? Outcome::of(Outcome::LineLost) : Outcome::of(Outcome::NoAnswer);
     RetryCount = 0;
-    CancelRequested = false;
     clearTx();
     view_.setCancelVisible(false);
     messenger_.show(text::TitleError, text::NoResponse);
@@ -250,6 +300,9 @@ void LinkEngine::TimerTimer() {
     return;
   }
   ++RetryCount;
+  // The resend starts from an empty receive buffer: whatever a false start
+  // or a broken answer left there would swallow the answer to come.
+  resetRx();
   const int length = retransmitLength(TxBuffer);
   if (!writeTx(length)) return;
   arm(Timer);
@@ -265,14 +318,28 @@ void LinkEngine::TransTimerTimer() {
   TransTimer.stop();
 }
 
+void LinkEngine::LateTimerTimer() { endLateAnswerWindow(); }
+
+void LinkEngine::endLateAnswerWindow() {
+  LateTimer.stop();
+  lateAnswerCode_ = -1;
+  cancelledCode_ = -1;
+}
+
 void LinkEngine::btnOtkazClick() {
   // Nothing to cancel: no request waits and no chain shows the button (a
   // press that lands just after a chain ended). Kept, it would swallow the
   // first answer of whatever command comes next.
   if (!RequestPending && !view_.cancelShown()) return;
+  // The cancelled request's answer may still come until its time-out would
+  // have run out; a frame sent once (a chain's step) waits a whole period.
+  const int remaining = Timer.isActive() ? Timer.remainingTime() : Timer.interval();
   Timer.stop();
   RequestPending = false;
   CancelRequested = true;
+  lateAnswerCode_ = -1;
+  cancelledCode_ = lastSentCode_;
+  LateTimer.start(std::max(remaining, 0));
   view_.setCancelVisible(false);
   // The answer that would continue the chain will be discarded: the
   // operation ends here.
@@ -288,6 +355,7 @@ void LinkEngine::portClosed() {
   RequestPending = false;
   RetryCount = 0;
   CancelRequested = false;
+  endLateAnswerWindow();
   clearTx();
   resetRx();
   if (running) {

@@ -23,6 +23,7 @@ struct LinkSnapshot {
   bool RequestPending = false;
   int RetryCount = 0;
   bool CancelRequested = false;
+  int lateAnswerCode = -1;        // the cancelled request's code while its late answer is awaited
   bool timerActive = false;       // time-out of an armed request
   int timerRemaining = -1;        // ms, -1 when stopped
   bool recTimerActive = false;    // receive lamp
@@ -89,6 +90,9 @@ class LinkEngine : public QObject {
   void TimerTimer();
   void RecTimerTimer();
   void TransTimerTimer();
+  // The time in which a cancelled request's late answer can still come has
+  // run out: a frame of its code is an answer again.
+  void LateTimerTimer();
   void btnOtkazClick();
 
   // Read command pattern: true when the request went out.
@@ -143,6 +147,9 @@ class LinkEngine : public QObject {
   // Handles a complete frame at the start of the buffer; `unstored` is the
   // end of the read that did not fit in the buffer.
   void dispatch(QByteArrayView unstored);
+  // Shows the printable ones of the bytes on the status line.
+  void showText(QByteArrayView bytes);
+  void endLateAnswerWindow();
   void takeWaitingLater();
 
   void endRequest(const Outcome& outcome);
@@ -158,6 +165,13 @@ class LinkEngine : public QObject {
   QTimer Timer;       // time-out of an armed request, 5000 ms
   QTimer RecTimer;    // turns the receive lamp off, 500 ms
   QTimer TransTimer;  // turns the transmit lamp off, 500 ms
+  // A cancel throws away its request's late answer, and only that: until
+  // the next frame goes out every received byte (CancelRequested), after it
+  // the first frame of the cancelled request's code, while LateTimer runs.
+  QTimer LateTimer;
+  int lastSentCode_ = -1;
+  int cancelledCode_ = -1;
+  int lateAnswerCode_ = -1;
 
   LinkView& view_;
   Messenger& messenger_;

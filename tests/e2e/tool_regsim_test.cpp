@@ -120,52 +120,24 @@ TEST_F(ToolOnRegsim, KilledRegisterReportsTheHangUpEveryTime) {
   }
 }
 
-TEST_F(ToolOnRegsim, JunkBeforeEachAnswerDropsItAndResends) {
+TEST_F(ToolOnRegsim, JunkBeforeEachAnswerIsShownAndTheAnswerTaken) {
   start({"--junk", "4142"});  // "AB" before every answer
   openPort();
 
-  // Entering service mode is never resent: the junked answer is shown as
-  // text, and the first time-out gives up.
+  // Entering service mode is never resent, yet goes through: the text in
+  // front of the answer cannot start a frame, so the frame behind it is taken.
   click("btnServiceMode");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !status().isEmpty(); }, 3000));
-  EXPECT_TRUE(status().startsWith("AB")) << status().toStdString();
-  EXPECT_FALSE(form->registerState().serviceModeActive);
-  form->engine().TimerTimer();
-  ASSERT_EQ(messenger.messages.size(), 1);
-  EXPECT_EQ(messenger.messages[0].text, text::NoResponse);
-  messenger.messages.clear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->registerState().serviceModeActive; }, 3000)) << status().toStdString();
+  EXPECT_TRUE(messenger.messages.isEmpty());
 
-  // The register did enter service mode; only the tool never saw it
-  // granted. Taken as granted, a read is resent at each time-out until it
-  // gets through or is given up after three resends.
-  form->registerState().serviceModeActive = true;
+  // A read is answered at its first transmission, with no time-out run.
   auto* grid = get<QTableWidget>("sgTaxGroups");
-  const QString before = grid->item(1, 1) ? grid->item(1, 1)->text() : QString();
-  get<QLabel>("Status")->clear();
   form->taxRates().btnTGReadClick();
-  int transmissions = 1;
-  for (;;) {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (!status().isEmpty() && status() != text::Reading) || !messenger.messages.isEmpty(); }, 3000))
-        << "transmission " << transmissions << " got no answer";
-    if (!messenger.messages.isEmpty()) break;  // the frame came in a read of its own
-    EXPECT_TRUE(status().startsWith("AB")) << status().toStdString();
-    get<QLabel>("Status")->clear();
-    form->engine().TimerTimer();
-    if (!messenger.messages.isEmpty()) break;
-    ++transmissions;
-    ASSERT_LE(transmissions, 4);
-  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messenger.messages.isEmpty(); }, 3000));
   ASSERT_EQ(messenger.messages.size(), 1);
-  if (messenger.messages[0].text == text::NoResponse) {
-    EXPECT_EQ(transmissions, 4);
-    EXPECT_EQ(messenger.messages[0].title, text::TitleError);
-    EXPECT_EQ(grid->item(1, 1) ? grid->item(1, 1)->text() : QString(), before);
-    for (std::uint8_t b : form->engine().snapshot().TxBuffer) ASSERT_EQ(b, 0);
-  } else {
-    EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
-    EXPECT_EQ(grid->item(1, 1)->text(), "20");
-  }
+  EXPECT_EQ(messenger.messages[0].text, text::TaxChangesPrefix + "30" + text::TimesSuffix);
+  EXPECT_EQ(grid->item(1, 1)->text(), "20");
+  EXPECT_EQ(form->engine().snapshot().RetryCount, 0);
 }
 
 // On the real QSerialPort an answer that comes while a response handler's

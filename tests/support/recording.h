@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace orvo::testing {
@@ -35,7 +36,10 @@ class RecordingMessenger : public Messenger {
 // The engine's view, kept as plain values.
 class RecordingView : public LinkView {
  public:
-  void setStatus(const QString& text) override { statusText = text; }
+  void setStatus(const QString& text) override {
+    statusText = text;
+    statusHistory.append(text);
+  }
   QString status() const override { return statusText; }
   void setProgress(int value) override {
     progress = value;
@@ -47,6 +51,7 @@ class RecordingView : public LinkView {
   bool cancelShown() const override { return cancelVisible; }
 
   QString statusText;
+  QStringList statusHistory;
   int progress = 0;
   QList<int> progressHistory;
   bool rxLed = false, txLed = false, cancelVisible = false;

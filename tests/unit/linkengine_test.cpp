@@ -116,21 +116,106 @@ TEST_F(Link, RetryStartThreeIsNeverResent) {
   EXPECT_EQ(messenger.messages.size(), 1);
 }
 
-TEST_F(Link, ResendCarriesWhateverTheBufferHolds) {
-  // A read after a long write resends exactly the 4 bytes of the read.
+TEST_F(Link, AReadAfterALongWriteResendsItsOwnFourBytes) {
   engine.build(Code::WriteMerchant, QByteArray(95, 'A'));
   engine.SendOnce(99);
   engine.readCommand(Code::ReadTaxRates);
   sentAndClear();
   engine.TimerTimer();
   EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
-  // A write inside the time-out of a read is what the time-out resends.
-  const QByteArray write = frameBytes(0x75, QByteArray(43, '\x33'));
-  engine.build(Code::WriteTaxRates, QByteArray(43, '\x33'));
-  engine.SendOnce(47);
+}
+
+// A frame sent once goes out once: a write sent while a read waits ends
+// that wait (no resend of either, no no-response dialog later), and a late
+// answer to the read is still taken.
+TEST_F(Link, AWriteWhileAReadWaitsIsNeverResent) {
+  struct Write {
+    Code code;
+    int payload;
+  } writes[] = {
+      {Code::Fiscalize, 76},   {Code::WriteMerchant, 95}, {Code::WriteMessages, 80},
+      {Code::WriteLogo, 194},  {Code::WriteClock, 5},     {Code::WriteTaxRates, 43},
+      {Code::WriteArticle, 52}, {Code::WriteCashier, 32}, {Code::WriteDepartments, 240},
+      {Code::WriteCurrencies, 69},
+  };
+  struct Read {
+    const char* what;
+    Code code;
+    QByteArray payload;
+  } reads[] = {
+      {"tax-rate read", Code::ReadTaxRates, {}},
+      {"article chain's request", Code::ReadArticle, QByteArray::fromHex("0005")},
+  };
+  for (const Read& r : reads) {
+    for (const Write& w : writes) {
+      const std::string what = std::string(r.what) + ", write " + std::to_string(int(w.code));
+      engine.resetLink();
+      payloads.clear();
+      messenger.messages.clear();
+      ASSERT_TRUE(engine.readCommand(r.code, r.payload)) << what;
+      engine.TimerTimer();  // the read was resent once before the write
+      sentAndClear();
+      const QByteArray payload(w.payload, '\x33');
+      ASSERT_TRUE(engine.SendOnce(engine.build(w.code, payload))) << what;
+      EXPECT_EQ(sentAndClear(), frameBytes(byteOf(w.code), payload)) << what;
+      EXPECT_FALSE(engine.snapshot().timerActive) << what;
+      EXPECT_FALSE(engine.snapshot().RequestPending) << what;
+      for (int i = 0; i < 4; ++i) engine.TimerTimer();
+      EXPECT_TRUE(sentAndClear().isEmpty()) << what;
+      EXPECT_TRUE(messenger.messages.isEmpty()) << what;
+      if (r.code == Code::ReadTaxRates) {
+        deliver(frameBytes(0x70, "late"));
+        EXPECT_EQ(payloads, QList<QByteArray>{"late"}) << what;
+      }
+    }
+  }
+  // A read after the write is armed as ever.
+  engine.readCommand(Code::ReadTaxRates);
   sentAndClear();
   engine.TimerTimer();
-  EXPECT_EQ(sentAndClear(), write);
+  EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
+}
+
+// Line noise around an answer: a false start byte, a start byte with a
+// length, stray text. It costs at most one resend, none when the answer
+// itself came whole.
+TEST_F(Link, NoiseAroundAnAnswerCostsAtMostOneResend) {
+  const QByteArray answer = QByteArray::fromHex("5f7002d0070d");
+  struct Case {
+    const char* what;
+    QList<QByteArray> reads;  // before the first resend
+    int resends;
+  } cases[] = {
+      {"a lone start byte, then the answer", {"\x5f", answer}, 0},
+      {"a lone start byte in the answer's read", {"\x5f" + answer}, 0},
+      {"a start byte and a length byte", {QByteArray::fromHex("5f09"), answer}, 0},
+      {"a start byte, then the answer in pieces", {"\x5f", answer.left(2), answer.mid(2)}, 0},
+      {"text in front, same read", {"AB" + answer}, 0},
+      {"text in front, the answer split", {"AB" + answer.left(3), answer.mid(3)}, 0},
+      {"a false frame start with the answer's own code", {QByteArray::fromHex("5f70"), answer}, 1},
+      {"a frame with a wrong end byte in front", {QByteArray::fromHex("5f7001aa00") + answer}, 0},
+      {"noise inside the answer", {answer.left(3) + "\x5f" + answer.mid(3)}, 1},
+      {"the answer's start lost", {answer.mid(1)}, 1},
+      {"noise after the answer", {answer + "\x5f\x09"}, 0},
+  };
+  for (const Case& c : cases) {
+    engine.resetLink();
+    payloads.clear();
+    messenger.messages.clear();
+    engine.readCommand(Code::ReadTaxRates);
+    sentAndClear();
+    for (const QByteArray& read : c.reads) deliver(read);
+    int resends = 0;
+    while (payloads.isEmpty() && resends < 3) {
+      engine.TimerTimer();
+      ASSERT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d")) << c.what;
+      ++resends;
+      deliver(answer);
+    }
+    EXPECT_EQ(payloads, QList<QByteArray>{QByteArray::fromHex("d007")}) << c.what;
+    EXPECT_EQ(resends, c.resends) << c.what;
+    EXPECT_TRUE(messenger.messages.isEmpty()) << c.what;
+  }
 }
 
 TEST_F(Link, ResponseSplitOverSeveralEventsIsDispatchedOnce) {
@@ -148,9 +233,11 @@ TEST_F(Link, TextThatIsNoFrameGoesToTheStatusLine) {
   deliverHex("41420d");
   EXPECT_EQ(view.statusText, "AB");
   EXPECT_EQ(engine.snapshot().RxCount, 0);
-  // Stray bytes before a frame in the same event take the frame with them.
+  // Stray bytes before a frame in the same event are shown; the frame is taken.
+  view.statusHistory.clear();
   deliver(QByteArray("x") + frameBytes(0x70, "ab"));
-  EXPECT_TRUE(payloads.isEmpty());
+  EXPECT_EQ(payloads, QList<QByteArray>{"ab"});
+  EXPECT_EQ(view.statusHistory, (QStringList{"x", text::InServiceMode}));
   EXPECT_EQ(engine.snapshot().RxCount, 0);
   // Windows-1251 bytes are shown as their letters.
   deliverHex("c0e1");
@@ -180,12 +267,19 @@ TEST_F(Link, AFrameAndMoreBytesInOneRead) {
        text::InServiceMode, 0},
       {"longest frame + frame, past the buffer's end", {longest + b}, false,
        {QByteArray(255, '\x0d'), "cde"}, text::InServiceMode, 0},
-      {"text + frame: all of it is text", {"x" + a}, false, {}, "x_pab", 0},
+      {"text + frame: the text shown, the frame taken", {"x" + a}, false, {"ab"}, text::InServiceMode, 0},
+      {"text + a frame's start", {"x" + b.left(4)}, false, {}, "x", 4},
       {"length byte past what came", {QByteArray::fromHex("5f7004610d")}, false, {}, "before", 5},
       {"... then the rest of it", {QByteArray::fromHex("5f7004610d"), QByteArray::fromHex("62630d")},
        false, {"a\rbc"}, text::InServiceMode, 0},
-      {"unknown code + frame: reset", {QByteArray::fromHex("5f11000d") + a}, false, {}, "before", 0},
-      {"wrong end byte + frame: reset", {QByteArray::fromHex("5f7001aa00") + a}, false, {}, "before", 0},
+      {"unknown code + frame: the frame taken", {QByteArray::fromHex("5f11000d") + a}, false, {"ab"},
+       text::InServiceMode, 0},
+      {"wrong end byte + frame: the frame taken", {QByteArray::fromHex("5f7001aa00") + a}, false, {"ab"},
+       text::InServiceMode, 0},
+      {"unknown code alone: kept for the over-length step", {QByteArray::fromHex("5f11000d")}, false, {},
+       "before", 4},
+      {"text + a false start + the longest frame, past the buffer's end", {"AB\x5f" + longest}, false,
+       {QByteArray(255, '\x0d')}, text::InServiceMode, 0},
       {"cancel pending: all of the read goes", {a + b}, true, {}, "", 0},
   };
   for (const Case& c : cases) {
@@ -293,15 +387,55 @@ TEST_F(Link, CancelWithNothingRunningIsDropped) {
   EXPECT_EQ(payloads.size(), 1);
 }
 
-TEST_F(Link, TimeOutAfterCancelGivesUpAtOnce) {
-  engine.readCommand(Code::ReadTaxRates);
+// A cancel throws away the late answer of the request it cancelled, and
+// only that: the next transfer starts with no cancel pending.
+TEST_F(Link, ACancelOutlivesNoOtherRequest) {
+  QList<QByteArray> acks;
+  engine.setHandler(Code::WriteArticle, [&](const QByteArray& p) {
+    engine.stopRequest();
+    acks.append(p);
+    engine.resetRx();
+  });
+  const QByteArray ack = frameBytes(0x85, QByteArray::fromHex("0002"));
+  const QByteArray late = frameBytes(0x70, "late");
+  struct Case {
+    const char* what;
+    bool windowOver;         // the cancelled request's time-out would have run out
+    QList<QByteArray> reads;  // after the article write went out
+    QList<QByteArray> acks;
+    QList<QByteArray> answers;
+    int stillAwaited;  // the code whose late answer may still come
+  } cases[] = {
+      {"the write's answer is taken", false, {ack}, {QByteArray::fromHex("0002")}, {}, 0x70},
+      {"the late answer, then the write's", false, {late, ack}, {QByteArray::fromHex("0002")}, {}, -1},
+      {"both in one read", false, {late + ack}, {QByteArray::fromHex("0002")}, {}, -1},
+      {"after the cancelled request's time-out, its code is an answer again", true, {late, ack},
+       {QByteArray::fromHex("0002")}, {"late"}, -1},
+  };
+  for (const Case& c : cases) {
+    engine.resetLink();
+    acks.clear();
+    payloads.clear();
+    engine.readCommand(Code::ReadTaxRates);
+    view.cancelVisible = true;
+    engine.btnOtkazClick();
+    if (c.windowOver) engine.LateTimerTimer();
+    ASSERT_TRUE(engine.SendOnce(engine.build(Code::WriteArticle, QByteArray(52, '\x01')))) << c.what;
+    EXPECT_FALSE(engine.snapshot().CancelRequested) << c.what;
+    for (const QByteArray& read : c.reads) deliver(read);
+    EXPECT_EQ(acks, c.acks) << c.what;
+    EXPECT_EQ(payloads, c.answers) << c.what;
+    EXPECT_EQ(engine.snapshot().lateAnswerCode, c.stillAwaited) << c.what;
+  }
+  // A request armed after a cancel times out and is resent as any other.
+  engine.readCommand(Code::ReadArticle, QByteArray::fromHex("0001"));
   engine.btnOtkazClick();
-  engine.readCommand(Code::ReadTaxRates);  // armed again with the cancel still pending
+  engine.readCommand(Code::ReadTaxRates);
   sentAndClear();
   engine.TimerTimer();
-  EXPECT_TRUE(sentAndClear().isEmpty());
-  EXPECT_EQ(messenger.messages.size(), 1);
+  EXPECT_EQ(sentAndClear(), QByteArray::fromHex("5f70000d"));
   EXPECT_FALSE(engine.snapshot().CancelRequested);
+  EXPECT_TRUE(messenger.messages.isEmpty());
 }
 
 TEST_F(Link, ClosedPortGivesUpAndWritesFail) {
