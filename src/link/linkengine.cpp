@@ -83,8 +83,11 @@ void LinkEngine::endRequest(const Outcome& outcome) {
   if (owner_) emit requestEnded(owner_, outcome);
 }
 
+// The line ended under the port, which has closed itself and whose message
+// the window shows: what waited is given up at once, as on a close by the
+// user, with no no-response dialog after it for the same loss.
 void LinkEngine::portLost(const QString& message) {
-  endRequest(Outcome::of(Outcome::LineLost, message));
+  giveUpAll(Outcome::of(Outcome::LineLost, message));
 }
 
 void LinkEngine::resetRx() {
@@ -346,7 +349,9 @@ void LinkEngine::btnOtkazClick() {
   endRequest(Outcome::of(Outcome::Cancelled));
 }
 
-void LinkEngine::portClosed() {
+void LinkEngine::portClosed() { giveUpAll(Outcome::of(Outcome::Cancelled)); }
+
+void LinkEngine::giveUpAll(const Outcome& outcome) {
   // Something ran when a request waited, a cancel waited for its answer, a
   // chain showed its cancel button or an operation still held the link (a
   // chain between frames sent once); a close while idle leaves the view.
@@ -358,12 +363,13 @@ void LinkEngine::portClosed() {
   endLateAnswerWindow();
   clearTx();
   resetRx();
+  carried_.clear();
   if (running) {
     view_.setCancelVisible(false);
     view_.setProgress(0);
     view_.setStatus(QString());
   }
-  endRequest(Outcome::of(Outcome::Cancelled));
+  endRequest(outcome);
 }
 
 bool LinkEngine::readCommand(Code code, QByteArrayView payload) {

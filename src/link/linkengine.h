@@ -154,6 +154,9 @@ class LinkEngine : public QObject {
 
   void endRequest(const Outcome& outcome);
   void portLost(const QString& message);
+  // No answer can come any more: nothing waits, the view's transfer signs
+  // are cleared when something ran, and the owner ends with `outcome`.
+  void giveUpAll(const Outcome& outcome);
 
   // Link state.
   FrameBuffer TxBuffer{};

@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QSocketNotifier>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <sys/timerfd.h>
@@ -150,6 +151,11 @@ void SimLink::takeFrames() {
   }
 }
 
+namespace {
+// How long apart junk sent on its own goes ahead of its answer.
+constexpr int kJunkLeadMs = 50;
+}  // namespace
+
 void SimLink::answer(std::uint8_t code, const QByteArray& payload) {
   ++framesReceived_;
   emit frameReceived(code, payload);
@@ -162,16 +168,26 @@ void SimLink::answer(std::uint8_t code, const QByteArray& payload) {
     return;
   }
   for (const QByteArray& frame : reg_.handle(code, payload)) {
-    if (answersSeen_++ < options_.dropAnswers) continue;
+    const int number = ++answersSeen_;
+    if (number <= options_.dropAnswers || number == options_.dropAnswerAt) continue;
     QByteArray bytes;
-    if (!options_.junk.isEmpty() && (options_.junkBeforeEachAnswer || !junkSent_)) {
+    const bool junkHere = options_.junkAt > 0 ? number == options_.junkAt
+                                              : options_.junkBeforeEachAnswer || !junkSent_;
+    if (!options_.junk.isEmpty() && junkHere) {
       bytes = options_.junk;
       junkSent_ = true;
     }
+    int delay = options_.answerDelayMs;
+    if (options_.junkApart && !bytes.isEmpty()) {
+      // The junk alone first, so that it reaches the tool in a read of its own.
+      const QByteArray junk = std::exchange(bytes, QByteArray());
+      QTimer::singleShot(delay, this, [this, junk] { send(junk); });
+      delay += kJunkLeadMs;
+    }
     bytes += frame;
     bytes += options_.textAfterAnswer;
-    if (options_.answerDelayMs > 0)
-      QTimer::singleShot(options_.answerDelayMs, this, [this, bytes] { send(bytes); });
+    if (delay > 0)
+      QTimer::singleShot(delay, this, [this, bytes] { send(bytes); });
     else
       QMetaObject::invokeMethod(this, [this, bytes] { send(bytes); }, Qt::QueuedConnection);
   }

@@ -52,6 +52,9 @@ struct SimLinkOptions {
   int dropAnswers = 0;          // the first K answer frames are never sent
   QByteArray junk;              // written before an answer frame
   bool junkBeforeEachAnswer = true;  // false: only before the first answer
+  int junkAt = 0;               // >0: the junk goes only before the N-th answer
+  bool junkApart = false;       // the junk in a write of its own, shortly before its answer
+  int dropAnswerAt = 0;         // >0: the N-th answer frame is never sent
   QByteArray textAfterAnswer;   // written right behind each answer frame, in the same write
   int closeAfterFrames = 0;     // >0: the N-th received frame closes the line unanswered
   int baud = 0;                 // >0: both directions paced at 10 bits per byte

@@ -141,8 +141,8 @@ class FaultRun : public ::testing::Test, public WindowDriver {
   void expectUnchanged() { expectRowsRead(0); }
 
   // The line went away: one message, the port's own, the port closed and
-  // the window showing it closed; the waiting request, if any, gives up at
-  // its time-out without a resend.
+  // the window showing it closed; the waiting request, if any, went with
+  // the line, so its time-out neither resends nor shows anything.
   void expectPortLost() {
     ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }, 20000)) << "no message";
     QTest::qWait(50);  // Qt repeats the error; the window must not
@@ -152,13 +152,10 @@ class FaultRun : public ::testing::Test, public WindowDriver {
     EXPECT_NE(messenger.messages[0].text, text::NoResponse);
     EXPECT_FALSE(serial.isOpen());
     EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
-    const bool waiting = form->engine().snapshot().RequestPending;
+    EXPECT_FALSE(form->engine().snapshot().RequestPending);
     form->engine().TimerTimer();
-    if (waiting) {
-      ASSERT_EQ(messenger.messages.size(), 2);
-      EXPECT_EQ(messenger.messages[1].text, text::NoResponse);
-      EXPECT_FALSE(get("btnOtkaz")->isVisible());
-    }
+    EXPECT_EQ(messenger.messages.size(), 1);
+    EXPECT_FALSE(get("btnOtkaz")->isVisible());
     EXPECT_TRUE(form->isVisible());
   }
 

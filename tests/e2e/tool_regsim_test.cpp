@@ -84,16 +84,16 @@ TEST_F(ToolOnRegsim, LineClosedUnderTheTool) {
   EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), text::OpenPort);
   EXPECT_FALSE(ownEnabled("btnServiceMode"));
 
-  // The waiting read gives up at its time-out without a resend on the closed port.
+  // The waiting read was given up with the line: its time-out shows nothing more.
+  EXPECT_FALSE(form->engine().snapshot().RequestPending);
   form->engine().TimerTimer();
-  ASSERT_EQ(messenger.messages.size(), 2);
-  EXPECT_EQ(messenger.messages[1].text, text::NoResponse);
+  ASSERT_EQ(messenger.messages.size(), 1);
 
   // The tool goes on: a further read reports the failed write.
   click("btnTGRead");
-  ASSERT_EQ(messenger.messages.size(), 3);
-  EXPECT_EQ(messenger.messages[2].title, text::TitleError);
-  EXPECT_TRUE(messenger.messages[2].text.startsWith("WriteFile function failed")) << messenger.messages[2].text.toStdString();
+  ASSERT_EQ(messenger.messages.size(), 2);
+  EXPECT_EQ(messenger.messages[1].title, text::TitleError);
+  EXPECT_TRUE(messenger.messages[1].text.startsWith("WriteFile function failed")) << messenger.messages[1].text.toStdString();
   EXPECT_TRUE(form->isVisible());
 }
 

@@ -1,9 +1,12 @@
 // The receive path of the link engine: arbitrary bytes in arbitrary chunks,
-// with read requests, write commands, cancels, time-outs, a closing port and
-// turns of the event loop between them, checked after every step against a
-// small model of the receive steps: what is dispatched, what reaches the
-// status line, what the buffer holds, what goes out on the line and which
-// flags are left. The frames the model expects on the line and the text it
+// with read requests, write commands (also while a read waits), cancels,
+// time-outs, a closing port, answers with line noise before, inside or after
+// them, and turns of the event loop between them, checked after every step
+// against a small model of the receive steps: what is dispatched, what
+// reaches the status line, what the buffer holds, what goes out on the line
+// and which flags are left. A noisy answer is also checked by its outcome:
+// taken at once when the noise cannot pass for the start of a frame, and
+// after one resend when it broke the answer. The frames the model expects on the line and the text it
 // expects on the status line are worked out here, from the frame layout and
 // the code table written out below and from the oracles' own Windows-1251.
 
@@ -88,52 +91,99 @@ struct Model {
   bool queued = false;
   bool cancel = false, pending = false, shown = false;  // shown: the cancel button
   int retry = 0;
+  int lastSent = -1;   // the code of the last frame sent
+  int cancelled = -1;  // the code of the request a cancel ended
+  int late = -1;       // a frame of this code is the cancelled request's late answer
   QString status;
   QList<std::pair<int, QByteArray>> dispatched;
   int messages = 0;
   QByteArray tx;  // the request a time-out resends
   bool handled[256] = {};
 
-  static bool accepted(std::uint8_t code, int len) {
+  static bool anyLength(std::uint8_t code) {
     switch (code) {
-      case 0x10: case 0xC0: case 0xC5: return len == 0;
-      case 0xF5: case 0xFD: return len == 2;
       case 0x00: case 0x20: case 0x30: case 0x40: case 0x50: case 0x55: case 0x60: case 0x70:
       case 0x80: case 0x85: case 0x90: case 0x95: case 0xA0: case 0xB0: return true;
       default: return false;
     }
   }
+  static bool known(std::uint8_t code) {
+    return anyLength(code) || code == 0x10 || code == 0xC0 || code == 0xC5 || code == 0xF5 || code == 0xFD;
+  }
+  static bool accepted(std::uint8_t code, int len) {
+    if (code == 0x10 || code == 0xC0 || code == 0xC5) return len == 0;
+    if (code == 0xF5 || code == 0xFD) return len == 2;
+    return anyLength(code);
+  }
+  // Whether the bytes from `at` may still grow into an accepted frame.
+  bool mayStartFrame(std::size_t at) const {
+    const std::size_t n = buf.size() - at;
+    const std::uint8_t* b = buf.data() + at;
+    if (n == 0 || b[0] != 0x5F) return false;
+    if (n >= 2 && !known(b[1])) return false;
+    if (n >= 3 && !accepted(b[1], b[2])) return false;
+    if (n >= std::size_t(b[2]) + 4 && b[b[2] + 3] != 0x0D) return false;
+    return true;
+  }
+
+  // What a send does to the link: a pending cancel turns into the wait for
+  // the cancelled request's late answer.
+  void sent(std::uint8_t code) {
+    if (cancel) {
+      cancel = false;
+      late = cancelled;
+    }
+    lastSent = code;
+  }
 
   void receive(const QByteArray& chunk) {
     const QByteArray bytes = std::exchange(carried, QByteArray()) + chunk;
-    QByteArray unstored;
-    for (char c : bytes) {
-      if (buf.size() < 260)
-        buf.push_back(std::uint8_t(c));
-      else
-        unstored.append(c);
-    }
+    qsizetype next = 0;
+    auto fill = [&] {
+      while (next < bytes.size() && buf.size() < 260) buf.push_back(std::uint8_t(bytes[next++]));
+    };
+    fill();
     if (buf.empty()) return;
+    // Bytes that cannot start a frame make way for the next start byte that can.
+    QByteArray dropped;
+    while (!mayStartFrame(0)) {
+      std::size_t k = 1;
+      while (k < buf.size() && !mayStartFrame(k)) ++k;
+      if (k == buf.size()) break;
+      dropped.append(reinterpret_cast<const char*>(buf.data()), qsizetype(k));
+      buf.erase(buf.begin(), buf.begin() + std::ptrdiff_t(k));
+      fill();
+    }
+    auto printable = [](QByteArrayView b) {
+      QByteArray out;
+      for (char c : b)
+        if (std::uint8_t(c) > 0x1F) out.append(c);
+      return fuzz::decode1251(out);
+    };
+    if (!dropped.isEmpty()) status = printable(dropped);
     if (buf[0] != 0x5F) {
-      QByteArray printable;
-      for (std::uint8_t b : buf)
-        if (b > 0x1F) printable.append(char(b));
-      status = fuzz::decode1251(printable);
+      status = printable(QByteArrayView(reinterpret_cast<const char*>(buf.data()), qsizetype(buf.size())));
       buf.clear();
     }
     if (cancel) {
       status.clear();
       cancel = false;
+      late = cancelled = -1;
       buf.clear();
     }
+    const QByteArray unstored = bytes.mid(next);
     // A frame at the start of the buffer, whatever follows it.
     const int n = int(buf.size());
     const int f = n >= 4 ? buf[2] + 4 : 0;
     if (n >= 4 && buf[0] == 0x5F && n >= f && buf[f - 1] == 0x0D && accepted(buf[1], buf[2]) &&
-        handled[buf[1]]) {
-      dispatched.append({buf[1], QByteArray(reinterpret_cast<const char*>(buf.data()) + 3, buf[2])});
-      pending = false;
-      status = text::InServiceMode;
+        (handled[buf[1]] || buf[1] == late)) {
+      if (buf[1] == late) {
+        late = cancelled = -1;  // thrown away
+      } else {
+        dispatched.append({buf[1], QByteArray(reinterpret_cast<const char*>(buf.data()) + 3, buf[2])});
+        pending = false;
+        status = text::InServiceMode;
+      }
       carried = QByteArray(reinterpret_cast<const char*>(buf.data()) + f, n - f) + unstored;
       queued = true;
       buf.clear();
@@ -177,7 +227,78 @@ void compare(const Rig& rig, const Model& m, int step) {
   FUZZ_CHECK(rig.view.cancelVisible == m.shown, "cancel button" + at);
   FUZZ_CHECK(e.snapshot().RequestPending == m.pending, "pending flag" + at);
   FUZZ_CHECK(e.snapshot().RetryCount == m.retry, "retry count" + at);
+  FUZZ_CHECK(e.snapshot().lateAnswerCode == m.late, "late answer code" + at);
   FUZZ_CHECK(rig.messenger.messages.size() == m.messages, "messages" + at);
+}
+
+// One receive event of the engine and of the model.
+void deliver(Rig& rig, Model& m, const QByteArray& chunk) {
+  if (chunk.isEmpty()) return;
+  rig.port.input = chunk;
+  rig.engine.ComPortRxChar(int(chunk.size()));
+  FUZZ_CHECK(rig.port.input.isEmpty(), "one read takes every waiting byte");
+  m.receive(chunk);
+}
+
+// A turn of the event loop: the receive a dispatch queued.
+void turn(Rig& rig, Model& m) {
+  QCoreApplication::sendPostedEvents(&rig.engine, QEvent::MetaCall);
+  m.turn(rig.port.isOpen());
+  FUZZ_CHECK(rig.port.written.isEmpty(), "written by a turn of the event loop");
+}
+
+// The register answers the waiting request, with a burst of line noise
+// before, inside or after the answer, the whole in one or two reads.
+void noisyAnswer(Rig& rig, Model& m, Input& in, int step) {
+  if (!rig.port.isOpen() || !m.pending || m.tx.size() < 4) return;
+  const std::uint8_t code = std::uint8_t(m.tx[1]);
+  const QByteArray answer = frameOf(code, in.bytes(in.byte() % 64));
+  const int kind = in.byte() % 3;
+  QByteArray noise = kind == 0 ? QByteArray(1, char(0x5F))
+                     : kind == 1 ? QByteArray(1, char(0x5F)) + char(in.byte())
+                                 : in.bytes(1 + in.byte() % 8);
+  if (noise.isEmpty()) noise = QByteArray(1, char(0x5F));
+  const int where = in.byte() % 3;  // before, inside, after
+  const qsizetype at = 1 + in.byte() % (answer.size() - 1);
+  const QByteArray stream = where == 0   ? noise + answer
+                            : where == 1 ? answer.left(at) + noise + answer.mid(at)
+                                         : answer + noise;
+  const qsizetype split = in.byte() % (stream.size() + 1);
+  // Whether the noise in front could pass for the start of a frame: a
+  // start byte followed by a response code.
+  bool mimics = false;
+  const QByteArray front = noise + answer;
+  for (qsizetype i = 0; i < noise.size(); ++i)
+    if (std::uint8_t(front[i]) == 0x5F && Model::known(std::uint8_t(front[i + 1]))) mimics = true;
+  const bool clean = m.buf.empty() && m.carried.isEmpty() && !m.cancel && m.late != code && m.handled[code];
+  const qsizetype before = m.dispatched.size();
+  const std::string at_ = " at step " + std::to_string(step);
+
+  deliver(rig, m, stream.left(split));
+  turn(rig, m);
+  deliver(rig, m, stream.mid(split));
+  turn(rig, m);
+  turn(rig, m);
+  compare(rig, m, step);
+  if (!clean) return;
+  const std::pair<int, QByteArray> taken{code, answer.mid(3, answer.size() - 4)};
+  if (where == 2 || (where == 0 && !mimics)) {
+    FUZZ_CHECK(m.dispatched.size() == before + 1 && m.dispatched.last() == taken,
+               "the answer is taken at once" + at_);
+    return;
+  }
+  if (where != 1 || m.dispatched.size() != before || m.retry > 2) return;
+  // Noise inside the answer broke it: the resend's answer is taken.
+  rig.engine.TimerTimer();
+  ++m.retry;
+  m.buf.clear();
+  FUZZ_CHECK(rig.port.written == m.tx, "the request is resent" + at_);
+  rig.port.written.clear();
+  deliver(rig, m, answer);
+  turn(rig, m);
+  compare(rig, m, step);
+  FUZZ_CHECK(m.dispatched.size() == before + 1 && m.dispatched.last() == taken,
+             "the resent request's answer is taken" + at_);
 }
 
 }  // namespace
@@ -213,10 +334,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (op & 1) n += in.byte();
         const QByteArray chunk = in.bytes(std::size_t(n));
         if (chunk.isEmpty() || !rig.port.isOpen()) break;
-        rig.port.input = chunk;
-        rig.engine.ComPortRxChar(int(chunk.size()));
-        FUZZ_CHECK(rig.port.input.isEmpty(), "one read takes every waiting byte");
-        m.receive(chunk);
+        deliver(rig, m, chunk);
         break;
       }
       case 4:
@@ -231,19 +349,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           m.pending = false;
           m.cancel = true;
           m.shown = false;
+          m.late = -1;
+          m.cancelled = m.lastSent;
         }
         break;
       case 5:
+        if (op & 8) {  // the cancelled request's time-out would have run out
+          rig.engine.LateTimerTimer();
+          m.late = m.cancelled = -1;
+          break;
+        }
         rig.engine.TimerTimer();
         if (!m.pending) break;
-        if (m.retry > 2 || !rig.port.isOpen() || m.cancel) {
+        if (m.retry > 2 || !rig.port.isOpen()) {
           m.retry = 0;
-          m.cancel = false;
           m.shown = false;
           m.tx.clear();
           ++m.messages;
         } else {
           ++m.retry;
+          m.buf.clear();  // a resend starts from an empty buffer
           expectOut = m.tx;
         }
         break;
@@ -258,7 +383,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             rig.engine.endWrite();
           m.buf.clear();
           m.retry = 0;
-          m.tx = frameOf(w.code, payload);  // what a time-out resends from now on
+          m.pending = false;  // a frame sent once ends the wait of the request before it
+          m.sent(w.code);
+          m.tx = frameOf(w.code, payload);
           if (rig.port.isOpen()) {
             expectOut = m.tx;
             m.status = text::InServiceMode;
@@ -278,6 +405,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         m.status = text::Reading;
         m.pending = true;
         m.retry = 0;
+        m.sent(code);
         m.tx = frameOf(code, payload);
         if (rig.port.isOpen())
           expectOut = m.tx;
@@ -286,6 +414,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 7:
+        if (op & 8) {
+          noisyAnswer(rig, m, in, step);
+          break;
+        }
         if (rig.port.isOpen())
           rig.port.close();
         else
@@ -297,9 +429,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     compare(rig, m, step);
     // The high bit: one turn of the event loop follows the step.
     if (op & 0x80) {
-      QCoreApplication::sendPostedEvents(&rig.engine, QEvent::MetaCall);
-      m.turn(rig.port.isOpen());
-      FUZZ_CHECK(rig.port.written.isEmpty(), "written by a turn of the event loop");
+      turn(rig, m);
       compare(rig, m, step);
     }
   }

@@ -35,7 +35,7 @@ TEST(CurrenciesExchange, ChainsAndOutcomes) {
       {"read never answered", "r", onRig(silentRegister), fourTimeOuts, {"no answer@0"}, "", "",
        {0xB0, 0xB0, 0xB0, 0xB0}, {text::NoResponse}, {}, text::Reading, {}},
       {"cable pulled while the read waits", "r", onRig(silentRegister), pulledCable, {"line lost@0"}, "",
-       kCableOut, {0xB0}, {}, {}, text::Reading, {}},
+       kCableOut, {0xB0}, {}, {0}, QString(), {}},
       {"write on a closed port", "w", onRig(closedPort), {}, {"line lost@1"}, "", kPortClosed, {},
        {kPortClosed}, {1}, text::Writing, {}},
   };

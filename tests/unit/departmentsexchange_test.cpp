@@ -66,7 +66,7 @@ TEST(DepartmentsExchange, ChainsAndOutcomes) {
       {"read never answered", "r", onRig(silentRegister), fourTimeOuts, {"no answer@0"}, "", "",
        {0xA0, 0xA0, 0xA0, 0xA0}, {text::NoResponse}, {}, text::Reading, {}},
       {"cable pulled while the read waits", "r", onRig(silentRegister), pulledCable, {"line lost@0"}, "",
-       kCableOut, {0xA0}, {}, {}, text::Reading, {}},
+       kCableOut, {0xA0}, {}, {0}, QString(), {}},
       {"read on a closed port", "r", onRig(closedPort), {}, {"line lost@0"}, "", kPortClosed, {},
        {kPortClosed}, {}, text::Reading, {}},
       {"write on a closed port", "w", onRig(closedPort), {}, {"line lost@1"}, "", kPortClosed, {},

@@ -228,11 +228,14 @@ TEST_F(Transfer, PulledCableMidReadKeepsTheRowsRead) {
   EXPECT_EQ(table().cell(ColName, 199), "A");
   EXPECT_EQ(table().cell(ColName, 200), "");
   EXPECT_EQ(get<QPushButton>("btnCOM")->text(), text::OpenPort);
-  ASSERT_FALSE(messenger.messages.isEmpty());
-  // The armed request then gives up at its next time-out.
+  // The port's message alone: the armed request went with the line, its
+  // time-out shows nothing, and the transfer's signs are cleared.
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_NE(messenger.messages[0].text, text::NoResponse);
   form->engine().TimerTimer();
-  EXPECT_EQ(messenger.messages.last().text, text::NoResponse);
+  EXPECT_EQ(messenger.messages.size(), 1);
   EXPECT_FALSE(get("btnOtkaz")->isVisible());
+  EXPECT_EQ(get<QProgressBar>("PBar")->value(), 0);
 }
 
 TEST_F(Transfer, ReadOutsideServiceModeIsRefused) {

@@ -204,6 +204,15 @@ const Option kOptions[] = {
      [](Setup& s, const QString& v) { return takeCount(v, s.line.dropAnswers); }},
     {"junk", "bytes before each answer, in hex", "hex", "",
      [](Setup& s, const QString& v) { return takeHex(v, s.line.junk); }},
+    {"junk-at", "send the junk only before the N-th answer; 0 before each", "N", "0",
+     [](Setup& s, const QString& v) { return takeCount(v, s.line.junkAt); }},
+    {"junk-apart", "send the junk in a write of its own, 50 ms before its answer", nullptr, nullptr,
+     [](Setup& s, const QString&) {
+       s.line.junkApart = true;
+       return QString();
+     }},
+    {"drop-answer", "drop the N-th answer only; 0 none", "N", "0",
+     [](Setup& s, const QString& v) { return takeCount(v, s.line.dropAnswerAt); }},
     {"close-after", "close the line on the N-th frame; 0 never", "N", "0",
      [](Setup& s, const QString& v) { return takeCount(v, s.line.closeAfterFrames); }},
     {"baud", "pace the line at B baud; 0 not paced", "B", "0",
