@@ -120,10 +120,11 @@ struct Model {
     const std::size_t n = buf.size() - at;
     const std::uint8_t* b = buf.data() + at;
     if (n == 0 || b[0] != 0x5F) return false;
-    if (n >= 2 && !known(b[1])) return false;
-    if (n >= 3 && !accepted(b[1], b[2])) return false;
-    if (n >= std::size_t(b[2]) + 4 && b[b[2] + 3] != 0x0D) return false;
-    return true;
+    if (n < 2) return true;
+    if (!known(b[1])) return false;
+    if (n < 3) return true;
+    if (!accepted(b[1], b[2])) return false;
+    return n < std::size_t(b[2]) + 4 || b[b[2] + 3] == 0x0D;
   }
 
   // What a send does to the link: a pending cancel turns into the wait for
