@@ -4,6 +4,7 @@
 #include "catalogue/regularfile.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
+#include "params/moment.h"
 #include "params/taxletters.h"
 #include "params/typedprice.h"
 #include "params/win1251.h"
@@ -519,7 +520,7 @@ IdentityInfo readIdentity(Reader& r, const QJsonObject& o, const QString& path) 
   id.taxNumber = r.field(o, path, QStringLiteral("taxNumber"), kTaxNumberChars);
   id.fiscalized = r.boolean(o, path, QStringLiteral("fiscalized"));
   // As the identity read gives it: local wall-clock time.
-  if (const auto m = r.moment(o, path, QStringLiteral("commissioned"))) id.commissioned = QDateTime(m->first, m->second);
+  if (const auto m = r.moment(o, path, QStringLiteral("commissioned"))) id.commissioned = wallClock(m->first, m->second);
   return id;
 }
 
