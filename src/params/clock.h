@@ -1,8 +1,8 @@
 #pragma once
-#include <QByteArray>
-#include <QByteArrayView>
 #include "params/moment.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <optional>
 

@@ -519,7 +519,7 @@ IdentityInfo readIdentity(Reader& r, const QJsonObject& o, const QString& path) 
   IdentityInfo id;
   id.taxNumber = r.field(o, path, QStringLiteral("taxNumber"), kTaxNumberChars);
   id.fiscalized = r.boolean(o, path, QStringLiteral("fiscalized"));
-  // As the identity read gives it: local wall-clock time.
+  // As the identity read gives it: a register moment.
   if (const auto m = r.moment(o, path, QStringLiteral("commissioned"))) id.commissioned = wallClock(m->first, m->second);
   return id;
 }
