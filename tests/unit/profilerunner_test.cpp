@@ -488,8 +488,11 @@ TEST(ProfileRunner, ClockSetToThisComputersTimeOnRequest) {
     const ProfileRunResult r = rig.restore(saved, {ProfileArea::Clock}, RestoreOptions{c.setNow});
     EXPECT_EQ(rig.writesReceived().contains(0x65), c.sent != nullptr);
     if (c.sent && *c.sent) {
-      for (const auto& f : rig.received)
-        if (f.first == 0x65) EXPECT_EQ(f.second, QByteArray::fromHex(c.sent));
+      for (const auto& f : rig.received) {
+        if (f.first == 0x65) {
+          EXPECT_EQ(f.second, QByteArray::fromHex(c.sent));
+        }
+      }
     }
     EXPECT_EQ(areaOf(r, ProfileArea::Clock).status, c.status);
     EXPECT_EQ(areaOf(r, ProfileArea::Clock).outcome.kind, c.kind);
