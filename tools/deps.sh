@@ -10,6 +10,8 @@ packages=(
   qt6-l10n-tools qt6-tools-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
+  # The time zones: the tests run a second time in Europe/Belgrade.
+  tzdata
   xvfb x11-utils
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
   # Manual pages made from the programs' --help, read back with man, and

@@ -21,8 +21,8 @@ class ClockExchange : public Exchange {
   explicit ClockExchange(LinkEngine& engine, QObject* parent = nullptr);
 
   void read();
-  // The moment to set, as a reading of the clock (see wallClock); the
-  // seconds take part in the check but are not sent.
+  // The moment to set, a register moment (params/moment.h); the seconds
+  // take part in the check but are not sent.
   void write(const QDateTime& moment);
 
   // The last clock answer; empty before any.

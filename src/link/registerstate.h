@@ -13,7 +13,8 @@ struct RegisterState {
   std::uint16_t modelId = kModelOrdin;
   // Register's decimals setting: prices in hundredths when on, whole units when off.
   bool fractionsSetting = true;
-  // The register clock may not be set to this moment or earlier.
+  // The register clock may not be set to this moment or earlier: a register
+  // moment (a wall-clock reading carried in UTC, see params/moment.h).
   QDateTime clockLowerBound;
 };
 

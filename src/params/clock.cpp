@@ -12,8 +12,6 @@ bool validBcd(std::uint8_t b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; }
 
 }  // namespace
 
-QDateTime wallClock(QDate date, QTime time) { return QDateTime(date, time, Qt::UTC); }
-
 ClockInfo decodeClock(QByteArrayView payload) {
   ClockInfo out;
   int day = HEX(byteAt(payload, 0));
@@ -37,10 +35,8 @@ ClockInfo decodeClock(QByteArrayView payload) {
 
 bool clockMomentAllowed(const QDateTime& moment, const QDateTime& lowerBound) {
   if (!lowerBound.isValid()) return true;
-  // Compared as readings (date, then time of day), whatever zone either
-  // value was made in.
-  if (moment.date() != lowerBound.date()) return moment.date() > lowerBound.date();
-  return moment.time() > lowerBound.time();
+  // Compared as the clock shows them, whatever zone either value was made in.
+  return wallClock(moment) > wallClock(lowerBound);
 }
 
 std::optional<QByteArray> encodeClock(const QDateTime& moment) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "params/moment.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -12,11 +14,7 @@ inline constexpr int kClockResponseSize = 10;  // 0x60 payload: the bytes the to
 inline constexpr int kClockFirstYear = 2000;
 inline constexpr int kClockLastYear = 2099;
 
-// A reading of the register's clock (date and time of day), kept in UTC so
-// that no daylight-saving gap of the PC's zone can shift or void it.
-QDateTime wallClock(QDate date, QTime time);
-
-// What a 0x60 answer shows.
+// What a 0x60 answer shows. Both are register moments (params/moment.h).
 struct ClockInfo {
   // The register's clock after the repair of out-of-range bytes (to the
   // minute). No value when the repaired bytes are still no valid date

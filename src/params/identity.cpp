@@ -1,6 +1,7 @@
 #include "params/identity.h"
 
 #include "params/encodings.h"
+#include "params/moment.h"
 #include "params/win1251.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ std::optional<QDateTime> commissioningAt(QByteArrayView p) {
   const QDate date(*year, *month, *day);
   const QTime time(*hour, *minute);
   if (!date.isValid() || !time.isValid()) return std::nullopt;
-  return QDateTime(date, time);
+  return wallClock(date, time);
 }
 
 QByteArray dateTimeText(QDate date, QTime time) {

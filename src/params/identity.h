@@ -20,8 +20,9 @@ struct IdentityInfo {
   QString registerSerial;  // the first 8 characters of fmSerial
   QString taxNumber;       // "ПИБ:" alone when none is stored
   bool fiscalized = false;
-  // The commissioning moment (minutes); no value when the digits are not a
-  // valid date and time. The caller then leaves its pickers as they are.
+  // The commissioning moment (minutes), a register moment (params/moment.h);
+  // no value when the digits are not a valid date and time. The caller then
+  // leaves its pickers as they are.
   std::optional<QDateTime> commissioned;
   friend bool operator==(const IdentityInfo&, const IdentityInfo&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "params/decimal.h"
 #include "params/encodings.h"
+#include "params/moment.h"
 #include "params/taxletters.h"
 #include "params/win1251.h"
 
@@ -39,7 +40,7 @@ TaxRateInfo decodeTaxRates(QByteArrayView payload, QChar sep) {
   if (out.counter != kNoRateChangeYet) {
     const QDate date(2000 + byteAt(payload, kDateAt + 2), byteAt(payload, kDateAt + 1), byteAt(payload, kDateAt));
     const QTime time(byteAt(payload, kResponseTimeAt), byteAt(payload, kResponseTimeAt + 1));
-    if (date.isValid() && time.isValid()) out.changedAt = QDateTime(date, time);
+    if (date.isValid() && time.isValid()) out.changedAt = wallClock(date, time);
   }
   return out;
 }

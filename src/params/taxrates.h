@@ -25,10 +25,11 @@ struct TaxRateInfo {
   std::array<QString, kTaxGroups> rateTexts;       // "**,**" for 10000 and above
   bool fractions = false;
   std::uint8_t counter = kNoRateChangeYet;         // changes made so far
-  // The moment of the last change, date and time together. No value when the
-  // counter says no change yet, or when either the date or the time bytes are
-  // not valid; the caller then keeps both pickers as they are, so that a
-  // later write never pairs an old date with a new time.
+  // The moment of the last change, date and time together, as a register
+  // moment (params/moment.h). No value when the counter says no change yet,
+  // or when either the date or the time bytes are not valid; the caller then
+  // keeps both pickers as they are, so that a later write never pairs an old
+  // date with a new time.
   std::optional<QDateTime> changedAt;
 };
 

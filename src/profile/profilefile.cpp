@@ -4,6 +4,7 @@
 #include "catalogue/regularfile.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
+#include "params/moment.h"
 #include "params/taxletters.h"
 #include "params/typedprice.h"
 #include "params/win1251.h"
@@ -518,8 +519,8 @@ IdentityInfo readIdentity(Reader& r, const QJsonObject& o, const QString& path) 
   IdentityInfo id;
   id.taxNumber = r.field(o, path, QStringLiteral("taxNumber"), kTaxNumberChars);
   id.fiscalized = r.boolean(o, path, QStringLiteral("fiscalized"));
-  // As the identity read gives it: local wall-clock time.
-  if (const auto m = r.moment(o, path, QStringLiteral("commissioned"))) id.commissioned = QDateTime(m->first, m->second);
+  // As the identity read gives it: a register moment.
+  if (const auto m = r.moment(o, path, QStringLiteral("commissioned"))) id.commissioned = wallClock(m->first, m->second);
   return id;
 }
 

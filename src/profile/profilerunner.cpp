@@ -14,6 +14,7 @@
 #include "link/messenger.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
+#include "params/moment.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -419,8 +420,8 @@ void ProfileRunner::planRestore() {
         break;
       case ProfileArea::Clock:
         run = [this](Next n) {
-          const QDateTime now = QDateTime::currentDateTime();
-          await(ex_.clock, [this, now] { ex_.clock.write(wallClock(now.date(), now.time())); }, n);
+          clockSetTo_ = thisComputersTime();
+          await(ex_.clock, [this] { ex_.clock.write(clockSetTo_); }, n);
         };
         break;
       case ProfileArea::Identity: continue;
@@ -464,9 +465,11 @@ void ProfileRunner::verify() {
                          if (o.ok()) {
                            AreaResult* res = resultOf(result_, area);
                            if (area == ProfileArea::Clock) {
-                             // Set to this computer's time: it reads back within a minute or two of it.
+                             // Set to this computer's time: it reads back within a minute or two
+                             // of the moment it was set to (as the clock shows it, so an hour the
+                             // computer's clock repeats or skips meanwhile does not count).
                              const auto clock = read_.clock ? read_.clock->clock : std::nullopt;
-                             const bool near = clock && qAbs(clock->secsTo(QDateTime::currentDateTime())) < 120;
+                             const bool near = clock && qAbs(clockSetTo_.secsTo(*clock)) < 120;
                              res->status = near ? AreaResult::Verified : AreaResult::Differs;
                            } else {
                              res->differences = compareProfiles(only(file_, area), only(read_, area)).differences;

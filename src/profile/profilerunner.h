@@ -4,6 +4,7 @@
 #include "profile/profile.h"
 #include "profile/profilecompare.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -160,6 +161,7 @@ class ProfileRunner : public QObject {
   RegisterProfile file_;
   QList<ProfileArea> chosen_;
   RestoreOptions options_;
+  QDateTime clockSetTo_;  // the register moment a restore set the clock to
   ProfileRunResult result_;
   std::optional<CashierList> registerCashiers_;
   TaxRateInfo registerRates_;

@@ -6,12 +6,14 @@
 namespace orvo {
 
 QDateTime SimClock::now() const {
-  if (!setAt.isValid()) return setTo;
-  return setTo.addSecs(setAt.secsTo(QDateTime::currentDateTime()));
+  // The time run since setAt is measured between instants, and added to
+  // the reading as the register's clock adds it.
+  if (!setAt.isValid()) return wallClock(setTo);
+  return wallClock(setTo).addSecs(setAt.secsTo(QDateTime::currentDateTimeUtc()));
 }
 
 void SimClock::standAt(const QDateTime& moment) {
-  setTo = moment;
+  setTo = wallClock(moment);
   setAt = QDateTime();
 }
 
@@ -22,7 +24,7 @@ QList<QByteArray> SimClock::handle(std::uint8_t code, QByteArrayView payload) {
   if (!moment || !clockMomentAllowed(*moment, lowerBound)) return {};
   const bool running = setAt.isValid();
   setTo = *moment;
-  setAt = running ? QDateTime::currentDateTime() : QDateTime();
+  setAt = running ? QDateTime::currentDateTimeUtc() : QDateTime();
   return {};
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "params/moment.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -7,14 +9,17 @@
 
 namespace orvo {
 
-// The register's clock and the moment before which it may not be set.
+// The register's clock and the moment before which it may not be set, both
+// register moments (params/moment.h).
 struct SimClock {
-  // The clock showed `setTo` at the PC's moment `setAt` and runs on from
-  // there; with no `setAt` it stands still at `setTo` (for tests).
-  QDateTime setTo = QDateTime::currentDateTime();
-  QDateTime setAt = setTo;
-  QDateTime lowerBound = QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
+  // The clock showed `setTo` at the instant `setAt` and runs on from there,
+  // knowing no time zone; with no `setAt` it stands still at `setTo` (for
+  // tests). It starts at this computer's time.
+  QDateTime setTo = thisComputersTime();
+  QDateTime setAt = QDateTime::currentDateTimeUtc();
+  QDateTime lowerBound = wallClock(QDate(2024, 1, 1), QTime(8, 0));
 
+  // What the clock shows now.
   QDateTime now() const;
   // Stops the clock at the moment.
   void standAt(const QDateTime& moment);

@@ -3,6 +3,7 @@
 #include "link/frame.h"
 #include "params/encodings.h"
 #include "params/identity.h"
+#include "params/moment.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ void SimRegister::fiscalize(QByteArrayView payload) {
   taxNumber = getTextField(payload.sliced(std::min<qsizetype>(57, payload.size())), 19);
   const QDate date(digits(payload, 46, 4), digits(payload, 43, 2), digits(payload, 40, 2));
   const QTime time(digits(payload, 51, 2), digits(payload, 54, 2));
-  commissioned = QDateTime(date, time);
+  commissioned = wallClock(date, time);
   fiscalized = true;
 }
 

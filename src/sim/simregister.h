@@ -33,7 +33,7 @@ struct SimRegister {
   QString registerSerial = QStringLiteral("AB123456");
   QString fmSerial = QStringLiteral("AB1234567890");
   QString taxNumber;  // empty: none stored yet
-  QDateTime commissioned;
+  QDateTime commissioned;  // a register moment (params/moment.h)
 
   std::array<std::uint16_t, kTaxGroups> rates{2000, 1000, 0, kRateNotSet, kRateNotSet,
                                               kRateNotSet, kRateNotSet, kRateNotSet, kRateNotSet};

@@ -81,7 +81,7 @@ void ClockPanel::setCaptions() {
 }
 
 void ClockPanel::startup() {
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = thisComputersTime();
   dtpSetDate->setDate(now.date());
   dtpSetTime->setTime(now.time());
 }

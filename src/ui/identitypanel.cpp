@@ -7,6 +7,7 @@
 #include "ui/writefeedback.h"
 #include "params/identity.h"
 #include "ui/language.h"
+#include "params/moment.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -76,7 +77,7 @@ void IdentityPanel::setCaptions() {
 }
 
 void IdentityPanel::startup() {
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = thisComputersTime();
   dtpDate->setDate(now.date());
   dtpTime->setTime(now.time());
 }

@@ -10,6 +10,7 @@
 #include "params/taxletters.h"
 #include "params/taxrates.h"
 #include "ui/win1251validator.h"
+#include "params/moment.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -132,7 +133,7 @@ void TaxRatesPanel::setCell(int row, int column, const QString& value) {
 }
 
 void TaxRatesPanel::setPickersToNow() {
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = thisComputersTime();
   dtpTaxGroups->setDate(now.date());
   dtpTGTime->setTime(now.time());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "link/registerstate.h"
+#include "params/moment.h"
 #include "params/taxletters.h"
 #include "profile/profile.h"
 
@@ -22,7 +23,7 @@ inline orvo::RegisterProfile fullProfile() {
   id.fmSerial = p.fmSerial;
   id.taxNumber = QStringLiteral("ПИБ:101234567");
   id.fiscalized = true;
-  id.commissioned = QDateTime(QDate(2006, 1, 10), QTime(8, 0));
+  id.commissioned = wallClock(QDate(2006, 1, 10), QTime(8, 0));
   p.identity = id;
 
   p.merchant = MerchantData{QStringLiteral("Пекара \"Зора\""), QStringLiteral("Објекат 2"),

@@ -66,6 +66,43 @@ TEST(ClockWrite, MomentMustBeStrictlyLaterThanTheBound) {
   EXPECT_TRUE(clockMomentAllowed(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime()));
 }
 
+// The bound and the moment are readings of a clock that knows no time zone:
+// in the hour this computer's clock repeats in autumn (last Sunday of
+// October, 02:00-03:00) and the hour it skips in spring (last Sunday of
+// March), a moment is taken exactly when it reads later than the bound,
+// as the register itself takes it, never an hour earlier or later because
+// of the zone. The bound comes as the register sends it (plain binary).
+TEST(ClockWrite, BoundInTheHoursTheComputersClockRepeatsOrSkips) {
+  struct Case {
+    const char* what;
+    const char* boundBytes;
+    QTime moment;  // on the bound's day
+    bool allowed;
+  };
+  const Case cases[] = {
+      // 26.10.2025 02:30, the repeated hour.
+      {"repeated hour: a minute later", "1A0A19021E", QTime(2, 31), true},
+      {"repeated hour: the bound itself", "1A0A19021E", QTime(2, 30), false},
+      // Also when the computer is in its second pass through the hour: the
+      // register counts 02:29 before its bound of 02:30.
+      {"repeated hour: a minute earlier", "1A0A19021E", QTime(2, 29), false},
+      {"repeated hour: after it", "1A0A19021E", QTime(3, 0), true},
+      // 30.03.2025 02:30, a reading this computer's clock never shows.
+      {"skipped hour: a minute later", "1E0319021E", QTime(2, 31), true},
+      {"skipped hour: a minute earlier", "1E0319021E", QTime(2, 29), false},
+      {"skipped hour: before it", "1E0319021E", QTime(1, 59), false},
+      {"skipped hour: after it", "1E0319021E", QTime(3, 0), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto info = decodeClock(hex("2512071345") + hex(c.boundBytes));
+    ASSERT_TRUE(info.lowerBound.has_value());
+    EXPECT_TRUE(info.lowerBound->isValid());
+    EXPECT_EQ(info.lowerBound->time(), QTime(2, 30));
+    EXPECT_EQ(clockMomentAllowed(wallClock(info.lowerBound->date(), c.moment), *info.lowerBound), c.allowed);
+  }
+}
+
 TEST(ClockWrite, PayloadIsBcdWithoutSeconds) {
   EXPECT_EQ(encodeClock(QDateTime(QDate(2004, 3, 5), QTime(9, 7, 30))), hex("0503040907"));
   EXPECT_EQ(encodeClock(QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59))), hex("3112992359"));

@@ -1,4 +1,5 @@
 #include "params/identity.h"
+#include "params/moment.h"
 #include "params/win1251.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(IdentityDecode, SerialsTaxNumberAndFlag) {
   EXPECT_EQ(info.registerSerial, QStringLiteral("AB123456"));
   EXPECT_EQ(info.taxNumber, QStringLiteral("ПИБ:123"));
   EXPECT_FALSE(info.fiscalized);
-  EXPECT_EQ(info.commissioned, QDateTime(QDate(2004, 3, 5), QTime(9, 7)));
+  EXPECT_EQ(info.commissioned, wallClock(QDate(2004, 3, 5), QTime(9, 7)));
 }
 
 TEST(IdentityDecode, NineteenByteSerialAndEmptyFields) {
@@ -102,7 +103,7 @@ TEST(IdentityEncode, TaxNumberAndTextChecks) {
 }
 
 TEST(IdentityResponse, RoundTripsThroughDecode) {
-  const QDateTime when(QDate(2023, 12, 31), QTime(23, 59));
+  const QDateTime when = wallClock(QDate(2023, 12, 31), QTime(23, 59));
   const QByteArray p = encodeIdentityResponse("AB123456", "AB1234567890", QStringLiteral("ПИБ:77"), when, true);
   ASSERT_EQ(p.size(), 77);
   const auto info = decodeIdentity(p);

@@ -43,11 +43,11 @@ TEST(IdentityExchange, ReadFiscalizeAndOutcomes) {
   const QString typedTax = QString::fromUtf8("ПИБ:123456789");
   const QDate date(2004, 3, 5);
   const QTime time(9, 7, 45);
-  const QDateTime stored(date, QTime(9, 7));  // seconds are not sent
+  const QDateTime stored = wallClock(date, QTime(9, 7));  // seconds are not sent
   auto fiscalized = [](ExchangeRig& r) {
     r.reg.fiscalized = true;
     r.reg.taxNumber = QString::fromUtf8("ПИБ:77");
-    r.reg.commissioned = QDateTime(QDate(2006, 1, 10), QTime(8, 0));
+    r.reg.commissioned = wallClock(QDate(2006, 1, 10), QTime(8, 0));
   };
   auto outside = [](ExchangeRig& r) { r.state.serviceModeActive = false; };
   auto declines = [](ExchangeRig& r) { r.messenger.answer = false; };
@@ -57,10 +57,10 @@ TEST(IdentityExchange, ReadFiscalizeAndOutcomes) {
        {0x20}, {}, info("AB1234567890", pib, false), {}},
       {"read, fiscalized, with the stored moment", "r", fiscalized, Line::Fine, {},
        {"identity@16", "groups open, fiscalized@0", "done@0"}, Outcome::done(), {0x20}, {},
-       info("AB1234567890", QString::fromUtf8("ПИБ:77"), true, QDateTime(QDate(2006, 1, 10), QTime(8, 0))), {}},
+       info("AB1234567890", QString::fromUtf8("ПИБ:77"), true, wallClock(QDate(2006, 1, 10), QTime(8, 0))), {}},
       {"fiscalize, then the read gives back what was written", "gr", {}, Line::Fine, typedTax,
        {"gathered@16", "sent@16", "done@0", "identity@16", "groups open, fiscalized@0", "done@0"}, Outcome::done(), {0x25, 0x20},
-       {question}, info("AB1234567890", typedTax, true, stored), QDateTime(date, time)},
+       {question}, info("AB1234567890", typedTax, true, stored), wallClock(date, time)},
       {"fiscalization declined", "g", declines, Line::Fine, typedTax, {"cancelled@0"},
        Outcome::of(Outcome::Cancelled), {}, {question}, {}, {}},
       {"bare prefix refused", "w", {}, Line::Fine, pib, {"refused@0"},
@@ -114,7 +114,7 @@ TEST(IdentityExchange, ReadFiscalizeAndOutcomes) {
     });
 
     expectSeen(rig, ex, events, c);
-    EXPECT_EQ(rig.state.clockLowerBound, c.bound.isValid() ? wallClock(c.bound.date(), c.bound.time()) : QDateTime());
+    EXPECT_EQ(rig.state.clockLowerBound, c.bound);
     // Nothing refused or declined waits in the buffer for a resend.
     if (c.last.kind == Outcome::Refused || c.last.kind == Outcome::Cancelled) {
       EXPECT_EQ(retransmitLength(rig.engine.snapshot().TxBuffer), 0);

@@ -15,6 +15,7 @@
 #include "exchangerig.h"
 #include "link/texttable.h"
 #include "params/currencies.h"
+#include "params/moment.h"
 #include "params/taxletters.h"
 #include "profile/profilerunner.h"
 
@@ -430,33 +431,69 @@ TEST(ProfileRunner, CashiersWithoutPasswordsKeepTheRegisters) {
   EXPECT_TRUE(rig.cashiers.lastRead() == expected) << "names from the file, passwords from the register";
 }
 
+// This computer's time stands at a reading for the life of one case.
+class ComputersTimeAt {
+ public:
+  explicit ComputersTimeAt(const QDateTime& reading) { setThisComputersTime(reading); }
+  ~ComputersTimeAt() { setThisComputersTime(QDateTime()); }
+  ComputersTimeAt(const ComputersTimeAt&) = delete;
+  ComputersTimeAt& operator=(const ComputersTimeAt&) = delete;
+};
+
 // The clock is set only on request, to this computer's time, and only past
-// the register's lower bound.
+// the register's lower bound. In the hour this computer's clock repeats in
+// autumn (last Sunday of October, 02:00-03:00) and around the hour it skips
+// in spring (last Sunday of March) the register is set to what the
+// computer's clock shows and verifies, never an hour off; the bound is
+// compared with that reading as the register compares it.
 TEST(ProfileRunner, ClockSetToThisComputersTimeOnRequest) {
+  const qint64 day = 24 * 3600;
   struct Case {
     const char* name;
     bool setNow;
-    int boundDays;  // the register's lower bound, days from now
-    bool sent;
+    QDateTime computersTime;  // invalid: the real clock
+    qint64 boundSecs;         // the register's lower bound, from this computer's time
+    const char* sent;         // the setting's payload; "" any, nullptr none sent
     AreaResult::Status status;
     Outcome::Kind kind;
   };
   const Case cases[] = {
-      {"not asked for", false, -400, false, AreaResult::NotWritten, Outcome::Done},
-      {"set to now", true, -400, true, AreaResult::Verified, Outcome::Done},
-      {"now is before the lower bound", true, 2, false, AreaResult::NotWritten, Outcome::Refused},
+      {"not asked for", false, {}, -400 * day, nullptr, AreaResult::NotWritten, Outcome::Done},
+      {"set to now", true, {}, -400 * day, "", AreaResult::Verified, Outcome::Done},
+      {"now is before the lower bound", true, {}, 2 * day, nullptr, AreaResult::NotWritten, Outcome::Refused},
+      {"the last minute before the skipped hour", true, wallClock(QDate(2025, 3, 30), QTime(1, 59, 40)), -400 * day,
+       "3003250159", AreaResult::Verified, Outcome::Done},
+      {"the first minute after the skipped hour", true, wallClock(QDate(2025, 3, 30), QTime(3, 0, 10)), -400 * day,
+       "3003250300", AreaResult::Verified, Outcome::Done},
+      {"in the repeated hour", true, wallClock(QDate(2025, 10, 26), QTime(2, 30)), -400 * day, "2610250230",
+       AreaResult::Verified, Outcome::Done},
+      {"the last second of the repeated hour", true, wallClock(QDate(2025, 10, 26), QTime(2, 59, 59)), -400 * day,
+       "2610250259", AreaResult::Verified, Outcome::Done},
+      // The bound 02:30 recorded in the repeated hour.
+      {"repeated hour, past the bound", true, wallClock(QDate(2025, 10, 26), QTime(2, 45)), -15 * 60, "2610250245",
+       AreaResult::Verified, Outcome::Done},
+      {"repeated hour, second pass before the bound's reading", true, wallClock(QDate(2025, 10, 26), QTime(2, 10)),
+       20 * 60, nullptr, AreaResult::NotWritten, Outcome::Refused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const ComputersTimeAt computer(c.computersTime);
     RunnerRig rig;
     rig.open();
     const RegisterProfile saved = rig.backup({ProfileArea::Clock}).profile;
     ASSERT_TRUE(saved.clock);
     rig.reg.clock.setTo = rig.reg.clock.setTo.addDays(-30);
-    rig.reg.clock.lowerBound = QDateTime::currentDateTimeUtc().addDays(c.boundDays);
+    rig.reg.clock.lowerBound = thisComputersTime().addSecs(c.boundSecs);
     rig.received.clear();
     const ProfileRunResult r = rig.restore(saved, {ProfileArea::Clock}, RestoreOptions{c.setNow});
-    EXPECT_EQ(rig.writesReceived().contains(0x65), c.sent);
+    EXPECT_EQ(rig.writesReceived().contains(0x65), c.sent != nullptr);
+    if (c.sent && *c.sent) {
+      for (const auto& f : rig.received) {
+        if (f.first == 0x65) {
+          EXPECT_EQ(f.second, QByteArray::fromHex(c.sent));
+        }
+      }
+    }
     EXPECT_EQ(areaOf(r, ProfileArea::Clock).status, c.status);
     EXPECT_EQ(areaOf(r, ProfileArea::Clock).outcome.kind, c.kind);
     EXPECT_EQ(r.ok, c.kind == Outcome::Done);

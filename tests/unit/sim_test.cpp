@@ -2,6 +2,7 @@
 #include "link/memoryport.h"
 #include "params/articlerecord.h"
 #include "params/identity.h"
+#include "params/moment.h"
 #include "params/taxrates.h"
 #include "sim/demoport.h"
 #include "sim/simlink.h"
@@ -75,7 +76,7 @@ TEST(SimRegister, FiscalizesOnlyOnce) {
   const auto after = decodeIdentity(payloadOf(reg.handle(0x20, {}).at(0)));
   EXPECT_TRUE(after.fiscalized);
   EXPECT_EQ(after.taxNumber, QStringLiteral("ПИБ:101"));
-  EXPECT_EQ(after.commissioned, QDateTime(QDate(2004, 3, 5), QTime(9, 7)));
+  EXPECT_EQ(after.commissioned, wallClock(QDate(2004, 3, 5), QTime(9, 7)));
   EXPECT_EQ(after.fmSerial, QStringLiteral("AB1234567890"));
 }
 
@@ -92,7 +93,7 @@ TEST(SimRegister, TaxRateWritesCountUpToThirty) {
   EXPECT_EQ(info.rateTexts[1], QStringLiteral("8.5"));
   EXPECT_EQ(info.counts[2], kRateNotSet);
   EXPECT_FALSE(info.fractions);
-  EXPECT_EQ(info.changedAt, QDateTime(QDate(2005, 6, 7), QTime(14, 30)));
+  EXPECT_EQ(info.changedAt, wallClock(QDate(2005, 6, 7), QTime(14, 30)));
 
   reg.rateChanges = 29;
   reg.handle(0x75, write.payload);

@@ -1,4 +1,5 @@
 #include "params/taxrates.h"
+#include "params/moment.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(TaxRateDecode, RateTextsUnderBothSeparators) {
   EXPECT_EQ(c.counts[4], 0xFFFF);
   EXPECT_TRUE(c.fractions);
   EXPECT_EQ(c.counter, 5);
-  EXPECT_EQ(c.changedAt, QDateTime(QDate(2005, 6, 7), QTime(14, 30)));
+  EXPECT_EQ(c.changedAt, wallClock(QDate(2005, 6, 7), QTime(14, 30)));
 }
 
 TEST(TaxRateDecode, FractionsFlagOnlyOnCC) {

@@ -3,6 +3,7 @@
 
 #include "exchange/taxratesexchange.h"
 #include "exchangecase.h"
+#include "params/moment.h"
 
 using namespace orvo;
 using namespace orvo::testing;
@@ -40,7 +41,7 @@ class CommaLocale {
 
 TEST(TaxRatesExchange, Chains) {
   CommaLocale comma;
-  const QDateTime june7(QDate(2005, 6, 7), QTime(14, 30));
+  const QDateTime june7 = wallClock(QDate(2005, 6, 7), QTime(14, 30));
   auto storedRates = [june7](std::uint8_t counter, bool fractions) {
     return [=](SimRegister& r) {
       r.rates = {2000, 850, 9999, 10000, kNotSet, 0, kNotSet, kNotSet, kNotSet};

@@ -2,6 +2,8 @@
 
 #include "demowindow.h"
 #include "link/texttable.h"
+#include "params/moment.h"
+#include "printers.h"
 #include "ui/clockpanel.h"
 #include "windowfixture.h"
 
@@ -22,9 +24,8 @@ namespace {
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
-QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
-  return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
-}
+// A register moment.
+QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return wallClock(QDate(y, mo, d), QTime(h, mi, s)); }
 
 class Clock : public orvo::testing::WindowTest {
  public:
@@ -57,13 +58,9 @@ class Clock : public orvo::testing::WindowTest {
   }
   QDateEdit* date() { return get<QDateEdit>("dtpSetDate"); }
   QTimeEdit* time() { return get<QTimeEdit>("dtpSetTime"); }
-  QDateTime shown() { return QDateTime(date()->date(), time()->time()); }
+  QDateTime shown() { return wallClock(date()->date(), time()->time()); }
   QString status() { return get<QLabel>("Status")->text(); }
-  // The bound as a reading, whatever zone it was made in.
-  QDateTime bound() {
-    const QDateTime b = form->registerState().clockLowerBound;
-    return b.isValid() ? QDateTime(b.date(), b.time()) : QDateTime();
-  }
+  QDateTime bound() { return form->registerState().clockLowerBound; }
 };
 
 TEST_F(Clock, StartUpCaptionsAndPickers) {

@@ -6,6 +6,7 @@
 #include "link/registerstate.h"
 #include "link/texttable.h"
 #include "params/encodings.h"
+#include "params/moment.h"
 #include "params/win1251.h"
 #include "sim/simlink.h"
 #include "sim/simregister.h"
@@ -183,7 +184,7 @@ const Option kOptions[] = {
      [](Setup& s, const QString&) {
        s.reg.fiscalized = true;
        s.reg.taxNumber = QStringLiteral("ПИБ:100000001");
-       s.reg.commissioned = QDateTime(QDate(2020, 1, 15), QTime(10, 30));
+       s.reg.commissioned = orvo::wallClock(QDate(2020, 1, 15), QTime(10, 30));
        return QString();
      }},
     {"not-zeroed", "daily report due", nullptr, nullptr,

@@ -38,8 +38,10 @@ void checkIdentity(QByteArrayView p) {
   const bool valid = day && month && year && hour && minute && QDate::isValid(*year, *month, *day) &&
                      QTime::isValid(*hour, *minute, 0);
   FUZZ_CHECK(info.commissioned.has_value() == valid, "commissioning validity");
+  // The moment as the register wrote it, carried in UTC whatever this
+  // computer's zone.
   if (valid) {
-    FUZZ_CHECK(*info.commissioned == QDateTime(QDate(*year, *month, *day), QTime(*hour, *minute)),
+    FUZZ_CHECK(*info.commissioned == QDateTime(QDate(*year, *month, *day), QTime(*hour, *minute), Qt::UTC),
                info.commissioned->toString().toStdString());
   }
 

@@ -42,7 +42,8 @@ void checkTaxRates(QByteArrayView p) {
                        QTime::isValid(at(p, 32), at(p, 33), 0);
     FUZZ_CHECK(info.changedAt.has_value() == valid, "moment validity");
     if (valid)
-      FUZZ_CHECK(*info.changedAt == QDateTime(QDate(2000 + at(p, 21), at(p, 20), at(p, 19)), QTime(at(p, 32), at(p, 33))),
+      FUZZ_CHECK(*info.changedAt == QDateTime(QDate(2000 + at(p, 21), at(p, 20), at(p, 19)), QTime(at(p, 32), at(p, 33)),
+                                              Qt::UTC),
                  info.changedAt->toString().toStdString());
 
     const int left = at(p, 22) == 0xFF ? 30 : 30 - int(at(p, 22));
