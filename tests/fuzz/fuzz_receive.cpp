@@ -273,7 +273,10 @@ void noisyAnswer(Rig& rig, Model& m, Input& in, int step) {
     if (std::uint8_t(front[i]) == 0x5F && Model::known(std::uint8_t(front[i + 1]))) mimics = true;
   const bool clean = m.buf.empty() && m.carried.isEmpty() && !m.cancel && m.late != code && m.handled[code];
   const qsizetype before = m.dispatched.size();
-  const std::string at_ = " at step " + std::to_string(step);
+  auto at_ = [&] {
+    return " at step " + std::to_string(step) + ", stream " + show(stream) + " split at " +
+           std::to_string(split) + ", dispatched " + std::to_string(m.dispatched.size() - before);
+  };
 
   deliver(rig, m, stream.left(split));
   turn(rig, m);
@@ -284,8 +287,8 @@ void noisyAnswer(Rig& rig, Model& m, Input& in, int step) {
   if (!clean) return;
   const std::pair<int, QByteArray> taken{code, answer.mid(3, answer.size() - 4)};
   if (where == 2 || (where == 0 && !mimics)) {
-    FUZZ_CHECK(m.dispatched.size() == before + 1 && m.dispatched.last() == taken,
-               "the answer is taken at once" + at_);
+    // Noise after the answer may itself read as a frame: the answer comes first.
+    FUZZ_CHECK(m.dispatched.size() > before && m.dispatched[before] == taken, "the answer is taken at once" + at_());
     return;
   }
   if (where != 1 || m.dispatched.size() != before || m.retry > 2) return;
@@ -293,13 +296,12 @@ void noisyAnswer(Rig& rig, Model& m, Input& in, int step) {
   rig.engine.TimerTimer();
   ++m.retry;
   m.buf.clear();
-  FUZZ_CHECK(rig.port.written == m.tx, "the request is resent" + at_);
+  FUZZ_CHECK(rig.port.written == m.tx, "the request is resent" + at_());
   rig.port.written.clear();
   deliver(rig, m, answer);
   turn(rig, m);
   compare(rig, m, step);
-  FUZZ_CHECK(m.dispatched.size() == before + 1 && m.dispatched.last() == taken,
-             "the resent request's answer is taken" + at_);
+  FUZZ_CHECK(m.dispatched.size() > before && m.dispatched[before] == taken, "the resent request's answer is taken" + at_());
 }
 
 }  // namespace
