@@ -22,7 +22,7 @@ constexpr int kRowHeight = 16;
 
 }  // namespace
 
-CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange)
+CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange, const ShownReads* shown)
     : QObject(group), gbOperators(group), exchange_(exchange) {
   Label36 = makeLabel(group, "Label36", {206, 18, 255, 13});
   Label24 = makeLabel(group, "Label24", {6, 31, 24, 14});
@@ -52,8 +52,9 @@ CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange)
   connect(btnORead, &QPushButton::clicked, this, &CashiersPanel::btnOReadClick);
   connect(btnOWrite, &QPushButton::clicked, this, &CashiersPanel::btnOWriteClick);
 
-  connect(&exchange_, &CashiersExchange::entryRead, this, &CashiersPanel::showEntry);
-  connect(&exchange_, &CashiersExchange::writeOffered, btnOWrite, [this] { btnOWrite->setEnabled(true); });
+  connect(&exchange_, &CashiersExchange::entryRead, this,
+          whenShown(shown, [this](const CashierEntry& entry) { showEntry(entry); }));
+  connect(&exchange_, &CashiersExchange::writeOffered, btnOWrite, whenShown(shown, [this] { btnOWrite->setEnabled(true); }));
 
   std::vector<FieldEntry> fields = {{QStringLiteral("cashiers.admin.password"), edtAdminPass, hint::password},
                                     {QStringLiteral("cashiers.service.password"), edtServicePass, hint::password}};

@@ -18,7 +18,7 @@
 
 namespace orvo {
 
-ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
+ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange, const ShownReads* shown)
     : QObject(group), GBTimeDate(group), exchange_(exchange) {
   // Date and time side by side with their captions above them, the two
   // buttons full width below, so every caption fits the narrow group.
@@ -46,7 +46,8 @@ ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
   connect(btnReadDateTime, &QPushButton::clicked, this, &ClockPanel::btnReadDateTimeClick);
   connect(btnWriteDateTime, &QPushButton::clicked, this, &ClockPanel::btnWriteDateTimeClick);
 
-  connect(&exchange_, &ClockExchange::clockRead, this, &ClockPanel::showClock);
+  connect(&exchange_, &ClockExchange::clockRead, this,
+          whenShown(shown, [this](const ClockInfo& info) { showClock(info); }));
 
   // A refused moment marks the picker that makes it too early: the date
   // when it lies before the bound's day or outside the register's years,

@@ -19,7 +19,7 @@ constexpr int kFieldLimit = 18;
 
 }  // namespace
 
-CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange)
+CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange, const ShownReads* shown)
     : QObject(group), GB_Valuti(group), exchange_(exchange) {
   lblValuta = makeLabel(group, "lblValuta", {6, 18, 117, 14});
   lblRate = makeLabel(group, "lblRate", {6, 108, 117, 14});
@@ -41,8 +41,9 @@ CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange)
   connect(btnVRead, &QPushButton::clicked, this, &CurrenciesPanel::btnVReadClick);
   connect(btnVWrite, &QPushButton::clicked, this, &CurrenciesPanel::btnVWriteClick);
 
-  connect(&exchange_, &CurrenciesExchange::currenciesRead, this, &CurrenciesPanel::showCurrencies);
-  connect(&exchange_, &CurrenciesExchange::writeEnabled, this, [this] { btnVWrite->setEnabled(true); });
+  connect(&exchange_, &CurrenciesExchange::currenciesRead, this,
+          whenShown(shown, [this](const CurrencyTexts& c) { showCurrencies(c); }));
+  connect(&exchange_, &CurrenciesExchange::writeEnabled, this, whenShown(shown, [this] { btnVWrite->setEnabled(true); }));
 
   std::vector<FieldEntry> fields;
   for (int c = 0; c < kCurrencyCount; ++c) {

@@ -27,7 +27,7 @@ QString rowName(const char* prefix, int d, const char* suffix) {
 
 }  // namespace
 
-DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange)
+DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange, const ShownReads* shown)
     : QObject(group), gbStands(group), exchange_(exchange) {
   Label4 = makeLabel(group, QStringLiteral("Label4"), {4, 16, 20, 14});
   Label5 = makeLabel(group, QStringLiteral("Label5"), {24, 16, 136, 14});
@@ -53,8 +53,9 @@ DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchan
   connect(btnSTRead, &QPushButton::clicked, this, &DepartmentsPanel::btnSTReadClick);
   connect(btnSTWrite, &QPushButton::clicked, this, &DepartmentsPanel::btnSTWriteClick);
 
-  connect(&exchange_, &DepartmentsExchange::rowsRead, this, &DepartmentsPanel::showRows);
-  connect(&exchange_, &DepartmentsExchange::writeEnabled, this, [this] { btnSTWrite->setEnabled(true); });
+  connect(&exchange_, &DepartmentsExchange::rowsRead, this,
+          whenShown(shown, [this](const DepartmentRows& rows) { showRows(rows); }));
+  connect(&exchange_, &DepartmentsExchange::writeEnabled, this, whenShown(shown, [this] { btnSTWrite->setEnabled(true); }));
 
   std::vector<FieldEntry> fields;
   for (int d = 0; d < kRows; ++d) {

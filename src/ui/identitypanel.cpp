@@ -18,7 +18,7 @@
 
 namespace orvo {
 
-IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
+IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange, const ShownReads* shown)
     : QObject(form), exchange_(exchange) {
   lblETAFP_Ser_No = makeLabel(form, "lblETAFP_Ser_No", {1, 66, 134, 14});
   edtETAFP_Ser_No = makeControl<QLineEdit>(form, "edtETAFP_Ser_No", {1, 81, 134, 21});
@@ -51,7 +51,8 @@ IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
   connect(btnRead, &QPushButton::clicked, this, &IdentityPanel::btnReadClick);
   connect(btnWrite, &QPushButton::clicked, this, &IdentityPanel::btnWriteClick);
 
-  connect(&exchange_, &IdentityExchange::identityRead, this, &IdentityPanel::showIdentity);
+  connect(&exchange_, &IdentityExchange::identityRead, this,
+          whenShown(shown, [this](const IdentityInfo& info) { showIdentity(info); }));
   connect(&exchange_, &IdentityExchange::fiscalizationSent, this, &IdentityPanel::lockFiscalized);
 
   auto serial = [](QLineEdit* e) { return [e] { return hint::text(0, kSerialFieldWidth - 1, e->text()); }; };

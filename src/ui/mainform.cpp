@@ -246,6 +246,11 @@ void TMainForm::buildPages() {
     b->setCheckable(true);
     pageButtons->addButton(b, pageButtons->buttons().size());
   }
+  // A checkable button's accessibility action toggles it without a click:
+  // its page comes forward on any check, as on a click.
+  connect(pageButtons, &QButtonGroup::idToggled, Page, [this](int id, bool checked) {
+    if (checked) Page->setCurrentIndex(id);
+  });
   connect(Page, &QTabWidget::currentChanged, pageButtons, [pageButtons](int index) {
     if (QAbstractButton* b = pageButtons->button(index)) b->setChecked(true);
   });
@@ -282,34 +287,34 @@ void TMainForm::buildBottomArea() {
 
 void TMainForm::buildAreas() {
   identityExchange_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
-  identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_);
+  identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_, &shownReads_);
   merchantExchange_ = std::make_unique<MerchantExchange>(*engine_);
   merchant_ = std::make_unique<MerchantPanel>(makeGroup(TabCompany, "GBCompany", {0, 0, 267, 311}),
-                                              *merchantExchange_);
+                                              *merchantExchange_, &shownReads_);
   messagesExchange_ = std::make_unique<ReceiptMessagesExchange>(*engine_);
   messages_ = std::make_unique<ReceiptMessagesPanel>(makeGroup(TabCompany, "GBKlishe", {298, 0, 267, 312}),
-                                                     *messagesExchange_);
+                                                     *messagesExchange_, &shownReads_);
   taxRatesExchange_ = std::make_unique<TaxRatesExchange>(*engine_);
   taxRates_ = std::make_unique<TaxRatesPanel>(makeGroup(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
-                                              *taxRatesExchange_, switcher());
+                                              *taxRatesExchange_, switcher(), &shownReads_);
   QGroupBox* stands = makeGroup(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   stands->setEnabled(false);
   departmentsExchange_ = std::make_unique<DepartmentsExchange>(*engine_);
-  departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_);
+  departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_, &shownReads_);
   QGroupBox* clock = makeGroup(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
   clockExchange_ = std::make_unique<ClockExchange>(*engine_);
-  clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_);
+  clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_, &shownReads_);
   QGroupBox* operators = makeGroup(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
   cashiersExchange_ = std::make_unique<CashiersExchange>(*engine_);
-  cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_);
+  cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_, &shownReads_);
   // The currency group is part of the window but never shown.
   QGroupBox* currencies = makeGroup(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);
   currencies->setVisible(false);
   currenciesExchange_ = std::make_unique<CurrenciesExchange>(*engine_);
-  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_);
+  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_, &shownReads_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = makeGroup(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
@@ -320,18 +325,19 @@ void TMainForm::buildAreas() {
                                                 articles_->grid(), articles_->btnAWrite(), [this] {
     articles_->setCurrentCell(1, 1);
     articles_->LoadArticleEditor(1);
-  });
+  }, &shownReads_);
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
   QGroupBox* gbLogo = makeGroup(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);
   logoExchange_ = std::make_unique<LogoExchange>(*engine_);
-  logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_, &shownReads_);
   const ProfileExchanges exchanges{*identityExchange_,  *merchantExchange_,  *messagesExchange_, *taxRatesExchange_,
                                    *departmentsExchange_, *articlesExchange_, *cashiersExchange_, *currenciesExchange_,
                                    *logoExchange_,        *clockExchange_,    *serviceMode_};
-  profile_ = std::make_unique<ProfilePanel>(tabProfile, exchanges, state_, *messenger_, files);
+  profile_ = std::make_unique<ProfilePanel>(tabProfile, exchanges, state_, *messenger_, files, &shownReads_);
+  profile_->followPasswordsShown(cashiers_->chbShowPasswords);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.
@@ -579,7 +585,8 @@ void TMainForm::setServiceModeCaption(const QString& caption) { btnServiceMode->
 void TMainForm::serviceChanged(LinkEvent event, const ServiceSession& session) {
   if (event == LinkEvent::Entered || event == LinkEvent::Limited) setServiceModeCaption(text::LeaveServiceMode);
   if (event == LinkEvent::Left) setServiceModeCaption(text::EnterServiceMode);
-  applyStateColumn(*this, event, session.fiscalized);
+  // A backup's or a compare's identity read leaves the enable states alone.
+  if (event != LinkEvent::IdentityRead || shownReads_.shown()) applyStateColumn(*this, event, session.fiscalized);
   // The profile runs need what the area groups need: service mode and the
   // identity read.
   profile_->setRunsAllowed(session.active() && session.identityRead);

@@ -2,6 +2,7 @@
 #include "link/linkengine.h"
 #include "link/registerstate.h"
 #include "link/servicemode.h"
+#include "ui/shownreads.h"
 
 #include <QHash>
 #include <QPointer>
@@ -149,6 +150,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
   MainFormSeams seams_;
   RegisterState state_;
+  // Off while a backup or a compare runs: the panels then keep what they show.
+  ShownReads shownReads_;
   std::unique_ptr<Messenger> ownMessenger_;
   std::unique_ptr<FileChooser> ownFiles_;
   Messenger* messenger_ = nullptr;

@@ -28,7 +28,7 @@ QLineEdit* box(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange)
+MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange, const ShownReads* shown)
     : QObject(group), GBCompany(group), exchange_(exchange) {
   lblDZL_Name = caption(group, "lblDZL_Name", 22);
   edtDZL_Name = box(group, "edtDZL_Name", 22);
@@ -58,8 +58,10 @@ MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange)
   QWidget::setTabOrder(edtPr_Tel, btnCompanyRead);
   QWidget::setTabOrder(btnCompanyRead, btnCompanyWrite);
 
-  connect(&exchange_, &MerchantExchange::writeEnabled, btnCompanyWrite, &QPushButton::setEnabled);
-  connect(&exchange_, &MerchantExchange::merchantRead, this, &MerchantPanel::show);
+  connect(&exchange_, &MerchantExchange::writeEnabled, btnCompanyWrite,
+          whenShown(shown, [this](bool on) { btnCompanyWrite->setEnabled(on); }));
+  connect(&exchange_, &MerchantExchange::merchantRead, this,
+          whenShown(shown, [this](const MerchantData& d) { show(d); }));
 
   auto text = [](QLineEdit* e, int min) {
     return [e, min] { return hint::text(min, kMerchantFieldWidth - 1, e->text()); };

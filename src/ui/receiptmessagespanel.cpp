@@ -20,7 +20,8 @@ constexpr int kBoxLength = 18;
 
 }  // namespace
 
-ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange)
+ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange,
+                                           const ShownReads* shown)
     : QObject(group), GBKlishe(group), exchange_(exchange) {
   struct Names {
     const char *caption, *edit, *check, *checkLabel;
@@ -62,8 +63,10 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExch
   connect(btnReadCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnReadClicheClick);
   connect(btnWriteCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnWriteClicheClick);
 
-  connect(&exchange_, &ReceiptMessagesExchange::writeEnabled, btnWriteCliche, &QPushButton::setEnabled);
-  connect(&exchange_, &ReceiptMessagesExchange::linesRead, this, &ReceiptMessagesPanel::showLines);
+  connect(&exchange_, &ReceiptMessagesExchange::writeEnabled, btnWriteCliche,
+          whenShown(shown, [this](bool on) { btnWriteCliche->setEnabled(on); }));
+  connect(&exchange_, &ReceiptMessagesExchange::linesRead, this,
+          whenShown(shown, [this](const MessageLines& lines) { showLines(lines); }));
 
   std::vector<FieldEntry> fields;
   for (int i = 0; i < kMessageLines; ++i) {

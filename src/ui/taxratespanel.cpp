@@ -23,7 +23,8 @@
 
 namespace orvo {
 
-TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher)
+TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher,
+                             const ShownReads* shown)
     : QObject(group), gbTaxGroups(group), exchange_(exchange), switcher_(switcher) {
   // The headers go before the rows and columns come, so they are never
   // measured.
@@ -88,13 +89,17 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
   connect(btnTGRead, &QPushButton::clicked, this, &TaxRatesPanel::btnTGReadClick);
   connect(btnTGWrite, &QPushButton::clicked, this, &TaxRatesPanel::btnTGWriteClick);
 
-  connect(&exchange_, &TaxRatesExchange::ratesRead, this, &TaxRatesPanel::showRates);
+  connect(&exchange_, &TaxRatesExchange::ratesRead, this,
+          whenShown(shown, [this](const TaxRateInfo& info) { showRates(info); }));
+  // The hidden decimals box follows the register's setting, which the
+  // exchange has taken as the price unit, whoever read it.
   connect(&exchange_, &TaxRatesExchange::fractionsRead, chbRealNumbers, &QCheckBox::setChecked);
-  connect(&exchange_, &TaxRatesExchange::writeEnabled, btnTGWrite, &QPushButton::setEnabled);
-  connect(&exchange_, &TaxRatesExchange::articleTransferOpened, this, [this] {
-    switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
-    switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
-  });
+  connect(&exchange_, &TaxRatesExchange::writeEnabled, btnTGWrite,
+          whenShown(shown, [this](bool on) { btnTGWrite->setEnabled(on); }));
+  connect(&exchange_, &TaxRatesExchange::articleTransferOpened, this, whenShown(shown, [this] {
+            switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
+            switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
+          }));
 
   // A refused rate "rates.<n>" is the cell of group n. The sign stands
   // beside the caption of the time of change, whose text ends well before.
