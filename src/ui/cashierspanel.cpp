@@ -3,6 +3,7 @@
 #include "exchange/cashiersexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/cashiers.h"
@@ -80,8 +81,19 @@ void CashiersPanel::setCaptions() {
   Label38->setText(c::ServicePw);
   for (int k = 0; k < kCashierCount; ++k) lblOp[k]->setText(c::CashierRows[k]);
   chbShowPasswords->setText(c::ShowPasswords);
+  // A row has no caption per field: its label and the column say which.
+  namespace f = text::field;
+  for (int k = 0; k < kCashierCount; ++k) {
+    const QString row = f::Cashier.arg(k + 1);
+    lblOp[k]->setBuddy(edtOp[k]);
+    edtOp[k]->setAccessibleName(f::Row.arg(row, f::Name));
+    edtOPass[k]->setAccessibleName(f::Row.arg(row, f::Password));
+  }
+  Label37->setBuddy(edtAdminPass);
+  Label38->setBuddy(edtServicePass);
   btnORead->setText(c::ReadButton);
   btnOWrite->setText(c::WriteButton);
+  for (QPushButton* b : {btnORead, btnOWrite}) nameButtonFor(b, text::profile::AreaCashiers);
 }
 
 void CashiersPanel::startup() {

@@ -3,6 +3,7 @@
 #include "exchange/clockexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "link/registerstate.h"
@@ -79,6 +80,13 @@ void ClockPanel::setCaptions() {
   Label23->setText(text::caption::Time);
   btnReadDateTime->setText(text::caption::ReadButton);
   btnWriteDateTime->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnReadDateTime, btnWriteDateTime}) nameButtonFor(b, text::profile::AreaClock);
+  // The two pickers share their captions with the commissioning's.
+  Label19->setBuddy(dtpSetDate);
+  Label23->setBuddy(dtpSetTime);
+  const QString group = bareCaption(text::caption::ClockGroup);
+  dtpSetDate->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Date)));
+  dtpSetTime->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Time)));
 }
 
 void ClockPanel::startup() {

@@ -3,6 +3,7 @@
 #include "exchange/currenciesexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 
@@ -68,6 +69,12 @@ void CurrenciesPanel::setCaptions() {
   }
   btnVRead->setText(c::ReadButton);
   btnVWrite->setText(c::WriteButton);
+  for (QPushButton* b : {btnVRead, btnVWrite}) nameButtonFor(b, text::profile::AreaCurrencies);
+  namespace f = text::field;
+  for (int k = 0; k < kCurrencyCount; ++k) {
+    edtValuta[k]->setAccessibleName(f::Row.arg(f::Currency.arg(k + 1), f::Name));
+    edtRate[k]->setAccessibleName(f::Row.arg(f::Currency.arg(k + 1), f::Rate));
+  }
 }
 
 void CurrenciesPanel::btnVReadClick() {

@@ -4,6 +4,7 @@
 #include "link/registerstate.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/taxletters.h"
@@ -77,8 +78,18 @@ void DepartmentsPanel::setCaptions() {
   Label4->setText(text::caption::NumberShort);
   Label5->setText(text::caption::DepartmentName);
   for (int d = 0; d < kRows; ++d) rowLabels[d]->setText(text::caption::DepartmentRow[d]);
+  // A row has no caption per field: its label and the column say which.
+  namespace f = text::field;
+  for (int d = 0; d < kRows; ++d) {
+    const QString row = f::Department.arg(d);
+    rowLabels[d]->setBuddy(names[d]);
+    names[d]->setAccessibleName(f::Row.arg(row, f::Name));
+    prices[d]->setAccessibleName(f::Row.arg(row, f::Price));
+    taxLists[d]->setAccessibleName(f::Row.arg(row, f::TaxGroup));
+  }
   btnSTRead->setText(text::caption::ReadButton);
   btnSTWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnSTRead, btnSTWrite}) nameButtonFor(b, text::profile::AreaDepartments);
 }
 
 void DepartmentsPanel::startup() {

@@ -3,6 +3,7 @@
 #include "exchange/identityexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/identity.h"
@@ -46,6 +47,13 @@ IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange, const Sh
   lblDZL_DanNo = makeLabel(form, "lblDZL_DanNo", {140, 106, 248, 14});
   edtDZL_DanNo = makeRegisterTextField(form, "edtDZL_DanNo", {140, 121, 248, 22}, 18);
 
+  // Each caption names its field for a screen reader.
+  lblETAFP_Ser_No->setBuddy(edtETAFP_Ser_No);
+  lblFP_Ser_No->setBuddy(edtFP_Ser_No);
+  lblDZL_DanNo->setBuddy(edtDZL_DanNo);
+  Label1->setBuddy(dtpDate);
+  Label2->setBuddy(dtpTime);
+
   btnRead = makeButton(form, "btnRead", {391, 95, 176, 25});
   btnWrite = makeButton(form, "btnWrite", {391, 120, 176, 25});
   connect(btnRead, &QPushButton::clicked, this, &IdentityPanel::btnReadClick);
@@ -74,6 +82,11 @@ void IdentityPanel::setCaptions() {
   Label2->setText(text::caption::Time);
   btnRead->setText(text::caption::ReadButton);
   btnWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnRead, btnWrite}) nameButtonFor(b, text::profile::AreaIdentity);
+  // The two pickers share their captions with the clock's.
+  const QString group = bareCaption(text::caption::Commissioning);
+  dtpDate->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Date)));
+  dtpTime->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Time)));
 }
 
 void IdentityPanel::startup() {

@@ -95,6 +95,7 @@ void LogoPanel::setCaptions() {
   btnLogoOpen->setText(text::caption::LoadLogo);
   btnLogoRead->setText(text::caption::ReadButton);
   btnLogoWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnLogoRead, btnLogoWrite}) nameButtonFor(b, text::profile::AreaLogo);
 }
 
 // A file that cannot be read leaves the old picture and shows why.

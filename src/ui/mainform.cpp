@@ -1,6 +1,7 @@
 #include "ui/mainform.h"
 
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 
 #include "ui/articlepanel.h"
 #include "ui/articletransfer.h"
@@ -449,8 +450,12 @@ void TMainForm::setCaptions() {
   btPage3->setText(c::Page3);
   btPage4->setText(text::profile::PageButton);
   btnClose->setText(c::Exit);
-  btnCOM->setText(text::OpenPort);
-  btnBCCom->setText(text::OpenPort);
+  // Each caption names its port box for a screen reader; the model box has none.
+  Label20->setBuddy(CB_ComPort);
+  Label48->setBuddy(cbBCCom);
+  cbKasa->setAccessibleName(text::field::Model);
+  setPortCaption(btnCOM, text::OpenPort);
+  setPortCaption(btnBCCom, text::OpenPort);
   btnServiceMode->setText(text::EnterServiceMode);
   identity_->setCaptions();
   merchant_->setCaptions();
@@ -462,6 +467,12 @@ void TMainForm::setCaptions() {
   cashiers_->setCaptions();
   currencies_->setCaptions();
   profile_->setCaptions();
+}
+
+// The port buttons share their captions: each is named by its port box too.
+void TMainForm::setPortCaption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  nameButtonFor(button, bareCaption(button == btnCOM ? Label20->text() : Label48->text()));
 }
 
 void TMainForm::cbKasaChange(int index) {
@@ -511,13 +522,13 @@ void TMainForm::btnCOMClick() {
     comPort_->close();
     // Closed on purpose: what waited on the port ends now, with no dialog.
     engine_->portClosed();
-    btnCOM->setText(text::OpenPort);
+    setPortCaption(btnCOM, text::OpenPort);
     applyStateColumn(*this, LinkEvent::PortClosed);
     return;
   }
   if (!openPort(seams_.registerPort, comPortName_, comPort_, &TMainForm::comPortLost)) return;
   engine_->setPort(comPort_);
-  btnCOM->setText(text::ClosePort);
+  setPortCaption(btnCOM, text::ClosePort);
   applyStateColumn(*this, LinkEvent::PortOpened);
 }
 
@@ -525,7 +536,7 @@ void TMainForm::btnCOMClick() {
 // the window follows as on a close, and says what the port reported.
 void TMainForm::comPortLost(const QString& message) {
   engine_->resetRx();
-  btnCOM->setText(text::OpenPort);
+  setPortCaption(btnCOM, text::OpenPort);
   applyStateColumn(*this, LinkEvent::PortClosed);
   messenger_->show(text::TitleError, message);
 }
@@ -538,16 +549,16 @@ void TMainForm::cbBCComClick() {
 void TMainForm::btnBCComClick() {
   if (bcPort_ && bcPort_->isOpen()) {
     bcPort_->close();
-    btnBCCom->setText(text::OpenPort);
+    setPortCaption(btnBCCom, text::OpenPort);
     return;
   }
   if (!openPort(seams_.barcodePort, bcPortName_, bcPort_, &TMainForm::barcodePortLost)) return;
   barcode_->setPort(bcPort_);
-  btnBCCom->setText(text::ClosePort);
+  setPortCaption(btnBCCom, text::ClosePort);
 }
 
 void TMainForm::barcodePortLost(const QString& message) {
-  btnBCCom->setText(text::OpenPort);
+  setPortCaption(btnBCCom, text::OpenPort);
   messenger_->show(text::TitleError, message);
 }
 

@@ -141,6 +141,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void setCaptions();
   void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
+  void setPortCaption(QPushButton* button, const QString& caption);
   void addSystemPorts();
   using PortFactory = MainFormSeams::PortFactory;
   bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,

@@ -41,6 +41,13 @@ MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange, const
   lblDZL_Bulstat = caption(group, "lblDZL_Bulstat", 206);
   edtDZL_Bulstat = box(group, "edtDZL_Bulstat", 206);
 
+  // Each caption names its field for a screen reader.
+  lblDZL_Name->setBuddy(edtDZL_Name);
+  lblPr_Name->setBuddy(edtPr_Name);
+  lblDZL_Addr->setBuddy(edtDZL_Addr);
+  lblPr_Tel->setBuddy(edtPr_Tel);
+  lblDZL_Bulstat->setBuddy(edtDZL_Bulstat);
+
   btnCompanyRead = new QPushButton(group);
   btnCompanyRead->setObjectName("btnCompanyRead");
   btnCompanyRead->setGeometry(8, 279, 121, 25);
@@ -85,6 +92,7 @@ void MerchantPanel::setCaptions() {
   lblDZL_Bulstat->setText(c::MerchantStatNo);
   btnCompanyRead->setText(c::ReadButton);
   btnCompanyWrite->setText(c::WriteButton);
+  for (QPushButton* b : {btnCompanyRead, btnCompanyWrite}) nameButtonFor(b, text::profile::AreaMerchant);
 }
 
 MerchantData MerchantPanel::data() const {

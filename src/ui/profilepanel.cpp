@@ -73,6 +73,7 @@ ProfilePanel::ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, Reg
   tblProfile->setColumnWidth(2, 150);
   tblProfile->horizontalHeader()->setStretchLastSection(true);
   tblProfile->setWordWrap(false);
+  tblProfile->setAccessibleName(text::field::ProfileTable);
 
   connect(btnProfileBackup, &QPushButton::clicked, this, &ProfilePanel::btnProfileBackupClick);
   connect(btnProfileCompare, &QPushButton::clicked, this, &ProfilePanel::btnProfileCompareClick);

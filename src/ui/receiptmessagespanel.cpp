@@ -41,6 +41,7 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExch
     l.check = makeControl<QCheckBox>(group, names[i].check, {179, top + 17, 16, 16});
     l.checkLabel = makeControl<QLabel>(group, names[i].checkLabel, {196, top + 15, 68, 21});
     l.checkLabel->setBuddy(l.check);
+    l.caption->setBuddy(l.edit);
   }
   auto take = [this](int i, QLabel*& caption, QLineEdit*& edit, QCheckBox*& check, QLabel*& checkLabel) {
     caption = lines_[i].caption;
@@ -89,6 +90,7 @@ void ReceiptMessagesPanel::setCaptions() {
   }
   btnReadCliche->setText(c::ReadButton);
   btnWriteCliche->setText(c::WriteButton);
+  for (QPushButton* b : {btnReadCliche, btnWriteCliche}) nameButtonFor(b, text::profile::AreaMessages);
 }
 
 void ReceiptMessagesPanel::startup() {

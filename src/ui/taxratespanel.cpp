@@ -4,6 +4,7 @@
 #include "link/servicemode.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/decimal.h"
@@ -80,6 +81,9 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
   dtpTGTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   dtpTGTime->setEnabled(false);
 
+  lblTGDate->setBuddy(dtpTaxGroups);
+  lblTGTime->setBuddy(dtpTGTime);
+
   btnTGRead = new QPushButton(group);
   btnTGRead->setObjectName("btnTGRead");
   btnTGRead->setGeometry(4, 269, 143, 21);
@@ -125,6 +129,8 @@ void TaxRatesPanel::setCaptions() {
   chbRealNumbersLabel->setText(text::caption::Fractions);
   btnTGRead->setText(text::caption::ReadButton);
   btnTGWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnTGRead, btnTGWrite}) nameButtonFor(b, text::profile::AreaTaxRates);
+  sgTaxGroups->setAccessibleName(text::field::TaxRateGrid);
 }
 
 QString TaxRatesPanel::cell(int row, int column) const {
