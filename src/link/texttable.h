@@ -235,7 +235,13 @@ inline const QString RunLimited = QStringLiteral("Каса је у ограни�
 inline const QString RunBusy = QStringLiteral("Каса је заузета другом операцијом.");
 inline const QString RunOtherRegister = QStringLiteral("Профил је прочитан са друге касе (%1, серијски број %2), а прикључена је каса %3, серијски број %4. Да ли ипак желите да упишете профил у ову касу?");
 inline const QString RunNotConfirmed = QStringLiteral("Упис профила није потврђен.");
-inline const QString RunTaxQuestion = QStringLiteral("Пореске стопе у профилу разликују се од стопа у каси. Каса бележи сваку промену пореских стопа и дозвољава их 30 током свог века. %1 Заједно са стопама уписује се и подешавање децимала (%2). Да ли желите да упишете пореске стопе из профила?");
+inline const QString RunTaxQuestion = QStringLiteral("Пореске стопе у профилу разликују се од стопа у каси:\n%3\nКаса бележи сваку промену пореских стопа и дозвољава их 30 током свог века. %1 Заједно са стопама уписује се и подешавање децимала (%2). Да ли желите да упишете пореске стопе из профила?");
+// One rate that differs, in the tax-rate question: the letter, the
+// register's rate and the file's; the decimals setting the same way.
+inline const QString RunTaxRateLine = QStringLiteral("%1: у каси %2, у профилу %3");
+// The buttons of the two questions of a restore.
+inline const QString RunWrite = QStringLiteral("Упиши");
+inline const QString RunDontWrite = QStringLiteral("Не уписуј");
 inline const QString RunWithFractions = QStringLiteral("цене са децималама");
 inline const QString RunWithoutFractions = QStringLiteral("цене без децимала");
 inline const QString RunTaxSame = QStringLiteral("Пореске стопе у каси исте су као у профилу.");
