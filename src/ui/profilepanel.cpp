@@ -14,7 +14,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace orvo {
 
@@ -68,11 +71,13 @@ ProfilePanel::ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, Reg
   tblProfile->setSelectionBehavior(QAbstractItemView::SelectRows);
   tblProfile->verticalHeader()->hide();
   tblProfile->verticalHeader()->setDefaultSectionSize(18);
-  tblProfile->setColumnWidth(0, 110);
+  tblProfile->setColumnWidth(0, 150);
   tblProfile->setColumnWidth(1, 170);
-  tblProfile->setColumnWidth(2, 150);
+  tblProfile->setColumnWidth(2, 130);
   tblProfile->horizontalHeader()->setStretchLastSection(true);
-  tblProfile->setWordWrap(false);
+  // A line across the three right columns wraps in a row as tall as it
+  // needs (the path of a backup with its warning); values stay on one line.
+  tblProfile->setWordWrap(true);
   tblProfile->setAccessibleName(text::field::ProfileTable);
 
   connect(btnProfileBackup, &QPushButton::clicked, this, &ProfilePanel::btnProfileBackupClick);
@@ -286,7 +291,8 @@ void ProfilePanel::render() {
       cells[2] = password ? (clear ? s.clearFile : s.inFile) : windowFieldValue(s.key, s.inFile, s.fileFractions);
       cells[3] = password ? (clear ? s.clearRegister : s.inRegister)
                           : windowFieldValue(s.key, s.inRegister, s.registerFractions);
-      tips[0] = tips[1] = s.key;
+      tips[0] = s.area;
+      tips[1] = s.key;
       // A logo row or a long message does not fit its column.
       tips[2] = cells[2];
       tips[3] = cells[3];
@@ -298,8 +304,24 @@ void ProfilePanel::render() {
       item->setToolTip(tips[c]);
       tblProfile->setItem(r, c, item);
     }
-    if (s.line) tblProfile->setSpan(r, 1, 1, 3);
+    if (s.line) {
+      tblProfile->setSpan(r, 1, 1, 3);
+      tblProfile->setRowHeight(r, lineHeight(cells[1]));
+    }
   }
+}
+
+// The height a line needs at the width of its three columns, less a
+// vertical scroll bar when the rows will need one: at least one ordinary row.
+int ProfilePanel::lineHeight(const QString& line) const {
+  const int rowHeight = tblProfile->verticalHeader()->defaultSectionSize();
+  const int frame = 2 * tblProfile->frameWidth();
+  const bool scrolls =
+      int(rows_.size()) * rowHeight > tblProfile->height() - frame - tblProfile->horizontalHeader()->height();
+  const int scroll = scrolls ? tblProfile->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tblProfile) : 0;
+  const int width = tblProfile->width() - frame - tblProfile->columnWidth(0) - scroll - 8;
+  const QRect need = tblProfile->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line);
+  return std::max(tblProfile->verticalHeader()->defaultSectionSize(), need.height() + 4);
 }
 
 }  // namespace orvo

@@ -91,6 +91,7 @@ class ProfilePanel : public QObject {
   void addLine(const QString& area, const QString& line);
   void addDifference(const QString& area, const ProfileDifference& d, const CashierList* registerCashiers);
   void render();
+  int lineHeight(const QString& line) const;
 
   ProfileRunner runner_;
   IdentityExchange& identity_;

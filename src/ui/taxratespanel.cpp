@@ -105,8 +105,9 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
             switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
           }));
 
-  // A refused rate "rates.<n>" is the cell of group n. The sign stands
-  // beside the caption of the time of change, whose text ends well before.
+  // A refused rate "rates.<n>" is the cell of group n. The group has no free
+  // row for the sign: it stands on the page right beside the group, level
+  // with the write button, in two lines.
   auto find = [this](const QString& field) {
     WriteFeedback::Target t;
     const QStringList parts = field.split(u'.');
@@ -119,7 +120,9 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
     }
     return t;
   };
-  feedback_ = new WriteFeedback(exchange_, group, {95, 232, 54, 14}, QStringLiteral("btnTGWriteSign"), find);
+  const QRect beside(group->x() + group->width() + 2, group->y() + btnTGWrite->y() - 10, 44, 32);
+  feedback_ = new WriteFeedback(exchange_, group->parentWidget(), beside, QStringLiteral("btnTGWriteSign"), find);
+  feedback_->sign()->setWordWrap(true);
 }
 
 void TaxRatesPanel::setCaptions() {

@@ -548,4 +548,66 @@ TEST_F(ProfilePage, RestoreQuestionsNameTheRatesAndTheirButtons) {
   EXPECT_EQ(reg.rates[1], 1000);
 }
 
+// After every kind of result the page shows its texts whole: a line across
+// the three right columns (a path with the password warning included) in a
+// row tall enough for it wrapped, each field's name in its column, the
+// progress beside the buttons. With ORVO_RENDER_DIR set, each result's page
+// is saved there as a picture, for a person to look at.
+TEST_F(ProfilePage, EveryResultShowsItsTextsWhole) {
+  files.profilePath = dir.filePath(QStringLiteral("a-folder-with-a-long-name/PROFIL_AB123456.json"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(files.profilePath).path()));
+  ready();
+  click("btPage4");
+  const QString shots = qEnvironmentVariable("ORVO_RENDER_DIR");
+  auto check = [&](const char* name) {
+    SCOPED_TRACE(name);
+    settle();
+    QTableWidget* t = table();
+    const QFontMetrics fm = t->fontMetrics();
+    ASSERT_GT(t->rowCount(), 0);
+    for (int r = 0; r < t->rowCount(); ++r) {
+      const QModelIndex at = t->model()->index(r, 1);
+      const QString text = t->item(r, 1)->text();
+      const QRect cell = t->visualRect(at);
+      if (t->columnSpan(r, 1) > 1) {
+        const QRect need = fm.boundingRect(QRect(0, 0, cell.width() - 8, 10000), Qt::TextWordWrap, text);
+        EXPECT_LE(need.height(), cell.height()) << text.toStdString();
+      } else {
+        EXPECT_LE(fm.horizontalAdvance(text) + 8, cell.width()) << text.toStdString();
+      }
+    }
+    QLabel* progress = get<QLabel>("lblProfileProgress");
+    EXPECT_LE(progress->fontMetrics().horizontalAdvance(progress->text()), progress->width());
+    if (!shots.isEmpty()) EXPECT_TRUE(form->grab().save(QDir(shots).filePath(QStringLiteral("profile-%1.png").arg(name))));
+  };
+  get<QCheckBox>("cbProfilePasswords")->setChecked(true);
+  run("btnProfileBackup");
+  check("backup-with-passwords");
+  run("btnProfileCompare");
+  check("compare-matches");
+  ProfileRead read = loadProfile(files.profilePath);
+  ASSERT_TRUE(read.ok());
+  RegisterProfile p = *read.profile;
+  p.logo->print = !p.logo->print;
+  p.identity->taxNumber = QStringLiteral("ПИБ:101234567");
+  p.registerSerial = QStringLiteral("OR999999");
+  p.cashiers->adminPassword = QStringLiteral("12345678");
+  for (int k = 0; k < 12; ++k) p.cashiers->cashiers[size_t(k)].name = QStringLiteral("Касир број %1").arg(k + 1);
+  ASSERT_EQ(saveProfile(files.profilePath, p), QString());
+  run("btnProfileCompare");
+  check("compare-differs");
+  get<QCheckBox>("chbShowPasswords")->setChecked(true);
+  check("compare-differs-passwords-shown");
+  reg.rates[1] = 1800;
+  run("btnProfileRestore");
+  check("restore");
+  SimLinkOptions cut;
+  cut.closeAfterFrames = 3;
+  link.resetCounters();
+  link.setOptions(cut);
+  get<QCheckBox>("cbProfilePasswords")->setChecked(false);
+  run("btnProfileBackup");
+  check("backup-stopped");
+}
+
 }  // namespace
