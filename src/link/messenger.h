@@ -11,6 +11,14 @@ class Messenger {
   virtual void show(const QString& title, const QString& text) = 0;
   // True when the user answered with the OK button.
   virtual bool ask(const QString& title, const QString& text) = 0;
+  // The same question with buttons that say what each answer does
+  // ("Упиши", "Не уписуј"); true for the first. A messenger without such
+  // buttons asks the plain question.
+  virtual bool askWithButtons(const QString& title, const QString& text, const QString& yes, const QString& no) {
+    (void)yes;
+    (void)no;
+    return ask(title, text);
+  }
 };
 
 }  // namespace orvo

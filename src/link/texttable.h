@@ -114,6 +114,39 @@ inline const QString PrintLogo = QStringLiteral("Штампање графичк
 inline const QString ClockGroup = QStringLiteral("Подешавање времена и датума : ");
 }  // namespace caption
 
+// A field by the window's name where it has no caption of its own (a row
+// of a list, a column of a grid), for the profile's table and for a screen
+// reader: Row.arg(Department.arg(3), Name) is "Одељење 3, назив".
+namespace field {
+inline const QString Row = QStringLiteral("%1, %2");
+inline const QString Department = QStringLiteral("Одељење %1");
+inline const QString Article = QStringLiteral("Артикал %1");
+inline const QString Cashier = QStringLiteral("Касир %1");
+inline const QString Currency = QStringLiteral("Валута %1");
+inline const QString LogoRow = QStringLiteral("Лого, ред %1");
+inline const QString TaxRate = QStringLiteral("%1 %2");  // "П. Ст. Г"
+inline const QString Name = QStringLiteral("назив");
+inline const QString Price = QStringLiteral("цена");
+inline const QString TaxGroup = QStringLiteral("пореска група");
+inline const QString Barcode = QStringLiteral("бар-код");
+inline const QString DepartmentOf = QStringLiteral("одељење");
+inline const QString Password = QStringLiteral("лозинка");
+inline const QString Rate = QStringLiteral("курс");
+inline const QString Printed = QStringLiteral("штампа се");
+inline const QString AdminPassword = QStringLiteral("Лозинка администратора");
+inline const QString ServicePassword = QStringLiteral("Сервисна лозинка");
+inline const QString Model = QStringLiteral("Модел касе");
+inline const QString Fiscalized = QStringLiteral("Фискализована");
+inline const QString Yes = QStringLiteral("да");
+inline const QString No = QStringLiteral("не");
+// A button whose caption others share, with its area: "Читање из касе, Поруке".
+inline const QString ButtonOf = QStringLiteral("%1, %2");
+inline const QString ProfileTable = QStringLiteral("Резултат профила");
+inline const QString ArticleGrid = QStringLiteral("Табела артикала");
+inline const QString TaxRateGrid = QStringLiteral("Табела пореских стопа");
+inline const QString Print = QStringLiteral("Штампање");
+}  // namespace field
+
 // What a field refused by a write must hold, in its tool tip, and the sign
 // that a write went through.
 namespace mark {
@@ -202,7 +235,13 @@ inline const QString RunLimited = QStringLiteral("Каса је у ограни�
 inline const QString RunBusy = QStringLiteral("Каса је заузета другом операцијом.");
 inline const QString RunOtherRegister = QStringLiteral("Профил је прочитан са друге касе (%1, серијски број %2), а прикључена је каса %3, серијски број %4. Да ли ипак желите да упишете профил у ову касу?");
 inline const QString RunNotConfirmed = QStringLiteral("Упис профила није потврђен.");
-inline const QString RunTaxQuestion = QStringLiteral("Пореске стопе у профилу разликују се од стопа у каси. Каса бележи сваку промену пореских стопа и дозвољава их 30 током свог века. %1 Заједно са стопама уписује се и подешавање децимала (%2). Да ли желите да упишете пореске стопе из профила?");
+inline const QString RunTaxQuestion = QStringLiteral("Пореске стопе у профилу разликују се од стопа у каси:\n%3\nКаса бележи сваку промену пореских стопа и дозвољава их 30 током свог века. %1 Заједно са стопама уписује се и подешавање децимала (%2). Да ли желите да упишете пореске стопе из профила?");
+// One rate that differs, in the tax-rate question: the letter, the
+// register's rate and the file's; the decimals setting the same way.
+inline const QString RunTaxRateLine = QStringLiteral("%1: у каси %2, у профилу %3");
+// The buttons of the two questions of a restore.
+inline const QString RunWrite = QStringLiteral("Упиши");
+inline const QString RunDontWrite = QStringLiteral("Не уписуј");
 inline const QString RunWithFractions = QStringLiteral("цене са децималама");
 inline const QString RunWithoutFractions = QStringLiteral("цене без децимала");
 inline const QString RunTaxSame = QStringLiteral("Пореске стопе у каси исте су као у профилу.");

@@ -17,11 +17,15 @@ constexpr int kCommandTimeAt = 31;
 constexpr int kLetterCountAt = 33;
 constexpr int kLettersAt = 34;
 
+}  // namespace
+
 QString rateText(std::uint16_t count, QChar sep) {
   // The not-set mark always has a comma.
   if (count >= 10000) return QStringLiteral("**,**");
   return amountToText(count, true, sep);
 }
+
+namespace {
 
 void putCount(QByteArray& p, int group, std::uint16_t count) {
   p[2 * group] = char(count & 0xFF);

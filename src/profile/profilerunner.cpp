@@ -15,6 +15,7 @@
 #include "link/texttable.h"
 #include "params/decimal.h"
 #include "params/moment.h"
+#include "profile/profilequestions.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -301,7 +302,8 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
     const QString question =
         t::RunOtherRegister.arg(modelName(profile.modelId), profile.registerSerial, modelName(here.modelId),
                                 here.registerSerial);
-    if (!messenger_.ask(text::TitleAttention, question)) return refuse(t::RunNotConfirmed);
+    if (!messenger_.askWithButtons(text::TitleAttention, question, t::RunWrite, t::RunDontWrite))
+      return refuse(t::RunNotConfirmed);
   }
 
   busy_ = true;
@@ -358,10 +360,9 @@ void ProfileRunner::planRestore() {
     } else if (!rateWriteAllowed(registerRates_.counter)) {
       rates->reason = t::RunTaxNoneLeft;
     } else {
-      const QString question = t::RunTaxQuestion.arg(
-          remainingChangesMessage(registerRates_.counter),
-          file_.taxRates->fractions ? t::RunWithFractions : t::RunWithoutFractions);
-      if (!messenger_.ask(text::TitleAttention, question)) rates->reason = t::RunTaxDeclined;
+      const QString question = taxRateQuestion(registerRates_, *file_.taxRates);
+      if (!messenger_.askWithButtons(text::TitleAttention, question, t::RunWrite, t::RunDontWrite))
+        rates->reason = t::RunTaxDeclined;
     }
   }
 

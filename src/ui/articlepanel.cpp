@@ -1,6 +1,7 @@
 #include "ui/articlepanel.h"
 
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 
 #include "ui/articledelegate.h"
 #include "catalogue/articlefile.h"
@@ -165,6 +166,16 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   BitBtn1->setIcon(printerIcon());
   BitBtn1->setIconSize({24, 24});
   BitBtn1->setToolTip(QStringLiteral("Artikli"));
+  BitBtn1->setAccessibleName(text::field::Print);
+  // Each caption names the editor's field below it for a screen reader.
+  Label18->setBuddy(edtArticleName);
+  LabelBarkod->setBuddy(edtBarkod);
+  Label21->setBuddy(cbAStand);
+  Label16->setBuddy(edtAPrice);
+  Label6->setBuddy(cbATG);
+  sgArticles->setAccessibleName(text::field::ArticleGrid);
+  nameButtonFor(btnARead_, text::profile::AreaArticles);
+  nameButtonFor(btnAWrite_, text::profile::AreaArticles);
 
   connect(btnACor, &QPushButton::clicked, this, &ArticlePanel::btnACorClick);
   connect(btnAFSave, &QPushButton::clicked, this, &ArticlePanel::btnAFSaveClick);

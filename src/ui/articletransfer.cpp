@@ -17,7 +17,7 @@ namespace orvo {
 
 ArticleTransfer::ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table, ControlSwitcher& switcher,
                                  QLabel* lblBrojac, QAbstractItemView* grid, QPushButton* writeButton,
-                                 std::function<void()> readComplete, QObject* parent)
+                                 std::function<void()> readComplete, const ShownReads* shown, QObject* parent)
     : QObject(parent),
       exchange_(exchange),
       table_(table),
@@ -31,14 +31,17 @@ ArticleTransfer::ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table
   // The write takes each row from the table when its turn comes: a cell
   // edited while the write runs goes out as edited.
   exchange_.setRowSource([&table](int n) { return table.row(n); });
-  connect(&exchange_, &ArticlesExchange::articleRead, this, &ArticleTransfer::store);
+  // The counter shows a chain's progress, whoever runs it; the table and the
+  // write button only what the window reads.
+  connect(&exchange_, &ArticlesExchange::articleRead, this,
+          whenShown(shown, [this](int n, const ArticleRow& row) { store(n, row); }));
   connect(&exchange_, &ArticlesExchange::counterChanged, this, &ArticleTransfer::showCounter);
   connect(&exchange_, &ArticlesExchange::counterSettled, this, &ArticleTransfer::settleCounter);
-  connect(&exchange_, &ArticlesExchange::readComplete, this, [this] {
-    if (readComplete_) readComplete_();
-  });
+  connect(&exchange_, &ArticlesExchange::readComplete, this, whenShown(shown, [this] {
+            if (readComplete_) readComplete_();
+          }));
   connect(&exchange_, &ArticlesExchange::articleAnswered, this,
-          [this] { switcher_.setControlEnabled(QStringLiteral("btnAWrite"), true); });
+          whenShown(shown, [this] { switcher_.setControlEnabled(QStringLiteral("btnAWrite"), true); }));
 }
 
 void ArticleTransfer::btnAReadClick() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -26,7 +27,8 @@ class ArticleTransfer : public QObject {
   // through shows its sign at the foot of `writeButton`'s column.
   ArticleTransfer(ArticlesExchange& exchange, ArticleTable& table, ControlSwitcher& switcher,
                   QLabel* lblBrojac, QAbstractItemView* grid, QPushButton* writeButton,
-                  std::function<void()> readComplete, QObject* parent = nullptr);
+                  std::function<void()> readComplete, const ShownReads* shown = nullptr,
+                  QObject* parent = nullptr);
 
   void btnAReadClick();
   void btnAWriteClick();

@@ -3,6 +3,7 @@
 #include "exchange/cashiersexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/cashiers.h"
@@ -22,7 +23,7 @@ constexpr int kRowHeight = 16;
 
 }  // namespace
 
-CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange)
+CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange, const ShownReads* shown)
     : QObject(group), gbOperators(group), exchange_(exchange) {
   Label36 = makeLabel(group, "Label36", {206, 18, 255, 13});
   Label24 = makeLabel(group, "Label24", {6, 31, 24, 14});
@@ -52,8 +53,9 @@ CashiersPanel::CashiersPanel(QGroupBox* group, CashiersExchange& exchange)
   connect(btnORead, &QPushButton::clicked, this, &CashiersPanel::btnOReadClick);
   connect(btnOWrite, &QPushButton::clicked, this, &CashiersPanel::btnOWriteClick);
 
-  connect(&exchange_, &CashiersExchange::entryRead, this, &CashiersPanel::showEntry);
-  connect(&exchange_, &CashiersExchange::writeOffered, btnOWrite, [this] { btnOWrite->setEnabled(true); });
+  connect(&exchange_, &CashiersExchange::entryRead, this,
+          whenShown(shown, [this](const CashierEntry& entry) { showEntry(entry); }));
+  connect(&exchange_, &CashiersExchange::writeOffered, btnOWrite, whenShown(shown, [this] { btnOWrite->setEnabled(true); }));
 
   std::vector<FieldEntry> fields = {{QStringLiteral("cashiers.admin.password"), edtAdminPass, hint::password},
                                     {QStringLiteral("cashiers.service.password"), edtServicePass, hint::password}};
@@ -79,8 +81,19 @@ void CashiersPanel::setCaptions() {
   Label38->setText(c::ServicePw);
   for (int k = 0; k < kCashierCount; ++k) lblOp[k]->setText(c::CashierRows[k]);
   chbShowPasswords->setText(c::ShowPasswords);
+  // A row has no caption per field: its label and the column say which.
+  namespace f = text::field;
+  for (int k = 0; k < kCashierCount; ++k) {
+    const QString row = f::Cashier.arg(k + 1);
+    lblOp[k]->setBuddy(edtOp[k]);
+    edtOp[k]->setAccessibleName(f::Row.arg(row, f::Name));
+    edtOPass[k]->setAccessibleName(f::Row.arg(row, f::Password));
+  }
+  Label37->setBuddy(edtAdminPass);
+  Label38->setBuddy(edtServicePass);
   btnORead->setText(c::ReadButton);
   btnOWrite->setText(c::WriteButton);
+  for (QPushButton* b : {btnORead, btnOWrite}) nameButtonFor(b, text::profile::AreaCashiers);
 }
 
 void CashiersPanel::startup() {

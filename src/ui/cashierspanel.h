@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include <QObject>
 #include <array>
 
@@ -21,7 +22,7 @@ struct CashierEntry;
 class CashiersPanel : public QObject {
   Q_OBJECT
  public:
-  CashiersPanel(QGroupBox* group, CashiersExchange& exchange);
+  CashiersPanel(QGroupBox* group, CashiersExchange& exchange, const ShownReads* shown = nullptr);
 
   void setCaptions();
   // Fields empty, passwords hidden.

@@ -3,6 +3,7 @@
 #include "exchange/clockexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "link/registerstate.h"
@@ -18,7 +19,7 @@
 
 namespace orvo {
 
-ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
+ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange, const ShownReads* shown)
     : QObject(group), GBTimeDate(group), exchange_(exchange) {
   // Date and time side by side with their captions above them, the two
   // buttons full width below, so every caption fits the narrow group.
@@ -46,7 +47,8 @@ ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange)
   connect(btnReadDateTime, &QPushButton::clicked, this, &ClockPanel::btnReadDateTimeClick);
   connect(btnWriteDateTime, &QPushButton::clicked, this, &ClockPanel::btnWriteDateTimeClick);
 
-  connect(&exchange_, &ClockExchange::clockRead, this, &ClockPanel::showClock);
+  connect(&exchange_, &ClockExchange::clockRead, this,
+          whenShown(shown, [this](const ClockInfo& info) { showClock(info); }));
 
   // A refused moment marks the picker that makes it too early: the date
   // when it lies before the bound's day or outside the register's years,
@@ -78,6 +80,13 @@ void ClockPanel::setCaptions() {
   Label23->setText(text::caption::Time);
   btnReadDateTime->setText(text::caption::ReadButton);
   btnWriteDateTime->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnReadDateTime, btnWriteDateTime}) nameButtonFor(b, text::profile::AreaClock);
+  // The two pickers share their captions with the commissioning's.
+  Label19->setBuddy(dtpSetDate);
+  Label23->setBuddy(dtpSetTime);
+  const QString group = bareCaption(text::caption::ClockGroup);
+  dtpSetDate->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Date)));
+  dtpSetTime->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Time)));
 }
 
 void ClockPanel::startup() {

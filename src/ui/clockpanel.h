@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include <QObject>
 
 class QDateEdit;
@@ -19,7 +20,7 @@ struct ClockInfo;
 class ClockPanel : public QObject {
   Q_OBJECT
  public:
-  ClockPanel(QGroupBox* group, ClockExchange& exchange);
+  ClockPanel(QGroupBox* group, ClockExchange& exchange, const ShownReads* shown = nullptr);
 
   void setCaptions();
   void startup();  // pickers to the current date and time

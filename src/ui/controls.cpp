@@ -1,6 +1,9 @@
 #include "ui/controls.h"
 
+#include "link/texttable.h"
 #include "ui/win1251validator.h"
+
+#include <QAbstractButton>
 
 #include <QLineEdit>
 
@@ -18,6 +21,10 @@ QLineEdit* makePasswordField(QWidget* parent, const QString& name, const QRect& 
   QLineEdit* e = makeRegisterTextField(parent, name, geometry, limit);
   e->setEchoMode(QLineEdit::Password);
   return e;
+}
+
+void nameButtonFor(QAbstractButton* button, const QString& area) {
+  button->setAccessibleName(text::field::ButtonOf.arg(button->text(), area));
 }
 
 void showRegisterText(QLineEdit* field, const QString& text) { field->setText(text); }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QLineEdit;
 
 namespace orvo {
@@ -36,6 +37,10 @@ QLineEdit* makeRegisterTextField(QWidget* parent, const QString& name, const QRe
                                  int limit);
 // The same for a password: its digits hidden until the user shows them.
 QLineEdit* makePasswordField(QWidget* parent, const QString& name, const QRect& geometry, int limit);
+
+// Names a button whose caption others share by its area as well, for a
+// screen reader ("Читање из касе, Поруке"); call it after each caption.
+void nameButtonFor(QAbstractButton* button, const QString& area);
 
 // Shows a text read from the register in its field exactly as it came, even
 // past the typing limit and with any control character it holds, so that

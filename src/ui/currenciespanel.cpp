@@ -3,6 +3,7 @@
 #include "exchange/currenciesexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 
@@ -19,7 +20,7 @@ constexpr int kFieldLimit = 18;
 
 }  // namespace
 
-CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange)
+CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange, const ShownReads* shown)
     : QObject(group), GB_Valuti(group), exchange_(exchange) {
   lblValuta = makeLabel(group, "lblValuta", {6, 18, 117, 14});
   lblRate = makeLabel(group, "lblRate", {6, 108, 117, 14});
@@ -41,8 +42,9 @@ CurrenciesPanel::CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange)
   connect(btnVRead, &QPushButton::clicked, this, &CurrenciesPanel::btnVReadClick);
   connect(btnVWrite, &QPushButton::clicked, this, &CurrenciesPanel::btnVWriteClick);
 
-  connect(&exchange_, &CurrenciesExchange::currenciesRead, this, &CurrenciesPanel::showCurrencies);
-  connect(&exchange_, &CurrenciesExchange::writeEnabled, this, [this] { btnVWrite->setEnabled(true); });
+  connect(&exchange_, &CurrenciesExchange::currenciesRead, this,
+          whenShown(shown, [this](const CurrencyTexts& c) { showCurrencies(c); }));
+  connect(&exchange_, &CurrenciesExchange::writeEnabled, this, whenShown(shown, [this] { btnVWrite->setEnabled(true); }));
 
   std::vector<FieldEntry> fields;
   for (int c = 0; c < kCurrencyCount; ++c) {
@@ -67,6 +69,12 @@ void CurrenciesPanel::setCaptions() {
   }
   btnVRead->setText(c::ReadButton);
   btnVWrite->setText(c::WriteButton);
+  for (QPushButton* b : {btnVRead, btnVWrite}) nameButtonFor(b, text::profile::AreaCurrencies);
+  namespace f = text::field;
+  for (int k = 0; k < kCurrencyCount; ++k) {
+    edtValuta[k]->setAccessibleName(f::Row.arg(f::Currency.arg(k + 1), f::Name));
+    edtRate[k]->setAccessibleName(f::Row.arg(f::Currency.arg(k + 1), f::Rate));
+  }
 }
 
 void CurrenciesPanel::btnVReadClick() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include "params/currencies.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@ class CurrenciesExchange;
 class CurrenciesPanel : public QObject {
   Q_OBJECT
  public:
-  CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange);
+  CurrenciesPanel(QGroupBox* group, CurrenciesExchange& exchange, const ShownReads* shown = nullptr);
 
   void setCaptions();
   void btnVReadClick();

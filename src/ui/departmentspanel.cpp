@@ -4,6 +4,7 @@
 #include "link/registerstate.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/taxletters.h"
@@ -27,7 +28,7 @@ QString rowName(const char* prefix, int d, const char* suffix) {
 
 }  // namespace
 
-DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange)
+DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange, const ShownReads* shown)
     : QObject(group), gbStands(group), exchange_(exchange) {
   Label4 = makeLabel(group, QStringLiteral("Label4"), {4, 16, 20, 14});
   Label5 = makeLabel(group, QStringLiteral("Label5"), {24, 16, 136, 14});
@@ -53,8 +54,9 @@ DepartmentsPanel::DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchan
   connect(btnSTRead, &QPushButton::clicked, this, &DepartmentsPanel::btnSTReadClick);
   connect(btnSTWrite, &QPushButton::clicked, this, &DepartmentsPanel::btnSTWriteClick);
 
-  connect(&exchange_, &DepartmentsExchange::rowsRead, this, &DepartmentsPanel::showRows);
-  connect(&exchange_, &DepartmentsExchange::writeEnabled, this, [this] { btnSTWrite->setEnabled(true); });
+  connect(&exchange_, &DepartmentsExchange::rowsRead, this,
+          whenShown(shown, [this](const DepartmentRows& rows) { showRows(rows); }));
+  connect(&exchange_, &DepartmentsExchange::writeEnabled, this, whenShown(shown, [this] { btnSTWrite->setEnabled(true); }));
 
   std::vector<FieldEntry> fields;
   for (int d = 0; d < kRows; ++d) {
@@ -76,8 +78,18 @@ void DepartmentsPanel::setCaptions() {
   Label4->setText(text::caption::NumberShort);
   Label5->setText(text::caption::DepartmentName);
   for (int d = 0; d < kRows; ++d) rowLabels[d]->setText(text::caption::DepartmentRow[d]);
+  // A row has no caption per field: its label and the column say which.
+  namespace f = text::field;
+  for (int d = 0; d < kRows; ++d) {
+    const QString row = f::Department.arg(d);
+    rowLabels[d]->setBuddy(names[d]);
+    names[d]->setAccessibleName(f::Row.arg(row, f::Name));
+    prices[d]->setAccessibleName(f::Row.arg(row, f::Price));
+    taxLists[d]->setAccessibleName(f::Row.arg(row, f::TaxGroup));
+  }
   btnSTRead->setText(text::caption::ReadButton);
   btnSTWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnSTRead, btnSTWrite}) nameButtonFor(b, text::profile::AreaDepartments);
 }
 
 void DepartmentsPanel::startup() {

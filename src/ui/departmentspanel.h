@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include "params/departments.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@ class DepartmentsExchange;
 class DepartmentsPanel : public QObject {
   Q_OBJECT
  public:
-  DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange);
+  DepartmentsPanel(QGroupBox* group, DepartmentsExchange& exchange, const ShownReads* shown = nullptr);
 
   void setCaptions();
   void startup();  // the tax lists filled, each on its first letter

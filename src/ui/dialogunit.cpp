@@ -136,7 +136,8 @@ void TDialog::Button2Click() {
 // message may come before the first is closed. It gets a dialog of its own:
 // reusing the open one would change the text under the user's eyes, and an
 // answer meant for one message would be taken for another.
-quint32 DialogMessenger::run(const QString& title, const QString& text, bool ask) {
+quint32 DialogMessenger::run(const QString& title, const QString& text, bool ask, const QString& yes,
+                             const QString& no) {
   std::unique_ptr<TDialog> nested;
   TDialog* dialog = &dialog_;
   if (dialog_.isVisible()) {
@@ -146,8 +147,13 @@ quint32 DialogMessenger::run(const QString& title, const QString& text, bool ask
   dialog->tekst->setPlainText(text);
   dialog->Naslov->setText(title);
   dialog->AskMode = ask;
+  if (!yes.isEmpty()) dialog->Button1->setText(yes);
+  if (!no.isEmpty()) dialog->Button2->setText(no);
   dialog->exec();
   dialog->AskMode = false;
+  // Every other message keeps the given captions.
+  dialog->Button1->setText(text::Ok);
+  dialog->Button2->setText(text::Cancel);
   return dialog->Answer;
 }
 
@@ -155,6 +161,11 @@ void DialogMessenger::show(const QString& title, const QString& text) { run(titl
 
 bool DialogMessenger::ask(const QString& title, const QString& text) {
   return run(title, text, true) == 1;
+}
+
+bool DialogMessenger::askWithButtons(const QString& title, const QString& text, const QString& yes,
+                                     const QString& no) {
+  return run(title, text, true, yes, no) == 1;
 }
 
 }  // namespace orvo

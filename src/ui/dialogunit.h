@@ -39,9 +39,12 @@ class DialogMessenger : public Messenger {
   explicit DialogMessenger(TDialog& dialog) : dialog_(dialog) {}
   void show(const QString& title, const QString& text) override;
   bool ask(const QString& title, const QString& text) override;
+  // The two buttons carry the given captions for this question only.
+  bool askWithButtons(const QString& title, const QString& text, const QString& yes, const QString& no) override;
 
  private:
-  quint32 run(const QString& title, const QString& text, bool ask);
+  quint32 run(const QString& title, const QString& text, bool ask, const QString& yes = QString(),
+              const QString& no = QString());
   TDialog& dialog_;
 };
 

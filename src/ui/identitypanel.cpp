@@ -3,6 +3,7 @@
 #include "exchange/identityexchange.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/identity.h"
@@ -19,7 +20,7 @@
 
 namespace orvo {
 
-IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
+IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange, const ShownReads* shown)
     : QObject(form), exchange_(exchange) {
   lblETAFP_Ser_No = makeLabel(form, "lblETAFP_Ser_No", {1, 66, 134, 14});
   edtETAFP_Ser_No = makeControl<QLineEdit>(form, "edtETAFP_Ser_No", {1, 81, 134, 21});
@@ -47,12 +48,20 @@ IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange)
   lblDZL_DanNo = makeLabel(form, "lblDZL_DanNo", {140, 106, 248, 14});
   edtDZL_DanNo = makeRegisterTextField(form, "edtDZL_DanNo", {140, 121, 248, 22}, 18);
 
+  // Each caption names its field for a screen reader.
+  lblETAFP_Ser_No->setBuddy(edtETAFP_Ser_No);
+  lblFP_Ser_No->setBuddy(edtFP_Ser_No);
+  lblDZL_DanNo->setBuddy(edtDZL_DanNo);
+  Label1->setBuddy(dtpDate);
+  Label2->setBuddy(dtpTime);
+
   btnRead = makeButton(form, "btnRead", {391, 95, 176, 25});
   btnWrite = makeButton(form, "btnWrite", {391, 120, 176, 25});
   connect(btnRead, &QPushButton::clicked, this, &IdentityPanel::btnReadClick);
   connect(btnWrite, &QPushButton::clicked, this, &IdentityPanel::btnWriteClick);
 
-  connect(&exchange_, &IdentityExchange::identityRead, this, &IdentityPanel::showIdentity);
+  connect(&exchange_, &IdentityExchange::identityRead, this,
+          whenShown(shown, [this](const IdentityInfo& info) { showIdentity(info); }));
   connect(&exchange_, &IdentityExchange::fiscalizationSent, this, &IdentityPanel::lockFiscalized);
 
   auto serial = [](QLineEdit* e) { return [e] { return hint::text(0, kSerialFieldWidth - 1, e->text()); }; };
@@ -74,6 +83,11 @@ void IdentityPanel::setCaptions() {
   Label2->setText(text::caption::Time);
   btnRead->setText(text::caption::ReadButton);
   btnWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnRead, btnWrite}) nameButtonFor(b, text::profile::AreaIdentity);
+  // The two pickers share their captions with the clock's.
+  const QString group = bareCaption(text::caption::Commissioning);
+  dtpDate->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Date)));
+  dtpTime->setAccessibleName(text::field::Row.arg(group, bareCaption(text::caption::Time)));
 }
 
 void IdentityPanel::startup() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include <QObject>
 
 class QDateEdit;
@@ -22,7 +23,7 @@ struct IdentityInfo;
 class IdentityPanel : public QObject {
   Q_OBJECT
  public:
-  IdentityPanel(QWidget* form, IdentityExchange& exchange);
+  IdentityPanel(QWidget* form, IdentityExchange& exchange, const ShownReads* shown = nullptr);
 
   void setCaptions();
   void startup();  // pickers to the current date and time

@@ -42,7 +42,7 @@ QString platformPictureChooser(QWidget* parent) {
 }
 }  // namespace
 
-LogoPanel::LogoPanel(QGroupBox* group, LogoExchange& exchange)
+LogoPanel::LogoPanel(QGroupBox* group, LogoExchange& exchange, const ShownReads* shown)
     : QObject(group), GBLogo(group), exchange_(exchange) {
   imgGraphLogo = new LogoView(group);
   imgGraphLogo->setObjectName("imgGraphLogo");
@@ -66,13 +66,15 @@ LogoPanel::LogoPanel(QGroupBox* group, LogoExchange& exchange)
   connect(btnLogoRead, &QPushButton::clicked, this, &LogoPanel::btnLogoReadClick);
   connect(btnLogoWrite, &QPushButton::clicked, this, &LogoPanel::btnLogoWriteClick);
 
-  connect(&exchange_, &LogoExchange::writeOffered, btnLogoWrite, [this] { btnLogoWrite->setEnabled(true); });
+  connect(&exchange_, &LogoExchange::writeOffered, btnLogoWrite,
+          whenShown(shown, [this] { btnLogoWrite->setEnabled(true); }));
   // A block past the last names rows outside the logo: nothing is drawn.
-  connect(&exchange_, &LogoExchange::blockRead, this, [this](const LogoBlock& block) {
-    imgGraphLogo->paintBlock(block);
-    chbLogo->setChecked(block.print);
-  });
-  connect(&exchange_, &LogoExchange::printSwitched, chbLogo, &QCheckBox::setChecked);
+  connect(&exchange_, &LogoExchange::blockRead, this, whenShown(shown, [this](const LogoBlock& block) {
+            imgGraphLogo->paintBlock(block);
+            chbLogo->setChecked(block.print);
+          }));
+  connect(&exchange_, &LogoExchange::printSwitched, chbLogo,
+          whenShown(shown, [this](bool on) { chbLogo->setChecked(on); }));
   // Requests for blocks that come before any write are answered from the
   // picture as it stands.
   exchange_.setStanding([this] { return LogoData{sampleLogo(imgGraphLogo->picture()), chbLogo->isChecked()}; });
@@ -93,6 +95,7 @@ void LogoPanel::setCaptions() {
   btnLogoOpen->setText(text::caption::LoadLogo);
   btnLogoRead->setText(text::caption::ReadButton);
   btnLogoWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnLogoRead, btnLogoWrite}) nameButtonFor(b, text::profile::AreaLogo);
 }
 
 // A file that cannot be read leaves the old picture and shows why.

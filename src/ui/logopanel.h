@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -24,7 +25,7 @@ class LogoPanel : public QObject {
   // Asks for a picture file; an empty result means the user cancelled.
   using PictureChooser = std::function<QString()>;
 
-  LogoPanel(QGroupBox* group, LogoExchange& exchange);
+  LogoPanel(QGroupBox* group, LogoExchange& exchange, const ShownReads* shown = nullptr);
   ~LogoPanel() override;
 
   // Replaces the platform's open-picture dialog (tests answer with a path).

@@ -1,6 +1,7 @@
 #include "ui/mainform.h"
 
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 
 #include "ui/articlepanel.h"
 #include "ui/articletransfer.h"
@@ -246,6 +247,11 @@ void TMainForm::buildPages() {
     b->setCheckable(true);
     pageButtons->addButton(b, pageButtons->buttons().size());
   }
+  // A checkable button's accessibility action toggles it without a click:
+  // its page comes forward on any check, as on a click.
+  connect(pageButtons, &QButtonGroup::idToggled, Page, [this](int id, bool checked) {
+    if (checked) Page->setCurrentIndex(id);
+  });
   connect(Page, &QTabWidget::currentChanged, pageButtons, [pageButtons](int index) {
     if (QAbstractButton* b = pageButtons->button(index)) b->setChecked(true);
   });
@@ -282,34 +288,34 @@ void TMainForm::buildBottomArea() {
 
 void TMainForm::buildAreas() {
   identityExchange_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
-  identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_);
+  identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_, &shownReads_);
   merchantExchange_ = std::make_unique<MerchantExchange>(*engine_);
   merchant_ = std::make_unique<MerchantPanel>(makeGroup(TabCompany, "GBCompany", {0, 0, 267, 311}),
-                                              *merchantExchange_);
+                                              *merchantExchange_, &shownReads_);
   messagesExchange_ = std::make_unique<ReceiptMessagesExchange>(*engine_);
   messages_ = std::make_unique<ReceiptMessagesPanel>(makeGroup(TabCompany, "GBKlishe", {298, 0, 267, 312}),
-                                                     *messagesExchange_);
+                                                     *messagesExchange_, &shownReads_);
   taxRatesExchange_ = std::make_unique<TaxRatesExchange>(*engine_);
   taxRates_ = std::make_unique<TaxRatesPanel>(makeGroup(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
-                                              *taxRatesExchange_, switcher());
+                                              *taxRatesExchange_, switcher(), &shownReads_);
   QGroupBox* stands = makeGroup(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   stands->setEnabled(false);
   departmentsExchange_ = std::make_unique<DepartmentsExchange>(*engine_);
-  departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_);
+  departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_, &shownReads_);
   QGroupBox* clock = makeGroup(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
   clockExchange_ = std::make_unique<ClockExchange>(*engine_);
-  clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_);
+  clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_, &shownReads_);
   QGroupBox* operators = makeGroup(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
   cashiersExchange_ = std::make_unique<CashiersExchange>(*engine_);
-  cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_);
+  cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_, &shownReads_);
   // The currency group is part of the window but never shown.
   QGroupBox* currencies = makeGroup(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);
   currencies->setVisible(false);
   currenciesExchange_ = std::make_unique<CurrenciesExchange>(*engine_);
-  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_);
+  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_, &shownReads_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = makeGroup(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
@@ -320,18 +326,19 @@ void TMainForm::buildAreas() {
                                                 articles_->grid(), articles_->btnAWrite(), [this] {
     articles_->setCurrentCell(1, 1);
     articles_->LoadArticleEditor(1);
-  });
+  }, &shownReads_);
   connect(articles_->btnARead(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAReadClick);
   connect(articles_->btnAWrite(), &QPushButton::clicked, transfer_.get(), &ArticleTransfer::btnAWriteClick);
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
   QGroupBox* gbLogo = makeGroup(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);
   logoExchange_ = std::make_unique<LogoExchange>(*engine_);
-  logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_, &shownReads_);
   const ProfileExchanges exchanges{*identityExchange_,  *merchantExchange_,  *messagesExchange_, *taxRatesExchange_,
                                    *departmentsExchange_, *articlesExchange_, *cashiersExchange_, *currenciesExchange_,
                                    *logoExchange_,        *clockExchange_,    *serviceMode_};
-  profile_ = std::make_unique<ProfilePanel>(tabProfile, exchanges, state_, *messenger_, files);
+  profile_ = std::make_unique<ProfilePanel>(tabProfile, exchanges, state_, *messenger_, files, &shownReads_);
+  profile_->followPasswordsShown(cashiers_->chbShowPasswords);
 
   // Without a test's ports: "DEMO" is the simulated register, any other
   // name a serial device.
@@ -443,8 +450,12 @@ void TMainForm::setCaptions() {
   btPage3->setText(c::Page3);
   btPage4->setText(text::profile::PageButton);
   btnClose->setText(c::Exit);
-  btnCOM->setText(text::OpenPort);
-  btnBCCom->setText(text::OpenPort);
+  // Each caption names its port box for a screen reader; the model box has none.
+  Label20->setBuddy(CB_ComPort);
+  Label48->setBuddy(cbBCCom);
+  cbKasa->setAccessibleName(text::field::Model);
+  setPortCaption(btnCOM, text::OpenPort);
+  setPortCaption(btnBCCom, text::OpenPort);
   btnServiceMode->setText(text::EnterServiceMode);
   identity_->setCaptions();
   merchant_->setCaptions();
@@ -456,6 +467,12 @@ void TMainForm::setCaptions() {
   cashiers_->setCaptions();
   currencies_->setCaptions();
   profile_->setCaptions();
+}
+
+// The port buttons share their captions: each is named by its port box too.
+void TMainForm::setPortCaption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  nameButtonFor(button, bareCaption(button == btnCOM ? Label20->text() : Label48->text()));
 }
 
 void TMainForm::cbKasaChange(int index) {
@@ -505,13 +522,13 @@ void TMainForm::btnCOMClick() {
     comPort_->close();
     // Closed on purpose: what waited on the port ends now, with no dialog.
     engine_->portClosed();
-    btnCOM->setText(text::OpenPort);
+    setPortCaption(btnCOM, text::OpenPort);
     applyStateColumn(*this, LinkEvent::PortClosed);
     return;
   }
   if (!openPort(seams_.registerPort, comPortName_, comPort_, &TMainForm::comPortLost)) return;
   engine_->setPort(comPort_);
-  btnCOM->setText(text::ClosePort);
+  setPortCaption(btnCOM, text::ClosePort);
   applyStateColumn(*this, LinkEvent::PortOpened);
 }
 
@@ -519,7 +536,7 @@ void TMainForm::btnCOMClick() {
 // the window follows as on a close, and says what the port reported.
 void TMainForm::comPortLost(const QString& message) {
   engine_->resetRx();
-  btnCOM->setText(text::OpenPort);
+  setPortCaption(btnCOM, text::OpenPort);
   applyStateColumn(*this, LinkEvent::PortClosed);
   messenger_->show(text::TitleError, message);
 }
@@ -532,16 +549,16 @@ void TMainForm::cbBCComClick() {
 void TMainForm::btnBCComClick() {
   if (bcPort_ && bcPort_->isOpen()) {
     bcPort_->close();
-    btnBCCom->setText(text::OpenPort);
+    setPortCaption(btnBCCom, text::OpenPort);
     return;
   }
   if (!openPort(seams_.barcodePort, bcPortName_, bcPort_, &TMainForm::barcodePortLost)) return;
   barcode_->setPort(bcPort_);
-  btnBCCom->setText(text::ClosePort);
+  setPortCaption(btnBCCom, text::ClosePort);
 }
 
 void TMainForm::barcodePortLost(const QString& message) {
-  btnBCCom->setText(text::OpenPort);
+  setPortCaption(btnBCCom, text::OpenPort);
   messenger_->show(text::TitleError, message);
 }
 
@@ -579,7 +596,8 @@ void TMainForm::setServiceModeCaption(const QString& caption) { btnServiceMode->
 void TMainForm::serviceChanged(LinkEvent event, const ServiceSession& session) {
   if (event == LinkEvent::Entered || event == LinkEvent::Limited) setServiceModeCaption(text::LeaveServiceMode);
   if (event == LinkEvent::Left) setServiceModeCaption(text::EnterServiceMode);
-  applyStateColumn(*this, event, session.fiscalized);
+  // A backup's or a compare's identity read leaves the enable states alone.
+  if (event != LinkEvent::IdentityRead || shownReads_.shown()) applyStateColumn(*this, event, session.fiscalized);
   // The profile runs need what the area groups need: service mode and the
   // identity read.
   profile_->setRunsAllowed(session.active() && session.identityRead);

@@ -2,6 +2,7 @@
 #include "link/linkengine.h"
 #include "link/registerstate.h"
 #include "link/servicemode.h"
+#include "ui/shownreads.h"
 
 #include <QHash>
 #include <QPointer>
@@ -140,6 +141,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void setCaptions();
   void styleInputFields();
   void fillPortBox(QComboBox* box, bool withDemo);
+  void setPortCaption(QPushButton* button, const QString& caption);
   void addSystemPorts();
   using PortFactory = MainFormSeams::PortFactory;
   bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
@@ -149,6 +151,8 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
   MainFormSeams seams_;
   RegisterState state_;
+  // Off while a backup or a compare runs: the panels then keep what they show.
+  ShownReads shownReads_;
   std::unique_ptr<Messenger> ownMessenger_;
   std::unique_ptr<FileChooser> ownFiles_;
   Messenger* messenger_ = nullptr;

@@ -28,7 +28,7 @@ QLineEdit* box(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange)
+MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange, const ShownReads* shown)
     : QObject(group), GBCompany(group), exchange_(exchange) {
   lblDZL_Name = caption(group, "lblDZL_Name", 22);
   edtDZL_Name = box(group, "edtDZL_Name", 22);
@@ -40,6 +40,13 @@ MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange)
   edtPr_Tel = box(group, "edtPr_Tel", 160);
   lblDZL_Bulstat = caption(group, "lblDZL_Bulstat", 206);
   edtDZL_Bulstat = box(group, "edtDZL_Bulstat", 206);
+
+  // Each caption names its field for a screen reader.
+  lblDZL_Name->setBuddy(edtDZL_Name);
+  lblPr_Name->setBuddy(edtPr_Name);
+  lblDZL_Addr->setBuddy(edtDZL_Addr);
+  lblPr_Tel->setBuddy(edtPr_Tel);
+  lblDZL_Bulstat->setBuddy(edtDZL_Bulstat);
 
   btnCompanyRead = new QPushButton(group);
   btnCompanyRead->setObjectName("btnCompanyRead");
@@ -58,8 +65,10 @@ MerchantPanel::MerchantPanel(QGroupBox* group, MerchantExchange& exchange)
   QWidget::setTabOrder(edtPr_Tel, btnCompanyRead);
   QWidget::setTabOrder(btnCompanyRead, btnCompanyWrite);
 
-  connect(&exchange_, &MerchantExchange::writeEnabled, btnCompanyWrite, &QPushButton::setEnabled);
-  connect(&exchange_, &MerchantExchange::merchantRead, this, &MerchantPanel::show);
+  connect(&exchange_, &MerchantExchange::writeEnabled, btnCompanyWrite,
+          whenShown(shown, [this](bool on) { btnCompanyWrite->setEnabled(on); }));
+  connect(&exchange_, &MerchantExchange::merchantRead, this,
+          whenShown(shown, [this](const MerchantData& d) { show(d); }));
 
   auto text = [](QLineEdit* e, int min) {
     return [e, min] { return hint::text(min, kMerchantFieldWidth - 1, e->text()); };
@@ -83,6 +92,7 @@ void MerchantPanel::setCaptions() {
   lblDZL_Bulstat->setText(c::MerchantStatNo);
   btnCompanyRead->setText(c::ReadButton);
   btnCompanyWrite->setText(c::WriteButton);
+  for (QPushButton* b : {btnCompanyRead, btnCompanyWrite}) nameButtonFor(b, text::profile::AreaMerchant);
 }
 
 MerchantData MerchantPanel::data() const {

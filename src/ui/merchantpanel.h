@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include "params/merchant.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ class MerchantExchange;
 class MerchantPanel : public QObject {
   Q_OBJECT
  public:
-  MerchantPanel(QGroupBox* group, MerchantExchange& exchange);
+  MerchantPanel(QGroupBox* group, MerchantExchange& exchange, const ShownReads* shown = nullptr);
 
   void setCaptions();
   void btnCompanyReadClick();

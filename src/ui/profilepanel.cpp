@@ -1,17 +1,23 @@
 #include "ui/profilepanel.h"
 
+#include "exchange/cashiersexchange.h"
 #include "exchange/identityexchange.h"
 #include "link/messenger.h"
 #include "link/texttable.h"
 #include "profile/profilefile.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
+#include "ui/shownreads.h"
 #include "ui/filechooser.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace orvo {
 
@@ -32,10 +38,13 @@ QString boxName(ProfileArea area) {
 }  // namespace
 
 ProfilePanel::ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, RegisterState& state,
-                           Messenger& messenger, FileChooser& files, QObject* parent)
+                           Messenger& messenger, FileChooser& files, ShownReads* shown, QObject* parent)
     : QObject(parent),
       runner_(exchanges, state, messenger),
       identity_(exchanges.identity),
+      cashiers_(exchanges.cashiers),
+      state_(state),
+      shown_(shown),
       messenger_(messenger),
       files_(files) {
   int y = 6;
@@ -62,11 +71,14 @@ ProfilePanel::ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, Reg
   tblProfile->setSelectionBehavior(QAbstractItemView::SelectRows);
   tblProfile->verticalHeader()->hide();
   tblProfile->verticalHeader()->setDefaultSectionSize(18);
-  tblProfile->setColumnWidth(0, 110);
+  tblProfile->setColumnWidth(0, 150);
   tblProfile->setColumnWidth(1, 170);
-  tblProfile->setColumnWidth(2, 150);
+  tblProfile->setColumnWidth(2, 130);
   tblProfile->horizontalHeader()->setStretchLastSection(true);
-  tblProfile->setWordWrap(false);
+  // A line across the three right columns wraps in a row as tall as it
+  // needs (the path of a backup with its warning); values stay on one line.
+  tblProfile->setWordWrap(true);
+  tblProfile->setAccessibleName(text::field::ProfileTable);
 
   connect(btnProfileBackup, &QPushButton::clicked, this, &ProfilePanel::btnProfileBackupClick);
   connect(btnProfileCompare, &QPushButton::clicked, this, &ProfilePanel::btnProfileCompareClick);
@@ -89,6 +101,11 @@ void ProfilePanel::setCaptions() {
   tblProfile->setHorizontalHeaderLabels({t::ColumnArea, t::ColumnField, t::ColumnInFile, t::ColumnInRegister});
 }
 
+void ProfilePanel::followPasswordsShown(QCheckBox* box) {
+  passwordsShown_ = box;
+  connect(box, &QCheckBox::toggled, this, &ProfilePanel::render);
+}
+
 void ProfilePanel::setRunsAllowed(bool allowed) {
   allowed_ = allowed;
   updateButtons();
@@ -108,6 +125,7 @@ QList<ProfileArea> ProfilePanel::chosenAreas() const {
 
 void ProfilePanel::start(Action action) {
   running_ = action;
+  if (shown_ && (action == Action::Backup || action == Action::Compare)) shown_->hold();
   updateButtons();
   clearTable();
   lblProfileProgress->clear();
@@ -135,6 +153,7 @@ std::optional<RegisterProfile> ProfilePanel::loadChosen() {
     return std::nullopt;
   }
   path_ = path;
+  file_ = read.profile;
   return std::move(read.profile);
 }
 
@@ -172,13 +191,15 @@ void ProfilePanel::onArticleCounter(int value) {
 void ProfilePanel::onFinished(const ProfileRunResult& result) {
   const Action action = running_;
   running_ = Action::None;
+  if (shown_ && (action == Action::Backup || action == Action::Compare)) shown_->release();
   updateButtons();
   switch (action) {
     case Action::Backup: showBackup(result); break;
     case Action::Compare: showCompare(result); break;
     case Action::Restore: showRestore(result); break;
-    case Action::None: break;  // a run this page did not start
+    case Action::None: return;  // a run this page did not start
   }
+  render();
 }
 
 void ProfilePanel::showBackup(const ProfileRunResult& result) {
@@ -202,8 +223,9 @@ void ProfilePanel::showCompare(const ProfileRunResult& result) {
   }
   const ProfileComparison& c = result.comparison;
   if (c.matches()) addLine(QString(), t::Matches);
-  for (const ProfileDifference& d : c.differences) addRow(areaTitle(d.area), d.key, d.inFile, d.inRegister);
-  for (const ProfileDifference& d : c.identity) addRow(t::OtherIdentity, d.key, d.inFile, d.inRegister);
+  const CashierList* reg = result.profile.cashiers ? &*result.profile.cashiers : nullptr;
+  for (const ProfileDifference& d : c.differences) addDifference(areaTitle(d.area), d, reg);
+  for (const ProfileDifference& d : c.identity) addDifference(t::OtherIdentity, d, reg);
 }
 
 void ProfilePanel::showRestore(const ProfileRunResult& result) {
@@ -216,34 +238,90 @@ void ProfilePanel::showRestore(const ProfileRunResult& result) {
       case AreaResult::NotWritten: addLine(title, t::NotWritten.arg(a.reason)); break;
       case AreaResult::Differs:
         addLine(title, t::Differs);
-        for (const ProfileDifference& d : a.differences) addRow(title, d.key, d.inFile, d.inRegister);
+        // The cashiers' read-back is the exchange's last read.
+        for (const ProfileDifference& d : a.differences) addDifference(title, d, &cashiers_.lastRead());
         break;
     }
   }
 }
 
 void ProfilePanel::clearTable() {
-  tblProfile->clearSpans();
-  tblProfile->setRowCount(0);
+  rows_.clear();
+  render();
 }
 
 void ProfilePanel::addLine(const QString& area, const QString& line) {
-  const int row = tblProfile->rowCount();
-  addRow(area, line, QString(), QString());
-  tblProfile->setSpan(row, 1, 1, 3);
+  Shown row;
+  row.area = area;
+  row.inFile = line;
+  row.line = true;
+  rows_.push_back(row);
 }
 
-void ProfilePanel::addRow(const QString& area, const QString& field, const QString& inFile,
-                          const QString& inRegister) {
-  const int row = tblProfile->rowCount();
-  tblProfile->insertRow(row);
-  const QString cells[4] = {area, field, inFile, inRegister};
-  for (int c = 0; c < 4; ++c) {
-    auto* item = new QTableWidgetItem(cells[c]);
-    // A logo row or a long message does not fit its column.
-    item->setToolTip(cells[c]);
-    tblProfile->setItem(row, c, item);
+void ProfilePanel::addDifference(const QString& area, const ProfileDifference& d, const CashierList* reg) {
+  Shown row;
+  row.area = area;
+  row.key = d.key;
+  row.inFile = d.inFile;
+  row.inRegister = d.inRegister;
+  row.fileFractions = file_ ? file_->fractions() : true;
+  // The register's prices came in the unit it reported with its rates.
+  row.registerFractions = state_.fractionsSetting;
+  if (isPasswordKey(d.key)) {
+    if (file_ && file_->cashiers) row.clearFile = passwordAt(*file_->cashiers, d.key);
+    if (reg) row.clearRegister = passwordAt(*reg, d.key);
   }
+  rows_.push_back(row);
+}
+
+// Each field by the window's name and its values as the window shows them;
+// the file's key in the row's tool tip, for whoever reads the file.
+void ProfilePanel::render() {
+  const bool clear = passwordsShown_ && passwordsShown_->isChecked();
+  tblProfile->clearSpans();
+  tblProfile->setRowCount(0);
+  tblProfile->setRowCount(int(rows_.size()));
+  for (int r = 0; r < int(rows_.size()); ++r) {
+    const Shown& s = rows_[size_t(r)];
+    QString cells[4] = {s.area, s.inFile, QString(), QString()};
+    QString tips[4];
+    if (!s.line) {
+      const bool password = isPasswordKey(s.key);
+      cells[1] = windowFieldName(s.key);
+      cells[2] = password ? (clear ? s.clearFile : s.inFile) : windowFieldValue(s.key, s.inFile, s.fileFractions);
+      cells[3] = password ? (clear ? s.clearRegister : s.inRegister)
+                          : windowFieldValue(s.key, s.inRegister, s.registerFractions);
+      tips[0] = s.area;
+      tips[1] = s.key;
+      // A logo row or a long message does not fit its column.
+      tips[2] = cells[2];
+      tips[3] = cells[3];
+    } else {
+      tips[1] = cells[1];
+    }
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(cells[c]);
+      item->setToolTip(tips[c]);
+      tblProfile->setItem(r, c, item);
+    }
+    if (s.line) {
+      tblProfile->setSpan(r, 1, 1, 3);
+      tblProfile->setRowHeight(r, lineHeight(cells[1]));
+    }
+  }
+}
+
+// The height a line needs at the width of its three columns, less a
+// vertical scroll bar when the rows will need one: at least one ordinary row.
+int ProfilePanel::lineHeight(const QString& line) const {
+  const int rowHeight = tblProfile->verticalHeader()->defaultSectionSize();
+  const int frame = 2 * tblProfile->frameWidth();
+  const bool scrolls =
+      int(rows_.size()) * rowHeight > tblProfile->height() - frame - tblProfile->horizontalHeader()->height();
+  const int scroll = scrolls ? tblProfile->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tblProfile) : 0;
+  const int width = tblProfile->width() - frame - tblProfile->columnWidth(0) - scroll - 8;
+  const QRect need = tblProfile->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line);
+  return std::max(tblProfile->verticalHeader()->defaultSectionSize(), need.height() + 4);
 }
 
 }  // namespace orvo

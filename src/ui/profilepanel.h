@@ -7,6 +7,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -16,8 +17,10 @@ class QWidget;
 
 namespace orvo {
 
+class CashiersExchange;
 class FileChooser;
 class Messenger;
+class ShownReads;
 struct ProfileRunResult;
 
 // The profile page: a check box per area, the back-up, compare and restore
@@ -27,11 +30,16 @@ struct ProfileRunResult;
 class ProfilePanel : public QObject {
   Q_OBJECT
  public:
+  // While a backup or a compare runs, `shown` is held: the window's panels
+  // keep what they show.
   ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, RegisterState& state,
-               Messenger& messenger, FileChooser& files, QObject* parent = nullptr);
+               Messenger& messenger, FileChooser& files, ShownReads* shown = nullptr, QObject* parent = nullptr);
   ~ProfilePanel() override;
 
   void setCaptions();
+  // The box that shows the cashiers' passwords: while it is ticked, the
+  // table shows differing passwords in clear.
+  void followPasswordsShown(QCheckBox* box);
   // Whether the register is ready for a run (service mode, identity read);
   // the buttons stay off while a run goes on.
   void setRunsAllowed(bool allowed);
@@ -69,12 +77,31 @@ class ProfilePanel : public QObject {
   // shown through the messenger).
   std::optional<RegisterProfile> loadChosen();
 
+  // One row of the table as the run reported it: a line of text across the
+  // three right columns, or a field by its file key with the file's values.
+  struct Shown {
+    QString area, key, inFile, inRegister;
+    bool line = false;
+    // Whether each side's prices count hundredths.
+    bool fileFractions = true, registerFractions = true;
+    // A differing password in clear, shown only while the passwords are.
+    QString clearFile, clearRegister;
+  };
   void clearTable();
   void addLine(const QString& area, const QString& line);
-  void addRow(const QString& area, const QString& field, const QString& inFile, const QString& inRegister);
+  void addDifference(const QString& area, const ProfileDifference& d, const CashierList* registerCashiers);
+  void render();
+  int lineHeight(const QString& line) const;
 
   ProfileRunner runner_;
   IdentityExchange& identity_;
+  CashiersExchange& cashiers_;
+  const RegisterState& state_;
+  ShownReads* shown_ = nullptr;
+  QCheckBox* passwordsShown_ = nullptr;
+  std::vector<Shown> rows_;
+  // The file a compare or restore runs with.
+  std::optional<RegisterProfile> file_;
   Messenger& messenger_;
   FileChooser& files_;
   bool allowed_ = false;

@@ -20,7 +20,8 @@ constexpr int kBoxLength = 18;
 
 }  // namespace
 
-ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange)
+ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange,
+                                           const ShownReads* shown)
     : QObject(group), GBKlishe(group), exchange_(exchange) {
   struct Names {
     const char *caption, *edit, *check, *checkLabel;
@@ -40,6 +41,7 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExch
     l.check = makeControl<QCheckBox>(group, names[i].check, {179, top + 17, 16, 16});
     l.checkLabel = makeControl<QLabel>(group, names[i].checkLabel, {196, top + 15, 68, 21});
     l.checkLabel->setBuddy(l.check);
+    l.caption->setBuddy(l.edit);
   }
   auto take = [this](int i, QLabel*& caption, QLineEdit*& edit, QCheckBox*& check, QLabel*& checkLabel) {
     caption = lines_[i].caption;
@@ -62,8 +64,10 @@ ReceiptMessagesPanel::ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExch
   connect(btnReadCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnReadClicheClick);
   connect(btnWriteCliche, &QPushButton::clicked, this, &ReceiptMessagesPanel::btnWriteClicheClick);
 
-  connect(&exchange_, &ReceiptMessagesExchange::writeEnabled, btnWriteCliche, &QPushButton::setEnabled);
-  connect(&exchange_, &ReceiptMessagesExchange::linesRead, this, &ReceiptMessagesPanel::showLines);
+  connect(&exchange_, &ReceiptMessagesExchange::writeEnabled, btnWriteCliche,
+          whenShown(shown, [this](bool on) { btnWriteCliche->setEnabled(on); }));
+  connect(&exchange_, &ReceiptMessagesExchange::linesRead, this,
+          whenShown(shown, [this](const MessageLines& lines) { showLines(lines); }));
 
   std::vector<FieldEntry> fields;
   for (int i = 0; i < kMessageLines; ++i) {
@@ -86,6 +90,7 @@ void ReceiptMessagesPanel::setCaptions() {
   }
   btnReadCliche->setText(c::ReadButton);
   btnWriteCliche->setText(c::WriteButton);
+  for (QPushButton* b : {btnReadCliche, btnWriteCliche}) nameButtonFor(b, text::profile::AreaMessages);
 }
 
 void ReceiptMessagesPanel::startup() {

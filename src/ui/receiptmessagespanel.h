@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include "params/receiptmessages.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ class ReceiptMessagesExchange;
 class ReceiptMessagesPanel : public QObject {
   Q_OBJECT
  public:
-  ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange);
+  ReceiptMessagesPanel(QGroupBox* group, ReceiptMessagesExchange& exchange, const ShownReads* shown = nullptr);
 
   void setCaptions();
   // All four check boxes unchecked, so all four boxes disabled.

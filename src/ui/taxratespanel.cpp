@@ -4,6 +4,7 @@
 #include "link/servicemode.h"
 #include "link/texttable.h"
 #include "ui/controls.h"
+#include "ui/fieldnames.h"
 #include "ui/fieldhints.h"
 #include "ui/writefeedback.h"
 #include "params/decimal.h"
@@ -24,7 +25,8 @@
 
 namespace orvo {
 
-TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher)
+TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher,
+                             const ShownReads* shown)
     : QObject(group), gbTaxGroups(group), exchange_(exchange), switcher_(switcher) {
   // The headers go before the rows and columns come, so they are never
   // measured.
@@ -80,6 +82,9 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
   dtpTGTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   dtpTGTime->setEnabled(false);
 
+  lblTGDate->setBuddy(dtpTaxGroups);
+  lblTGTime->setBuddy(dtpTGTime);
+
   btnTGRead = new QPushButton(group);
   btnTGRead->setObjectName("btnTGRead");
   btnTGRead->setGeometry(4, 269, 143, 21);
@@ -89,16 +94,21 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
   connect(btnTGRead, &QPushButton::clicked, this, &TaxRatesPanel::btnTGReadClick);
   connect(btnTGWrite, &QPushButton::clicked, this, &TaxRatesPanel::btnTGWriteClick);
 
-  connect(&exchange_, &TaxRatesExchange::ratesRead, this, &TaxRatesPanel::showRates);
+  connect(&exchange_, &TaxRatesExchange::ratesRead, this,
+          whenShown(shown, [this](const TaxRateInfo& info) { showRates(info); }));
+  // The hidden decimals box follows the register's setting, which the
+  // exchange has taken as the price unit, whoever read it.
   connect(&exchange_, &TaxRatesExchange::fractionsRead, chbRealNumbers, &QCheckBox::setChecked);
-  connect(&exchange_, &TaxRatesExchange::writeEnabled, btnTGWrite, &QPushButton::setEnabled);
-  connect(&exchange_, &TaxRatesExchange::articleTransferOpened, this, [this] {
-    switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
-    switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
-  });
+  connect(&exchange_, &TaxRatesExchange::writeEnabled, btnTGWrite,
+          whenShown(shown, [this](bool on) { btnTGWrite->setEnabled(on); }));
+  connect(&exchange_, &TaxRatesExchange::articleTransferOpened, this, whenShown(shown, [this] {
+            switcher_.setControlEnabled(QStringLiteral("btnARead"), true);
+            switcher_.setControlEnabled(QStringLiteral("btnAWrite"), false);
+          }));
 
-  // A refused rate "rates.<n>" is the cell of group n. The sign stands
-  // beside the caption of the time of change, whose text ends well before.
+  // A refused rate "rates.<n>" is the cell of group n. The group has no free
+  // row for the sign: it stands on the page right beside the group, level
+  // with the write button, in two lines.
   auto find = [this](const QString& field) {
     WriteFeedback::Target t;
     const QStringList parts = field.split(u'.');
@@ -111,7 +121,9 @@ TaxRatesPanel::TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, Contr
     }
     return t;
   };
-  feedback_ = new WriteFeedback(exchange_, group, {95, 232, 54, 14}, QStringLiteral("btnTGWriteSign"), find);
+  const QRect beside(group->x() + group->width() + 2, group->y() + btnTGWrite->y() - 10, 44, 32);
+  feedback_ = new WriteFeedback(exchange_, group->parentWidget(), beside, QStringLiteral("btnTGWriteSign"), find);
+  feedback_->sign()->setWordWrap(true);
 }
 
 void TaxRatesPanel::setCaptions() {
@@ -121,6 +133,8 @@ void TaxRatesPanel::setCaptions() {
   chbRealNumbersLabel->setText(text::caption::Fractions);
   btnTGRead->setText(text::caption::ReadButton);
   btnTGWrite->setText(text::caption::WriteButton);
+  for (QPushButton* b : {btnTGRead, btnTGWrite}) nameButtonFor(b, text::profile::AreaTaxRates);
+  sgTaxGroups->setAccessibleName(text::field::TaxRateGrid);
 }
 
 QString TaxRatesPanel::cell(int row, int column) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/shownreads.h"
 #include <QObject>
 
 class QCheckBox;
@@ -22,7 +23,8 @@ struct TaxRateInfo;
 class TaxRatesPanel : public QObject {
   Q_OBJECT
  public:
-  TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher);
+  TaxRatesPanel(QGroupBox* group, TaxRatesExchange& exchange, ControlSwitcher& switcher,
+                const ShownReads* shown = nullptr);
 
   void setCaptions();
   // Start-up: the change pickers to now; the grid's header cells and its

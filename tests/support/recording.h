@@ -18,13 +18,19 @@ class RecordingMessenger : public Messenger {
   struct Message {
     QString title, text;
     bool question = false;
+    QString yes, no;  // a question's own button captions, when it gives them
   };
   void show(const QString& title, const QString& text) override {
-    messages.append({title, text, false});
+    messages.append({title, text, false, {}, {}});
     if (onShow) onShow();
   }
   bool ask(const QString& title, const QString& text) override {
-    messages.append({title, text, true});
+    messages.append({title, text, true, {}, {}});
+    if (onShow) onShow();
+    return answer;
+  }
+  bool askWithButtons(const QString& title, const QString& text, const QString& yes, const QString& no) override {
+    messages.append({title, text, true, yes, no});
     if (onShow) onShow();
     return answer;
   }

@@ -523,8 +523,12 @@ TEST_F(Window, MessageDialogShowsALongTextWhole) {
   const Case cases[] = {
       {"fiscalization question", text::FiscalizeQuestion, true, true},
       {"no answer", text::NoResponse, false, true},
-      {"profile's tax-rate question", p::RunTaxQuestion.arg(remainingChangesMessage(27), p::RunWithFractions), true,
-       false},
+      {"profile's tax-rate question",
+       p::RunTaxQuestion.arg(remainingChangesMessage(27), p::RunWithFractions,
+                             p::RunTaxRateLine.arg(QStringLiteral("Г"), QStringLiteral("18"), QStringLiteral("10")) +
+                                 u'\n' +
+                                 p::RunTaxRateLine.arg(QStringLiteral("J"), QStringLiteral("**,**"), QStringLiteral("8,5"))),
+       true, false},
       {"profile of another register",
        p::RunOtherRegister.arg(QStringLiteral("Tarvel"), QStringLiteral("TR999999"), QStringLiteral("Ordin"),
                                QStringLiteral("OR123456")),

@@ -6,10 +6,15 @@
 #include "params/currencies.h"
 #include "params/taxletters.h"
 #include "profile/profilefile.h"
+#include "ui/articlepanel.h"
 #include "ui/profilepanel.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,24 +71,27 @@ class ProfilePage : public WindowTest {
   QTemporaryDir dir;
 };
 
-// What the test changes in the register, and the field each change shows as.
+// What the test changes in the register, the field each change shows as
+// and its key in the file.
 struct Change {
   const char* name;
   void (*apply)(SimRegister&);
   ProfileArea area;
   QString key;
+  QString field;
 };
+namespace f = text::field;
 const std::vector<Change> kChanges = {
     {"a tax rate", [](SimRegister& r) { r.rates[1] = 1800; }, ProfileArea::TaxRates,
-     QStringLiteral("taxRates.rates.") + taxLetter(1)},
+     QStringLiteral("taxRates.rates.") + taxLetter(1), f::TaxRate.arg(text::caption::TaxRateShort, taxLetter(1))},
     {"a currency's name",
      [](SimRegister& r) {
        r.currencies.record = encodeCurrencyRecord({QByteArray("EUR"), QByteArray("GBP"), QByteArray("CHF")},
                                                   {11720, 10050, 12515});
      },
-     ProfileArea::Currencies, QStringLiteral("currencies[1].name")},
+     ProfileArea::Currencies, QStringLiteral("currencies[1].name"), f::Row.arg(f::Currency.arg(2), f::Name)},
     {"a logo dot", [](SimRegister& r) { r.logo.bitmap.setDot(5, 0, !r.logo.bitmap.dot(5, 0)); }, ProfileArea::Logo,
-     QStringLiteral("logo.rows[0]")},
+     QStringLiteral("logo.rows[0]"), f::LogoRow.arg(1)},
 };
 
 TEST_F(ProfilePage, PageButtonFollowsTheOthers) {
@@ -159,7 +167,8 @@ TEST_F(ProfilePage, BackUpChangeCompareRestoreCompare) {
   for (size_t i = 0; i < kChanges.size(); ++i) {
     SCOPED_TRACE(kChanges[i].name);
     EXPECT_EQ(diff[i].area, areaTitle(kChanges[i].area));
-    EXPECT_EQ(diff[i].field, kChanges[i].key);
+    EXPECT_EQ(diff[i].field, kChanges[i].field);
+    EXPECT_EQ(table()->item(int(i), 1)->toolTip(), kChanges[i].key) << "the file's key";
     EXPECT_NE(diff[i].inFile, diff[i].inRegister);
   }
   EXPECT_EQ(diff[0].inFile, QStringLiteral("10"));
@@ -388,6 +397,217 @@ TEST_F(ProfilePage, RefusedFileShowsItsMessage) {
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(table()->rowCount(), int(before.size()));
   }
+}
+
+// A compare lists each differing field by the window's name and number, its
+// values as the window shows them (here under a comma locale), the file's
+// key in the tool tip; passwords in clear only while the window shows them.
+TEST_F(ProfilePage, CompareNamesFieldsAsTheWindowDoes) {
+  rebuildUnderCommaLocale();
+  ready();
+  get<QCheckBox>("cbProfilePasswords")->setChecked(true);
+  run("btnProfileBackup");
+  ProfileRead read = loadProfile(files.profilePath);
+  ASSERT_TRUE(read.ok());
+  RegisterProfile p = *read.profile;
+  const RegisterProfile reg = p;
+  p.merchant->name = QStringLiteral("Нова радња");
+  p.messages->at(1).printed = !reg.messages->at(1).printed;
+  p.departments->at(4).price = QStringLiteral("45.5");
+  p.cashiers->cashiers[2].name = QStringLiteral("Марко");
+  p.cashiers->cashiers[0].password = QStringLiteral("9999");
+  ASSERT_EQ(saveProfile(files.profilePath, p), QString());
+  run("btnProfileCompare");
+
+  const QString yes = f::Yes, no = f::No;
+  struct Expected {
+    QString key, field, inFile;
+  };
+  const Expected expected[] = {
+      {QStringLiteral("merchant.name"), QStringLiteral("Назив трговца"), QStringLiteral("Нова радња")},
+      {QStringLiteral("messages[1].printed"), QStringLiteral("Други ред, штампа се"), p.messages->at(1).printed ? yes : no},
+      {QStringLiteral("departments[4].price"), QStringLiteral("Одељење 4, цена"), QStringLiteral("45,5")},
+      {QStringLiteral("cashiers.list[0].password"), QStringLiteral("Касир 1, лозинка"), kMaskedPassword},
+      {QStringLiteral("cashiers.list[2].name"), QStringLiteral("Касир 3, назив"), QStringLiteral("Марко")},
+  };
+  const std::vector<Row> r = rows();
+  ASSERT_EQ(r.size(), std::size(expected));
+  for (size_t i = 0; i < r.size(); ++i) {
+    SCOPED_TRACE(expected[i].key.toStdString());
+    EXPECT_EQ(r[i].field, expected[i].field);
+    EXPECT_EQ(r[i].inFile, expected[i].inFile);
+    EXPECT_EQ(table()->item(int(i), 1)->toolTip(), expected[i].key);
+  }
+  EXPECT_EQ(r[3].inRegister, kMaskedPassword);
+
+  // The register's value as the window's own read shows it.
+  click("btnSTRead");
+  ASSERT_TRUE(waitFor([&] { return !get<QLineEdit>("edtS5Price")->text().isEmpty(); }));
+  settle();
+  EXPECT_EQ(r[2].inRegister, get<QLineEdit>("edtS5Price")->text());
+
+  get<QCheckBox>("chbShowPasswords")->setChecked(true);
+  EXPECT_EQ(rows()[3].inFile, QStringLiteral("9999"));
+  EXPECT_EQ(rows()[3].inRegister, reg.cashiers->cashiers[0].password);
+  get<QCheckBox>("chbShowPasswords")->setChecked(false);
+  EXPECT_EQ(rows()[3].inFile, kMaskedPassword);
+}
+
+// Every value of the three pages and the identity fields, each control's
+// enable state, and the article table, as one text.
+QString windowState(TMainForm& form) {
+  QStringList out;
+  QList<QWidget*> widgets;
+  for (const char* page : {"TabCompany", "tabTaxGroups", "tabOperators"})
+    widgets += form.findChild<QWidget*>(page)->findChildren<QWidget*>();
+  for (const char* top : {"edtETAFP_Ser_No", "edtFP_Ser_No", "edtDZL_DanNo", "dtpDate", "dtpTime", "btnRead", "btnWrite"})
+    widgets += form.findChild<QWidget*>(top);
+  for (QWidget* w : widgets) {
+    if (w->objectName().isEmpty()) continue;
+    QString value;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) value = e->text();
+    else if (auto* c = qobject_cast<QComboBox*>(w)) value = c->currentText();
+    else if (auto* b = qobject_cast<QCheckBox*>(w)) value = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    else if (auto* d = qobject_cast<QDateTimeEdit*>(w)) value = d->dateTime().toString(Qt::ISODate);
+    out << w->objectName() + u'=' + value + (w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+  }
+  const ArticleTable& t = form.articles().table();
+  for (int n = 1; n <= kArticleCount; ++n)
+    for (int c = 0; c < kArticleColumns; ++c) out << t.cell(c, n);
+  return out.join(u'\n');
+}
+
+// A backup or a compare reads into its file and its table only: a field
+// typed and not written stays as typed, the article table keeps its edits,
+// and the enable states stay (the tax-rate read left the articles' write
+// off). A restore still shows what it wrote and read back.
+TEST_F(ProfilePage, BackupAndCompareLeaveTheWindowAlone) {
+  ready();
+  click("btnTGRead");
+  ASSERT_TRUE(waitFor([&] { return !ownEnabled("btnAWrite") && ownEnabled("btnTGWrite"); }));
+  settle();
+  messenger.messages.clear();
+  get<QLineEdit>("edtDZL_Name")->setText(QStringLiteral("Откуцано"));
+  get<QLineEdit>("edtDZL_DanNo")->setText(QStringLiteral("123456789"));
+  form->articles().table().setCell(ColName, 5, QStringLiteral("Измењен"));
+  get<QCheckBox>("cbProfileArticles")->setChecked(true);
+  const QString before = windowState(*form);
+  ASSERT_FALSE(ownEnabled("btnAWrite"));
+
+  for (const char* button : {"btnProfileBackup", "btnProfileCompare"}) {
+    SCOPED_TRACE(button);
+    run(button);
+    ASSERT_TRUE(rows()[0].field == t::Saved.arg(files.profilePath) || rows()[0].field == t::Matches)
+        << rows()[0].field.toStdString();
+    EXPECT_EQ(windowState(*form), before);
+  }
+  EXPECT_TRUE(messenger.messages.isEmpty());
+
+  // The restore writes the file's merchant data and shows what it read back.
+  get<QCheckBox>("cbProfileArticles")->setChecked(false);
+  run("btnProfileRestore");
+  EXPECT_NE(get<QLineEdit>("edtDZL_Name")->text(), QStringLiteral("Откуцано"));
+  EXPECT_NE(windowState(*form), before);
+}
+
+// The restore's questions say what they ask and their buttons what they do:
+// the rates that differ, with the register's and the file's rate; the same
+// buttons for a profile of another register.
+TEST_F(ProfilePage, RestoreQuestionsNameTheRatesAndTheirButtons) {
+  ready();
+  run("btnProfileBackup");
+  reg.rates[1] = 1800;
+  reg.rates[7] = 550;  // the file has no rate there
+  ProfileRead read = loadProfile(files.profilePath);
+  ASSERT_TRUE(read.ok());
+  ASSERT_TRUE(read.profile->taxRates->rates[7].isEmpty());
+  RegisterProfile other = *read.profile;
+  other.registerSerial = QStringLiteral("OR999999");
+  ASSERT_EQ(saveProfile(files.profilePath, other), QString());
+  messenger.answer = false;
+  messenger.messages.clear();
+  run("btnProfileRestore");
+  ASSERT_EQ(messenger.messages.size(), 1) << "no further question once the first is declined";
+  EXPECT_TRUE(messenger.messages[0].text.contains(QStringLiteral("OR999999")));
+
+  messenger.answer = true;
+  messenger.messages.clear();
+  run("btnProfileRestore");
+  ASSERT_EQ(messenger.messages.size(), 2);
+  for (const auto& m : messenger.messages) {
+    EXPECT_TRUE(m.question);
+    EXPECT_EQ(m.yes, t::RunWrite);
+    EXPECT_EQ(m.no, t::RunDontWrite);
+  }
+  const QString question = messenger.messages[1].text;
+  EXPECT_TRUE(question.contains(t::RunTaxRateLine.arg(taxLetter(1), QStringLiteral("18"), QStringLiteral("10"))))
+      << question.toStdString();
+  EXPECT_TRUE(question.contains(t::RunTaxRateLine.arg(taxLetter(7), QStringLiteral("5.5"), QStringLiteral("**,**"))))
+      << question.toStdString();
+  EXPECT_FALSE(question.contains(taxLetter(0) + u':')) << "a rate that is the same is not listed";
+  EXPECT_EQ(reg.rates[1], 1000);
+}
+
+// After every kind of result the page shows its texts whole: a line across
+// the three right columns (a path with the password warning included) in a
+// row tall enough for it wrapped, each field's name in its column, the
+// progress beside the buttons. With ORVO_RENDER_DIR set, each result's page
+// is saved there as a picture, for a person to look at.
+TEST_F(ProfilePage, EveryResultShowsItsTextsWhole) {
+  files.profilePath = dir.filePath(QStringLiteral("a-folder-with-a-long-name/PROFIL_AB123456.json"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(files.profilePath).path()));
+  ready();
+  click("btPage4");
+  const QString shots = qEnvironmentVariable("ORVO_RENDER_DIR");
+  auto check = [&](const char* name) {
+    SCOPED_TRACE(name);
+    settle();
+    QTableWidget* t = table();
+    const QFontMetrics fm = t->fontMetrics();
+    ASSERT_GT(t->rowCount(), 0);
+    for (int r = 0; r < t->rowCount(); ++r) {
+      const QModelIndex at = t->model()->index(r, 1);
+      const QString text = t->item(r, 1)->text();
+      const QRect cell = t->visualRect(at);
+      if (t->columnSpan(r, 1) > 1) {
+        const QRect need = fm.boundingRect(QRect(0, 0, cell.width() - 8, 10000), Qt::TextWordWrap, text);
+        EXPECT_LE(need.height(), cell.height()) << text.toStdString();
+      } else {
+        EXPECT_LE(fm.horizontalAdvance(text) + 8, cell.width()) << text.toStdString();
+      }
+    }
+    QLabel* progress = get<QLabel>("lblProfileProgress");
+    EXPECT_LE(progress->fontMetrics().horizontalAdvance(progress->text()), progress->width());
+    if (!shots.isEmpty()) EXPECT_TRUE(form->grab().save(QDir(shots).filePath(QStringLiteral("profile-%1.png").arg(name))));
+  };
+  get<QCheckBox>("cbProfilePasswords")->setChecked(true);
+  run("btnProfileBackup");
+  check("backup-with-passwords");
+  run("btnProfileCompare");
+  check("compare-matches");
+  ProfileRead read = loadProfile(files.profilePath);
+  ASSERT_TRUE(read.ok());
+  RegisterProfile p = *read.profile;
+  p.logo->print = !p.logo->print;
+  p.identity->taxNumber = QStringLiteral("ПИБ:101234567");
+  p.registerSerial = QStringLiteral("OR999999");
+  p.cashiers->adminPassword = QStringLiteral("12345678");
+  for (int k = 0; k < 12; ++k) p.cashiers->cashiers[size_t(k)].name = QStringLiteral("Касир број %1").arg(k + 1);
+  ASSERT_EQ(saveProfile(files.profilePath, p), QString());
+  run("btnProfileCompare");
+  check("compare-differs");
+  get<QCheckBox>("chbShowPasswords")->setChecked(true);
+  check("compare-differs-passwords-shown");
+  reg.rates[1] = 1800;
+  run("btnProfileRestore");
+  check("restore");
+  SimLinkOptions cut;
+  cut.closeAfterFrames = 3;
+  link.resetCounters();
+  link.setOptions(cut);
+  get<QCheckBox>("cbProfilePasswords")->setChecked(false);
+  run("btnProfileBackup");
+  check("backup-stopped");
 }
 
 }  // namespace

@@ -94,9 +94,18 @@ void expectInFreeSpace(QLabel* sign) {
     EXPECT_FALSE(r.intersects(place)) << sign->objectName().toStdString() << " covers "
                                       << w->objectName().toStdString();
   }
-  // The whole text fits its place.
-  EXPECT_LE(sign->fontMetrics().horizontalAdvance(sign->text()), place.width()) << sign->objectName().toStdString();
-  EXPECT_LE(sign->fontMetrics().height(), place.height()) << sign->objectName().toStdString();
+  // The whole text fits its place, on one line or, for a sign that wraps,
+  // word by word on as many lines as the place holds.
+  const QFontMetrics fm = sign->fontMetrics();
+  if (sign->wordWrap()) {
+    for (const QString& word : sign->text().split(u' '))
+      EXPECT_LE(fm.horizontalAdvance(word), place.width()) << sign->objectName().toStdString();
+    const QRect need = fm.boundingRect(QRect(0, 0, place.width(), 1000), Qt::TextWordWrap, sign->text());
+    EXPECT_LE(need.height(), place.height()) << sign->objectName().toStdString();
+  } else {
+    EXPECT_LE(fm.horizontalAdvance(sign->text()), place.width()) << sign->objectName().toStdString();
+    EXPECT_LE(fm.height(), place.height()) << sign->objectName().toStdString();
+  }
 }
 
 struct Refusal {

@@ -101,9 +101,13 @@ const std::vector<Pair>& pairs() {
        "The profile was read from another register (%1, serial number %2), and the register connected is %3, "
        "serial number %4. Write the profile into this register anyway?"},
       {p::RunTaxQuestion,
-       "The tax rates in the profile differ from the register's. The register records every change of its tax "
-       "rates and allows 30 in its life. %1 The decimals setting is written with the rates (%2). Write the tax "
+       "The tax rates in the profile differ from the register's:\n%3\nThe register records every change of its "
+       "tax rates and allows 30 in its life. %1 The decimals setting is written with the rates (%2). Write the tax "
        "rates from the profile?"},
+      {p::RunTaxRateLine, "%1: %2 in the register, %3 in the profile"},
+      {text::caption::Fractions, "Decimals"},
+      {text::field::Yes, "yes"},
+      {text::field::No, "no"},
       {p::RunWithFractions, "prices with decimals"},
       {p::RunWithoutFractions, "prices without decimals"},
       {p::Saved, "The profile was saved to the file %1."},
