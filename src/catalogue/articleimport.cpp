@@ -3,7 +3,6 @@
 #include "catalogue/articletable.h"
 #include "params/win1251.h"
 
-#include <QStringDecoder>
 #include <cstdint>
 
 namespace orvo {

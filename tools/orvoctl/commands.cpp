@@ -760,13 +760,6 @@ QString helpText() {
              "  bar codes as numbers drops their leading zeros and writes long ones as 8.60E+12: make\n"
              "  that column text before exporting.\n"
              "\n"
-             "Environment:\n"
-             "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the texts: Serbian Cyrillic when\n"
-             "                           they name Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English\n"
-             "                           otherwise; LANGUAGE comes first\n"
-             "  LC_ALL, LC_NUMERIC, LANG  the decimal separator of prices, and so the article file's\n"
-             "                           separator\n"
-             "\n"
              "Exit status:\n"
              "  0    done; for compare: the register matches the file\n"
              "  1    compare: the register differs from the file\n"
@@ -778,7 +771,16 @@ QString helpText() {
              "  130  interrupted by Ctrl-C\n"
              "\n"
              "Example:\n"
-             "  orvoctl --port ttyUSB0 articles write prices.csv\n")
+             "  orvoctl --port ttyUSB0 articles write prices.csv\n"
+             "\n"
+             "Environment:\n"
+             "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+             "                           the language of the texts: Serbian Cyrillic when they name\n"
+             "                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English otherwise;\n"
+             "                           LANGUAGE comes first\n"
+             "  LC_ALL, LC_NUMERIC, LANG\n"
+             "                           the decimal separator of prices, and so the article file's\n"
+             "                           separator\n")
       .arg(areaNames(), taxLetters());
 }
 

@@ -392,13 +392,6 @@ Article file:
   bar codes as numbers drops their leading zeros and writes long ones as 8.60E+12: make
   that column text before exporting.
 
-Environment:
-  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the texts: Serbian Cyrillic when
-                           they name Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English
-                           otherwise; LANGUAGE comes first
-  LC_ALL, LC_NUMERIC, LANG  the decimal separator of prices, and so the article file&apos;s
-                           separator
-
 Exit status:
   0    done; for compare: the register matches the file
   1    compare: the register differs from the file
@@ -411,6 +404,15 @@ Exit status:
 
 Example:
   orvoctl --port ttyUSB0 articles write prices.csv
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                           the language of the texts: Serbian Cyrillic when they name
+                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English otherwise;
+                           LANGUAGE comes first
+  LC_ALL, LC_NUMERIC, LANG
+                           the decimal separator of prices, and so the article file&apos;s
+                           separator
 </source>
         <translation>Употреба: orvoctl [ОПЦИЈЕ] НАРЕДБА [АРГУМЕНТИ]
 Сервисирање фискалне касе &quot;Тарвел&quot; или &quot;Ордин&quot; из терминала или скрипте: читање и
@@ -470,12 +472,6 @@ Ctrl-C одустаје од захтева у току, излази из се�
   артикала. Табела која бар-кодове чита као бројеве губи њихове водеће нуле, а дуге пише
   као 8.60E+12: ту колону поставите као текст пре извоза.
 
-Окружење:
-  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  језик текстова: српска ћирилица кад наводе српски
-                           (LANG=sr_RS.UTF-8, или LANGUAGE=sr), иначе енглески; LANGUAGE
-                           има предност
-  LC_ALL, LC_NUMERIC, LANG  децимални знак цена, а тиме и раздвајач у фајлу артикала
-
 Излазни статус:
   0    готово; за compare: каса одговара фајлу
   1    compare: каса се разликује од фајла
@@ -489,6 +485,14 @@ Ctrl-C одустаје од захтева у току, излази из се�
 
 Пример:
   orvoctl --port ttyUSB0 articles write prices.csv
+
+Окружење:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                           језик текстова: српска ћирилица кад наводе српски
+                           (LANG=sr_RS.UTF-8, или LANGUAGE=sr), иначе енглески; LANGUAGE
+                           има предност
+  LC_ALL, LC_NUMERIC, LANG
+                           децимални знак цена, а тиме и раздвајач у фајлу артикала
 </translation>
     </message>
 </context>
