@@ -124,6 +124,9 @@ TEST(Orvoctl, JsonOutputParses) {
 // The command's texts in the system's language: the window's own under a
 // Serbian locale, English otherwise, whatever locales the machine has.
 TEST(Orvoctl, FollowsTheSystemLanguage) {
+  QTemporaryDir dir;
+  const QString notJson = dir.filePath("cut.json");
+  writeFile(notJson, "{\"format\": ");
   const struct {
     const char* lang;
     QStringList args;
@@ -146,6 +149,7 @@ TEST(Orvoctl, FollowsTheSystemLanguage) {
        "nosuchfile.csv: No such file or directory"},
       {"sr_RS.UTF-8", {"--port", "/dev/null", "identity"}, {}, QStringLiteral("/dev/null није серијски порт.")},
       {"sr_RS.UTF-8", {"identity", "--port"}, {}, QStringLiteral("Недостаје вредност после „--port“.")},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "compare", notJson}, {}, QStringLiteral("(бајт 11: објекат није затворен)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + c.language);

@@ -786,13 +786,6 @@ QString helpText() {
 
 namespace {
 
-// Qt's own texts for a command line it cannot parse, translated in
-// orvoctl_sr.ts in Qt's context; named here so that lupdate keeps them.
-[[maybe_unused]] const char* const kParserTexts[] = {
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
-};
-
 int runCommand(Output& out, const QStringList& arguments) {
   QCommandLineParser p;
   p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

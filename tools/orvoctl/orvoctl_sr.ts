@@ -507,4 +507,67 @@ Ctrl-C одустаје од захтева у току, излази из се�
         <translation>Неочекивана вредност после „%1“.</translation>
     </message>
 </context>
+<context>
+    <name>QJsonParseError</name>
+    <message>
+        <source>no error occurred</source>
+        <translation>нема грешке</translation>
+    </message>
+    <message>
+        <source>unterminated object</source>
+        <translation>објекат није затворен</translation>
+    </message>
+    <message>
+        <source>missing name separator</source>
+        <translation>недостаје двотачка после кључа</translation>
+    </message>
+    <message>
+        <source>unterminated array</source>
+        <translation>низ није затворен</translation>
+    </message>
+    <message>
+        <source>missing value separator</source>
+        <translation>недостаје зарез између вредности</translation>
+    </message>
+    <message>
+        <source>illegal value</source>
+        <translation>недозвољена вредност</translation>
+    </message>
+    <message>
+        <source>invalid termination by number</source>
+        <translation>неисправан завршетак броја</translation>
+    </message>
+    <message>
+        <source>illegal number</source>
+        <translation>недозвољен број</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence</source>
+        <translation>неисправан знак после обрнуте косе црте</translation>
+    </message>
+    <message>
+        <source>invalid UTF8 string</source>
+        <translation>неисправан UTF-8 текст</translation>
+    </message>
+    <message>
+        <source>unterminated string</source>
+        <translation>текст није затворен наводником</translation>
+    </message>
+    <message>
+        <source>object is missing after a comma</source>
+        <translation>после зареза недостаје вредност</translation>
+    </message>
+    <message>
+        <source>too deeply nested document</source>
+        <translation>документ је предубоко угњежден</translation>
+    </message>
+    <message>
+        <source>too large document</source>
+        <translation>документ је превелик</translation>
+    </message>
+    <message>
+        <source>garbage at the end of the document</source>
+        <translation>сувишан садржај на крају документа</translation>
+    </message>
+</context>
 </TS>
