@@ -530,7 +530,8 @@ QString taxLetters() {
 void Runner::reportImportFault(const QString& path, const ArticleImport& import, QChar sep) {
   using F = ArticleImportFault;
   const F& f = import.fault;
-  const QString at = Orvoctl::tr("%1, line %2").arg(path).arg(f.row);
+  // Multi-argument arg(): a "%1" in a path or a name stays text.
+  const QString at = Orvoctl::tr("%1, line %2").arg(path, QString::number(f.row));
   QString why;
   switch (f.kind) {
     case F::None: return;
@@ -541,9 +542,7 @@ void Runner::reportImportFault(const QString& path, const ArticleImport& import,
       break;
     case F::Separator:
       why = Orvoctl::tr("%1: the first line splits into %2 field(s) at the separator %3, and an article line has six.")
-                .arg(path)
-                .arg(f.fields)
-                .arg(separatorName(sep));
+                .arg(path, QString::number(f.fields), separatorName(sep));
       why += QLatin1Char(' ');
       why += f.suggested.isNull()
                  ? Orvoctl::tr("Give the file's separator with --separator (\"tab\" for a tab).")
@@ -561,21 +560,17 @@ void Runner::reportImportFault(const QString& path, const ArticleImport& import,
       break;
     case F::NameTooLong:
       why = Orvoctl::tr("%1: the name \"%2\" has %3 characters, and the register holds at most %4.")
-                .arg(at, f.text)
-                .arg(f.text.size())
-                .arg(kArticleNameBytes);
+                .arg(at, f.text, QString::number(f.text.size()), QString::number(kArticleNameBytes));
       break;
     case F::Barcode:
       why = Orvoctl::tr("%1: the bar code \"%2\" is not 0 to %3 digits. A spreadsheet that reads the column as "
                         "numbers writes such texts (8.60E+12) and drops leading zeros: make the column text.")
-                .arg(at, f.text)
-                .arg(kArticleBarcodeChars);
+                .arg(at, f.text, QString::number(kArticleBarcodeChars));
       break;
     case F::Refused:
       if (f.column == u"department")
         why = Orvoctl::tr("%1: the department \"%2\" is refused: a whole number from 0 to %3.")
-                  .arg(at, f.text)
-                  .arg(kArticleDepartmentMax);
+                  .arg(at, f.text, QString::number(kArticleDepartmentMax));
       else if (f.column == u"price")
         why = Orvoctl::tr("%1: the price \"%2\" is refused: a number not below 0, with at most two decimals after "
                           "\"%3\" (none when the register keeps whole units).")
