@@ -381,16 +381,16 @@ Article file:
   (not read), the name (at most 36 characters), the bar code (0 to 14 digits), the
   department (0 to 9), the price in the register&apos;s unit with the locale&apos;s decimal
   separator, and the tax letter: %2, or a digit
-  from 0 to 8 for one of them. A field may stand in double quotes, a double quote inside
-  it written twice. The fields are separated by &quot;;&quot; where the decimal separator is &quot;,&quot;,
-  by &quot;,&quot; otherwise, or by --separator. The text is Windows-1251, as the window writes
-  it, or UTF-8: a write reads a file with a byte-order mark, or valid UTF-8 with
-  characters beyond ASCII, as UTF-8, and refuses a character the register cannot hold.
-  A file with fewer lines leaves the other articles at the window&apos;s start-up values.
-  A write checks every line first and sends nothing when one is refused; a line lost
-  during the write is reported with the articles written. A spreadsheet that reads the
-  bar codes as numbers drops their leading zeros and writes long ones as 8.60E+12: make
-  that column text before exporting.
+  from 0 to 8 for the letter in that place (0 for the first). A field may stand in
+  double quotes, a double quote inside it written twice. The fields are separated by &quot;;&quot;
+  where the decimal separator is &quot;,&quot;, by &quot;,&quot; otherwise, or by --separator. The text is
+  Windows-1251, as the window writes it, or UTF-8: a write reads a file with a byte-order
+  mark, or valid UTF-8 with characters beyond ASCII, as UTF-8, and refuses a character
+  the register cannot hold. A file with fewer lines leaves the other articles at the
+  window&apos;s start-up values. A write checks every line first and sends nothing when one
+  is refused; a line lost during the write is reported with the articles written.
+  A spreadsheet that reads the bar codes as numbers drops their leading zeros and writes
+  long ones as 8.60E+12: make that column text before exporting.
 
 Exit status:
   0    done; for compare: the register matches the file
@@ -462,15 +462,15 @@ Ctrl-C одустаје од захтева у току, излази из се�
   Један ред по артиклу, ред N за артикал N (највише 3000), са шест поља: број (не чита се),
   назив (највише 36 знакова), бар-код (од 0 до 14 цифара), одељење (од 0 до 9), цена у
   јединици касе са децималним знаком локалитета, и пореска група: %2, или
-  цифра од 0 до 8 за једну од њих. Поље може стајати под наводницима, а наводник у њему
-  пише се двапут. Поља раздваја &quot;;&quot; где је децимални знак &quot;,&quot;, иначе &quot;,&quot;, или
-  --separator. Текст је Windows-1251, како га пише прозор програма, или UTF-8: унос чита
-  као UTF-8 фајл са ознаком редоследа бајтова (BOM) или исправан UTF-8 са знаковима ван
-  ASCII, и одбија знак који каса не може да прими. Фајл са мање редова оставља остале
-  артикле на почетним вредностима прозора. Унос прво проверава сваки ред и не шаље ништа
-  кад је неки одбијен; веза прекинута током уноса пријављује се са бројем уписаних
-  артикала. Табела која бар-кодове чита као бројеве губи њихове водеће нуле, а дуге пише
-  као 8.60E+12: ту колону поставите као текст пре извоза.
+  цифра од 0 до 8 за групу на том месту (0 за прву). Поље може стајати под наводницима,
+  а наводник у њему пише се двапут. Поља раздваја &quot;;&quot; где је децимални знак &quot;,&quot;, иначе
+  &quot;,&quot;, или --separator. Текст је Windows-1251, како га пише прозор програма, или UTF-8:
+  унос чита као UTF-8 фајл са ознаком редоследа бајтова (BOM) или исправан UTF-8 са
+  знаковима ван ASCII, и одбија знак који каса не може да прими. Фајл са мање редова
+  оставља остале артикле на почетним вредностима прозора. Унос прво проверава сваки ред
+  и не шаље ништа кад је неки одбијен; веза прекинута током уноса пријављује се са бројем
+  уписаних артикала. Табела која бар-кодове чита као бројеве губи њихове водеће нуле, а
+  дуге пише као 8.60E+12: ту колону поставите као текст пре извоза.
 
 Излазни статус:
   0    готово; за compare: каса одговара фајлу
