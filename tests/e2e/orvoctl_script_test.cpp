@@ -198,16 +198,19 @@ TEST(OrvoctlOutput, AFailedStandardOutputIsAnError) {
 // A port that would not open is told in the program's own words, never
 // the window's dialog text in Windows words.
 TEST(OrvoctlPort, OwnWordsForAPortThatWouldNotOpen) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("notes.txt");
+  writeFile(file, "a plain file\n");
   const struct {
-    const char* port;
+    QString port;
     QString err;
   } cases[] = {
       {"/dev/null", "/dev/null is not a serial port."},
       {"/dev/orvo-none", "Port /dev/orvo-none does not exist."},
-      {"/etc/hostname", "/etc/hostname is not a serial port."},
+      {file, file + " is not a serial port."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.port);
+    SCOPED_TRACE(c.port.toStdString());
     const orvo::testing::Ran r = run({"--port", c.port, "identity"});
     EXPECT_EQ(r.exit, 4) << shown(r);
     EXPECT_TRUE(r.err.contains(c.err)) << shown(r);
