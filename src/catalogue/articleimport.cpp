@@ -134,6 +134,7 @@ ArticleImport importArticles(const QByteArray& bytes, QChar sep, ArticleEncoding
     return faulty(fault(F::TaxNumber, parsed.errorLine, QStringLiteral("tax"), parsed.errorField), enc);
   }
 
+  const QVector<QString> fileLines = splitArticleLines(text, kArticleCount);
   // As the window loads a file into its table: the file's rows replace the
   // start-up rows.
   ArticleTable table;
@@ -143,6 +144,13 @@ ArticleImport importArticles(const QByteArray& bytes, QChar sep, ArticleEncoding
   out.encoding = enc;
   out.rows.reserve(kArticleCount);
   for (int n = 1; n <= kArticleCount; ++n) {
+    if (n <= fileLines.size()) {
+      if (const int fields = articleFieldCount(fileLines[n - 1], sep); fields < kArticleColumns) {
+        F f = fault(F::ShortLine, n);
+        f.fields = fileLines[n - 1].isEmpty() ? 0 : fields;
+        return faulty(f, enc);
+      }
+    }
     ArticleRow row = table.row(n);
     const std::pair<const char*, const QString*> columns[] = {{"name", &row.name},
                                                               {"barcode", &row.barcode},

@@ -24,8 +24,9 @@ enum class ArticleEncoding { Guess, Windows1251, Utf8 };
 ArticleEncoding guessArticleEncoding(QByteArrayView bytes);
 
 // What stops a file from being written, the first one met: the faults of
-// the file as a whole first, then row by row from the first, each row's
-// columns in the order name, bar code, department, price, tax letter.
+// the file as a whole first (its encoding, its first line, a sixth field
+// that is no number), then row by row from the first: a short line, then
+// the columns in the order name, bar code, department, price, tax letter.
 struct ArticleImportFault {
   enum Kind {
     None,
@@ -34,6 +35,8 @@ struct ArticleImportFault {
     Separator,    // fields: what the first line splits into; suggested: a
                   // separator that splits it into six, or null
     TaxNumber,    // a sixth field starting with 0-8 that is no whole number
+    ShortLine,    // fields: fewer than six (0 for an empty line), so that
+                  // the write would refuse its empty tax letter
     Character,    // a character the register cannot take (no Windows-1251
                   // byte, or a control character): text is that character
     NameTooLong,  // more than kArticleNameBytes characters

@@ -72,6 +72,7 @@ TEST(OrvoctlArticleFile, BadFilesExitTwoWithNothingSent) {
        {"the first line splits into 1 field(s) at the separator \",\"", "give --separator ';'"}},
       {"tabs where commas separate", articleFile(3).replace(',', '\t'), {}, {"give --separator tab"}},
       {"an empty file", {}, {}, {"holds no article line"}},
+      {"an empty line at the end", articleFile(3) + "\r\n", {}, {"line 4: the line is empty"}},
       {"Windows-1251 said to be UTF-8", withLine(3, "3,\"\xD5\xEB\xE5\xE1\",\"3\",3,3.5,\"\xC0\""),
        {"--encoding", "utf-8"}, {"line 1: this line is not UTF-8 text"}},
       {"an encoding that is none", articleFile(3), {"--encoding", "latin1"}, {"--encoding latin1"}},

@@ -118,6 +118,11 @@ TEST(ArticleImport, RefusesTheFileAsAWhole) {
       {"a sixth field that is no number", lines({"1,\"A\",\"\",1,1,\"\xC0\"", "2,\"B\",\"\",1,1,\"3x\""}),
        ArticleEncoding::Guess, F::TaxNumber, 2, "tax", "3x"},
       // A UTF-8 file's character that Windows-1251 has no byte for.
+      {"an empty line", lines({"1,\"A\",\"\",1,1,\"\xC0\"", ""}), ArticleEncoding::Guess, F::ShortLine, 2},
+      {"a line of five fields", lines({"1,\"A\",\"\",1,1,\"\xC0\"", "2,\"B\",\"\",1,1"}), ArticleEncoding::Guess,
+       F::ShortLine, 2},
+      {"a line of seven fields is the window's", lines({"1,\"A\",\"\",1,1,\"\xC0\"", "2,\"B\",\"\",1,1,\"\xC0\",x"}),
+       ArticleEncoding::Guess, F::None},
       {"a character outside Windows-1251", lines({utf8("1,\"A\",\"\",1,1,\"А\""), utf8("2,\"Kafa ✓\",\"\",1,1,\"А\"")}),
        ArticleEncoding::Guess, F::Character, 2, "name", QStringLiteral("✓")},
       {"a character beyond U+FFFF", lines({utf8("1,\"Kafa \xF0\x9F\x98\x80\",\"\",1,1,\"А\"")}), ArticleEncoding::Guess,

@@ -553,6 +553,11 @@ void Runner::reportImportFault(const QString& path, const ArticleImport& import,
     case F::TaxNumber:
       why = Orvoctl::tr("%1: the tax letter \"%2\" starts with a digit but is no whole number.").arg(at, f.text);
       break;
+    case F::ShortLine:
+      why = f.fields == 0 ? Orvoctl::tr("%1: the line is empty, and an article line has six fields.").arg(at)
+                          : Orvoctl::tr("%1: the line has %2 field(s), and an article line has six.")
+                                .arg(at, QString::number(f.fields));
+      break;
     case F::Character:
       why = Orvoctl::tr("%1: the %2 holds the character \"%3\" (U+%4), which the register cannot take.")
                 .arg(at, columnName(f.column), f.text.at(0).isPrint() || f.text.size() > 1 ? f.text : QString(),

@@ -495,6 +495,14 @@ Ctrl-C одустаје од захтева у току, излази из се�
                            децимални знак цена, а тиме и раздвајач у фајлу артикала
 </translation>
     </message>
+    <message>
+        <source>%1: the line is empty, and an article line has six fields.</source>
+        <translation>%1: ред је празан, а ред артикла има шест поља.</translation>
+    </message>
+    <message>
+        <source>%1: the line has %2 field(s), and an article line has six.</source>
+        <translation>%1: ред има поља: %2, а ред артикла их има шест.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
