@@ -17,6 +17,8 @@ packages=(
   # Manual pages made from the programs' --help, read back with man, and
   # Debian's package checker.
   help2man man-db lintian
+  # The bridge of the test of orvoctl with a register on the network.
+  socat
   # The sanitizer stage and the fuzz targets: clang with the runtimes of
   # AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer.
   clang libclang-rt-14-dev

@@ -82,11 +82,7 @@ ArticleFileBytes serialiseArticles(const ArticleTable& table, QChar sep) {
   return out;
 }
 
-namespace {
-
-// Lines of a text file: CR LF, a lone LF or a lone CR ends a line; the end
-// of the file ends the last line unless it is empty.
-QVector<QString> splitLines(const QString& text, int maxLines) {
+QVector<QString> splitArticleLines(const QString& text, int maxLines) {
   QVector<QString> lines;
   qsizetype start = 0;
   const qsizetype n = text.size();
@@ -100,11 +96,21 @@ QVector<QString> splitLines(const QString& text, int maxLines) {
   return lines;
 }
 
-}  // namespace
+int articleFieldCount(const QString& line, QChar sep) {
+  int fields = 1;
+  bool quoted = false;
+  for (QChar c : line) {
+    if (c == u'"') quoted = !quoted;
+    else if (c == sep && !quoted) ++fields;
+  }
+  return fields;
+}
 
-ParsedArticles parseArticles(const QByteArray& bytes, QChar sep) {
+ParsedArticles parseArticles(const QByteArray& bytes, QChar sep) { return parseArticleText(fromWin1251(bytes), sep); }
+
+ParsedArticles parseArticleText(const QString& text, QChar sep) {
   ParsedArticles out;
-  const QVector<QString> lines = splitLines(fromWin1251(bytes), kArticleCount);
+  const QVector<QString> lines = splitArticleLines(text, kArticleCount);
   out.rows.reserve(lines.size());
   for (const QString& line : lines) {
     ArticleCells row;
@@ -115,6 +121,8 @@ ParsedArticles parseArticles(const QByteArray& bytes, QChar sep) {
       for (QChar ch : tax) digitsOnly = digitsOnly && ch >= u'0' && ch <= u'9';
       const auto value = digitsOnly ? parseInteger(tax) : std::nullopt;
       if (!value) {
+        out.errorLine = int(out.rows.size()) + 1;
+        out.errorField = tax;
         out.rows.clear();
         out.error = invalidIntegerMessage(tax);
         return out;

@@ -42,9 +42,21 @@ ArticleFileBytes serialiseArticles(const ArticleTable& table, QChar sep);
 struct ParsedArticles {
   QVector<ArticleCells> rows;
   QString error;  // the invalid-integer message; rows are then empty
+  int errorLine = 0;  // with an error: the line (from 1) and its sixth field
+  QString errorField;
   bool ok() const { return error.isEmpty(); }
 };
 ParsedArticles parseArticles(const QByteArray& bytes, QChar sep);
+// The same for text already decoded from the file's bytes.
+ParsedArticles parseArticleText(const QString& text, QChar sep);
+
+// Lines of a text file: CR LF, a lone LF or a lone CR ends a line; the end
+// of the file ends the last line unless it is empty. At most maxLines.
+QVector<QString> splitArticleLines(const QString& text, int maxLines);
+
+// How many fields a line splits into by ExtractCsvField's rules: one more
+// than the separators outside double quotes.
+int articleFieldCount(const QString& line, QChar sep);
 
 // Longest line the load reads (without its line end): a real article line
 // is some 100 bytes. With at most 3000 lines read, a load reads at most

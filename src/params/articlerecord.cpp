@@ -110,6 +110,14 @@ ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QCha
   return out;
 }
 
+bool barcodeHeldExactly(const QString& barcode) {
+  return barcode.size() <= kArticleBarcodeChars &&
+         std::all_of(barcode.begin(), barcode.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Windows-1251 has one byte a character.
+bool nameHeldExactly(const QString& name) { return name.size() <= kArticleNameBytes; }
+
 ReceivedArticle decodeArticle(QByteArrayView payload, bool fractions, QChar sep) {
   const QByteArray p = padded(payload);
   ReceivedArticle out;

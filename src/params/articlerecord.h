@@ -35,6 +35,13 @@ struct ArticlePayload {
 // decimal separator.
 ArticlePayload articlePayload(int n, const ArticleRow& row, bool fractions, QChar sep);
 
+// What the record holds exactly, for a writer that refuses rather than cuts
+// (the window's write packs and cuts as it always has): a bar code of 0 to
+// 14 digits, since packed digits keep no other character and no more of
+// them, and a name of at most 36 characters.
+bool barcodeHeldExactly(const QString& barcode);
+bool nameHeldExactly(const QString& name);
+
 struct ReceivedArticle {
   int number = 0;  // from bytes 0-1, high byte first
   ArticleRow row;

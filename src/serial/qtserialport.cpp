@@ -69,10 +69,14 @@ int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool dev
   }
 }
 
-QString openFailureStatus(const QString& message, const QString& device) {
+int openFailureNumber(const QString& message) {
   static const QRegularExpression number(QStringLiteral("\\(win error code: (\\d+)\\)$"));
   const QRegularExpressionMatch m = number.match(message);
-  switch (m.hasMatch() ? m.captured(1).toInt() : 0) {
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString openFailureStatus(const QString& message, const QString& device) {
+  switch (openFailureNumber(message)) {
 #ifdef Q_OS_LINUX
     case EACCES: return text::PortNoAccess.arg(device);
 #endif

@@ -36,6 +36,8 @@ int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool dev
 // The status-line text for a port that would not open: what the system error
 // number at the end of the open message means, naming the device.
 QString openFailureStatus(const QString& message, const QString& device);
+// That system error number; 0 when the message carries none.
+int openFailureNumber(const QString& message);
 
 // One call to the driver of an open device, as ioctl(2) makes it: -1 with
 // errno set when refused.

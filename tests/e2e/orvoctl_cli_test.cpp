@@ -6,6 +6,7 @@
 #include "fileio.h"
 #include "heldterminal.h"
 #include "link/texttable.h"
+#include "orvoctlrun.h"
 #include "regsimprocess.h"
 
 #include <gtest/gtest.h>
@@ -25,63 +26,18 @@
 
 namespace {
 
+using orvo::testing::environment;
 using orvo::testing::HeldTerminal;
+using orvo::testing::json;
+using orvo::testing::orvoctl;
+using orvo::testing::articleFile;
+using orvo::testing::Ran;
 using orvo::testing::readFile;
+using orvo::testing::regsim;
 using orvo::testing::RegsimProcess;
+using orvo::testing::run;
+using orvo::testing::shown;
 using orvo::testing::writeFile;
-
-QString orvoctl() { return qEnvironmentVariable("ORVOCTL"); }
-QString regsim() { return qEnvironmentVariable("REGSIM"); }
-
-struct Ran {
-  int exit = -1;
-  QString out, err;
-  qint64 ms = 0;
-};
-
-// English unless a test asks for another language.
-QProcessEnvironment environment(const QString& lang = QStringLiteral("C.UTF-8"), const QString& language = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("LANGUAGE");
-  env.remove("LC_MESSAGES");
-  env.insert("LC_ALL", lang);
-  env.insert("LANG", lang);
-  if (!language.isEmpty()) env.insert("LANGUAGE", language);
-  return env;
-}
-
-Ran run(const QStringList& args, const QProcessEnvironment& env = environment(), int limitMs = 30000) {
-  QProcess p;
-  p.setProcessEnvironment(env);
-  QElapsedTimer t;
-  t.start();
-  p.start(orvoctl(), args);
-  Ran r;
-  if (!p.waitForFinished(limitMs)) {
-    p.kill();
-    p.waitForFinished(3000);
-    r.err = "did not end";
-    return r;
-  }
-  r.ms = t.elapsed();
-  r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
-}
-
-std::string shown(const Ran& r) { return ("exit " + QString::number(r.exit) + "\nout:\n" + r.out + "\nerr:\n" + r.err).toStdString(); }
-
-QJsonDocument json(const Ran& r) { return QJsonDocument::fromJson(r.out.toUtf8()); }
-
-// An article file of 3000 rows as the window saves it under a C locale.
-QByteArray articleFile(int rows) {
-  QByteArray out;
-  for (int n = 1; n <= rows; ++n)
-    out += QByteArray::number(n) + ",\"ART " + QByteArray::number(n) + "\",\"" + QByteArray::number(100000 + n) + "\"," +
-           QByteArray::number(n % 10) + "," + QByteArray::number(n) + ".5,\"\xC0\"\r\n";
-  return out;
-}
 
 struct Case {
   const char* what;
@@ -168,6 +124,9 @@ TEST(Orvoctl, JsonOutputParses) {
 // The command's texts in the system's language: the window's own under a
 // Serbian locale, English otherwise, whatever locales the machine has.
 TEST(Orvoctl, FollowsTheSystemLanguage) {
+  QTemporaryDir dir;
+  const QString notJson = dir.filePath("cut.json");
+  writeFile(notJson, "{\"format\": ");
   const struct {
     const char* lang;
     QStringList args;
@@ -183,6 +142,14 @@ TEST(Orvoctl, FollowsTheSystemLanguage) {
       // LANGUAGE comes before the locale, as it does for other programs.
       {"sr_RS.UTF-8", {"--port", "DEMO", "fly"}, {}, "Unknown command: fly", "en"},
       {"C.UTF-8", {"--port", "DEMO", "fly"}, {}, QStringLiteral("Непозната наредба: fly"), "sr"},
+      // The system's own messages too, and Qt's for a command line.
+      {"sr_RS.UTF-8", {"--port", "DEMO", "articles", "write", "nosuchfile.csv"}, {},
+       QStringLiteral("nosuchfile.csv: Нема таквог фајла или фасцикле")},
+      {"C.UTF-8", {"--port", "DEMO", "articles", "write", "nosuchfile.csv"}, {},
+       "nosuchfile.csv: No such file or directory"},
+      {"sr_RS.UTF-8", {"--port", "/dev/null", "identity"}, {}, QStringLiteral("/dev/null није серијски порт.")},
+      {"sr_RS.UTF-8", {"identity", "--port"}, {}, QStringLiteral("Недостаје вредност после „--port“.")},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "compare", notJson}, {}, QStringLiteral("(бајт 11: објекат није затворен)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + c.language);
@@ -381,14 +348,20 @@ TEST_F(OrvoctlRegsim, ArticlesReadAndWrite) {
   ASSERT_EQ(r.exit, 0) << shown(r);
   EXPECT_TRUE(readFile(read).contains("2999;\"ART 2999\";\"102999\";9;2999.5;\"\xC0\"\r\n"));
 
-  // A price finer than the register's unit: the write stops there and says
-  // which article and value.
-  QByteArray finer = articleFile(3000);
-  finer.replace("17,\"ART 17\",\"100017\",7,17.5,", "17,\"ART 17\",\"100017\",7,17.555,");
-  writeFile(mine, finer);
-  r = run({"--port", port, "articles", "write", mine});
-  EXPECT_EQ(r.exit, 3) << shown(r);
-  EXPECT_TRUE(r.err.contains("articles.17.price")) << shown(r);
+  // A price finer than the register's unit: the file is refused before
+  // anything is sent, naming the line and the value, and the register keeps
+  // what it held.
+  QByteArray finer = articleFile(3000).replace("\"ART ", "\"NEW ");
+  finer.replace("17,\"NEW 17\",\"100017\",7,17.5,", "17,\"NEW 17\",\"100017\",7,17.555,");
+  const QString refused = file("finer.csv");
+  writeFile(refused, finer);
+  r = run({"--port", port, "articles", "write", refused});
+  EXPECT_EQ(r.exit, 2) << shown(r);
+  EXPECT_TRUE(r.err.contains("line 17: the price \"17.555\" is refused")) << shown(r);
+  EXPECT_TRUE(r.err.contains("Nothing was written into the register.")) << shown(r);
+  r = run({"--port", port, "articles", "read", read});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_EQ(readFile(read), readFile(mine));
 
   // A tab-separated file, as stock systems export them, both ways.
   r = run({"--port", port, "--separator", "tab", "articles", "read", read});

@@ -5,10 +5,12 @@
 #include "wintext.h"
 
 #include "catalogue/articlefile.h"
+#include "catalogue/articleimport.h"
 #include "catalogue/articletable.h"
 #include "exchange/articlesexchange.h"
 #include "link/texttable.h"
 #include "params/decimal.h"
+#include "params/taxletters.h"
 #include "params/win1251.h"
 #include "profile/profile.h"
 #include "profile/profilecompare.h"
@@ -128,6 +130,9 @@ class Runner {
   std::optional<SessionOptions> sessionOptions();
 
  private:
+  // Makes the session from the options, unless made already; false on an
+  // option it cannot take (reported).
+  bool makeSession();
   // Opens the port and enters service mode; an exit status.
   int start();
   int end(int status) { return session_ ? session_->close(status) : status; }
@@ -143,7 +148,11 @@ class Runner {
   // profile's order; nothing when --areas names an unknown area.
   std::optional<QList<ProfileArea>> chosenAreas(const std::function<bool(ProfileArea)>& byDefault);
   std::optional<QChar> separator();
+  // --encoding; Guess without it (nullopt: reported).
+  std::optional<ArticleEncoding> encoding();
   void articleProgress(const QString& label);
+  // Why an article file cannot be written, and that nothing was.
+  void reportImportFault(const QString& path, const ArticleImport& import, QChar sep);
 
   Output& out_;
   QCommandLineParser& p_;
@@ -163,8 +172,9 @@ const std::vector<Command>& commands() {
       {"restore", nullptr, 1, 1,
        {QStringLiteral("areas"), QStringLiteral("allow-tax-change"), QStringLiteral("set-clock-now"), QStringLiteral("yes")},
        &Runner::restore},
-      {"articles", "read", 1, 1, {QStringLiteral("separator"), QStringLiteral("keep-partial")}, &Runner::articlesRead},
-      {"articles", "write", 1, 1, {QStringLiteral("separator")}, &Runner::articlesWrite},
+      {"articles", "read", 1, 1, {QStringLiteral("separator"), QStringLiteral("keep-partial"), QStringLiteral("encoding")},
+       &Runner::articlesRead},
+      {"articles", "write", 1, 1, {QStringLiteral("separator"), QStringLiteral("encoding")}, &Runner::articlesWrite},
   };
   return all;
 }
@@ -188,10 +198,16 @@ std::optional<SessionOptions> Runner::sessionOptions() {
   return o;
 }
 
-int Runner::start() {
+bool Runner::makeSession() {
+  if (session_) return true;
   const auto o = sessionOptions();
-  if (!o) return ExitUsage;
+  if (!o) return false;
   session_ = std::make_unique<Session>(out_, *o);
+  return true;
+}
+
+int Runner::start() {
+  if (!makeSession()) return ExitUsage;
   if (const int s = session_->open(); s != ExitDone) return s;
   return session_->enter();
 }
@@ -418,7 +434,7 @@ int Runner::backup() {
   session_->progress().finish();
   if (!r.ok) return end(failed(r));
   if (const QString error = saveProfile(path, r.profile); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, error));
+    out_.error(QStringLiteral("%1: %2").arg(path, localised(error)));
     return end(ExitUsage);
   }
   if (out_.json) {
@@ -479,6 +495,102 @@ std::optional<QChar> Runner::separator() {
   return s[0];
 }
 
+std::optional<ArticleEncoding> Runner::encoding() {
+  if (!p_.isSet(QStringLiteral("encoding"))) return ArticleEncoding::Guess;
+  const QString e = p_.value(QStringLiteral("encoding")).toLower();
+  if (e == QLatin1String("windows-1251") || e == QLatin1String("cp1251")) return ArticleEncoding::Windows1251;
+  if (e == QLatin1String("utf-8") || e == QLatin1String("utf8")) return ArticleEncoding::Utf8;
+  usage(out_, Orvoctl::tr("--encoding %1: the encoding is windows-1251 or utf-8.").arg(p_.value(QStringLiteral("encoding"))));
+  return std::nullopt;
+}
+
+namespace {
+
+// A separator as the command line gives it.
+QString separatorName(QChar sep) {
+  return sep == u'\t' ? QStringLiteral("tab") : QStringLiteral("\"%1\"").arg(sep);
+}
+
+QString columnName(const QString& column) {
+  if (column == u"name") return Orvoctl::tr("name");
+  if (column == u"barcode") return Orvoctl::tr("bar code");
+  if (column == u"department") return Orvoctl::tr("department");
+  if (column == u"price") return Orvoctl::tr("price");
+  return Orvoctl::tr("tax letter");
+}
+
+QString taxLetters() {
+  QStringList letters;
+  for (int i = 0; i < int(TaxGroupLetters.size()); ++i) letters.append(taxLetter(i));
+  return letters.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+void Runner::reportImportFault(const QString& path, const ArticleImport& import, QChar sep) {
+  using F = ArticleImportFault;
+  const F& f = import.fault;
+  // Multi-argument arg(): a "%1" in a path or a name stays text.
+  const QString at = Orvoctl::tr("%1, line %2").arg(path, QString::number(f.row));
+  QString why;
+  switch (f.kind) {
+    case F::None: return;
+    case F::Empty: why = Orvoctl::tr("%1: the file holds no article line.").arg(path); break;
+    case F::NotUtf8:
+      why = Orvoctl::tr("%1: this line is not UTF-8 text; without --encoding utf-8 the file is read as Windows-1251.")
+                .arg(at);
+      break;
+    case F::Separator:
+      why = Orvoctl::tr("%1: the first line splits into %2 field(s) at the separator %3, and an article line has six.")
+                .arg(path, QString::number(f.fields), separatorName(sep));
+      why += QLatin1Char(' ');
+      why += f.suggested.isNull()
+                 ? Orvoctl::tr("Give the file's separator with --separator (\"tab\" for a tab).")
+                 : Orvoctl::tr("It splits into six at %1: give --separator %2.")
+                       .arg(separatorName(f.suggested),
+                            f.suggested == u'\t' ? QStringLiteral("tab") : QStringLiteral("'%1'").arg(f.suggested));
+      break;
+    case F::TaxNumber:
+      why = Orvoctl::tr("%1: the tax letter \"%2\" starts with a digit but is no whole number.").arg(at, f.text);
+      break;
+    case F::ShortLine:
+      why = f.fields == 0 ? Orvoctl::tr("%1: the line is empty, and an article line has six fields.").arg(at)
+                          : Orvoctl::tr("%1: the line has %2 field(s), and an article line has six.")
+                                .arg(at, QString::number(f.fields));
+      break;
+    case F::Character:
+      why = Orvoctl::tr("%1: the %2 holds the character \"%3\" (U+%4), which the register cannot take.")
+                .arg(at, columnName(f.column), f.text.at(0).isPrint() || f.text.size() > 1 ? f.text : QString(),
+                     QStringLiteral("%1").arg(f.text.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper());
+      break;
+    case F::NameTooLong:
+      why = Orvoctl::tr("%1: the name \"%2\" has %3 characters, and the register holds at most %4.")
+                .arg(at, f.text, QString::number(f.text.size()), QString::number(kArticleNameBytes));
+      break;
+    case F::Barcode:
+      why = Orvoctl::tr("%1: the bar code \"%2\" is not 0 to %3 digits. A spreadsheet that reads the column as "
+                        "numbers writes such texts (8.60E+12) and drops leading zeros: make the column text.")
+                .arg(at, f.text, QString::number(kArticleBarcodeChars));
+      break;
+    case F::Refused:
+      if (f.column == u"department")
+        why = Orvoctl::tr("%1: the department \"%2\" is refused: a whole number from 0 to %3.")
+                  .arg(at, f.text, QString::number(kArticleDepartmentMax));
+      else if (f.column == u"price")
+        why = Orvoctl::tr("%1: the price \"%2\" is refused: a number not below 0, with at most two decimals after "
+                          "\"%3\" (none when the register keeps whole units).")
+                  .arg(at, f.text, QString(decimalSeparator()));
+      else if (f.column == u"tax")
+        why = Orvoctl::tr("%1: the tax letter \"%2\" is refused: one of %3, or a digit from 0 to 8.")
+                  .arg(at, f.text, taxLetters());
+      else
+        why = Orvoctl::tr("%1: the %2 \"%3\" is refused.").arg(at, columnName(f.column), f.text);
+      break;
+  }
+  out_.error(why);
+  out_.error(Orvoctl::tr("Nothing was written into the register."));
+}
+
 void Runner::articleProgress(const QString& label) {
   ArticlesExchange* ex = &session_->articles();
   QObject::connect(ex, &ArticlesExchange::counterChanged, session_.get(), [this, label](int value) {
@@ -489,6 +601,8 @@ void Runner::articleProgress(const QString& label) {
 int Runner::articlesRead() {
   const auto sep = separator();
   if (!sep) return ExitUsage;
+  const auto enc = encoding();
+  if (!enc) return ExitUsage;
   const QString path = args_[0];
   if (const int s = start(); s != ExitDone) return end(s);
   ArticleTable table;
@@ -515,8 +629,10 @@ int Runner::articlesRead() {
     out_.error(Orvoctl::tr("Article %1 cannot be saved in an article file: %2").arg(bytes.badRow).arg(localised(text::DataError)));
     return end(qMax(status, int(ExitRefused)));
   }
-  if (const QString error = writeArticleFile(path, bytes.bytes); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, error));
+  // The window's Windows-1251 file unless UTF-8 is asked for.
+  const QByteArray fileBytes = *enc == ArticleEncoding::Utf8 ? fromWin1251(bytes.bytes).toUtf8() : bytes.bytes;
+  if (const QString error = writeArticleFile(path, fileBytes); !error.isEmpty()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, localised(error)));
     return end(ExitUsage);
   }
   if (out_.json)
@@ -532,10 +648,12 @@ int Runner::articlesRead() {
 int Runner::articlesWrite() {
   const auto sep = separator();
   if (!sep) return ExitUsage;
+  const auto enc = encoding();
+  if (!enc) return ExitUsage;
   const QString path = args_[0];
   const ArticleFileRead file = readArticleFile(path);
   if (file.status == ArticleReadStatus::ReadError) {
-    out_.error(QStringLiteral("%1: %2").arg(path, file.systemError));
+    out_.error(QStringLiteral("%1: %2").arg(path, localised(file.systemError)));
     return ExitUsage;
   }
   if (file.status == ArticleReadStatus::NotArticleFile) {
@@ -546,25 +664,31 @@ int Runner::articlesWrite() {
                       : localised(text::profile::NotRegularFile)));
     return ExitUsage;
   }
-  const ParsedArticles parsed = parseArticles(file.bytes, *sep);
-  if (!parsed.ok()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, parsed.error));
+  if (!makeSession()) return ExitUsage;
+  // Every row is checked by the write's own rules, with the price unit the
+  // write will use, before anything goes to the register: a bad row late in
+  // the file would otherwise end the write with the rows before it written.
+  const ArticleImport import = importArticles(file.bytes, *sep, *enc, session_->engine().state().fractionsSetting,
+                                              decimalSeparator());
+  if (!import.ok()) {
+    reportImportFault(path, import, *sep);
     return ExitUsage;
   }
-  // As the window loads a file into its table: rows the file has replace
-  // the start-up rows.
-  ArticleTable table;
-  table.fillStartup(decimalSeparator());
-  table.replaceRows(1, parsed.rows);
-  std::vector<ArticleRow> rows;
-  rows.reserve(kArticleCount);
-  for (int n = 1; n <= kArticleCount; ++n) rows.push_back(table.row(n));
   if (const int s = start(); s != ExitDone) return end(s);
   articleProgress(localised(text::profile::AreaArticles));
-  const Outcome o = session_->run(session_->articles(), [&] { session_->articles().write(rows); });
+  // The register asking for article n has stored the articles before it.
+  int stored = 0;
+  QObject::connect(&session_->articles(), &ArticlesExchange::counterChanged, session_.get(),
+                   [&stored](int value) { stored = qBound(stored, value - 2, kArticleCount); });
+  const Outcome o = session_->run(session_->articles(), [&] { session_->articles().write(import.rows); });
   session_->progress().finish();
   if (!o.ok()) {
     session_->report(o);
+    out_.error(stored == 0 ? Orvoctl::tr("No article was written.")
+                           : Orvoctl::tr("Articles 1 to %1 written, %2 to %3 not.")
+                                 .arg(stored)
+                                 .arg(stored + 1)
+                                 .arg(kArticleCount));
     return end(session_->statusOf(o));
   }
   if (out_.json) out_.document(QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("articles"), kArticleCount}});
@@ -611,6 +735,8 @@ QString helpText() {
              "      --separator CHAR     articles: the field separator of the article file, or \"tab\"\n"
              "                           (default: \";\" where the decimal separator is \",\", otherwise \",\")\n"
              "      --keep-partial       articles read: save the articles read when the read stops early\n"
+             "      --encoding ENC       articles: the file's text, windows-1251 or utf-8 (a write guesses\n"
+             "                           it without this; a read writes windows-1251)\n"
              "  -h, --help               show this help\n"
              "  -V, --version            show the version\n"
              "\n"
@@ -618,21 +744,49 @@ QString helpText() {
              "or model, asks on the terminal, and writes nothing of it when there is no terminal.\n"
              "Ctrl-C gives the running request up, leaves service mode and closes the port.\n"
              "\n"
+             "Article file:\n"
+             "  One line per article, line N for article N (at most 3000), with six fields: the number\n"
+             "  (not read), the name (at most 36 characters), the bar code (0 to 14 digits), the\n"
+             "  department (0 to 9), the price in the register's unit with the locale's decimal\n"
+             "  separator, and the tax letter: %2, or a digit\n"
+             "  from 0 to 8 for the letter in that place (0 for the first). A field may stand in\n"
+             "  double quotes, a double quote inside it written twice. The fields are separated by \";\"\n"
+             "  where the decimal separator is \",\", by \",\" otherwise, or by --separator. The text is\n"
+             "  Windows-1251, as the window writes it, or UTF-8: a write reads a file with a byte-order\n"
+             "  mark, or valid UTF-8 with characters beyond ASCII, as UTF-8, and refuses a character\n"
+             "  the register cannot hold. A file with fewer lines leaves the other articles at the\n"
+             "  window's start-up values. A write checks every line first and sends nothing when one\n"
+             "  is refused; a line lost during the write is reported with the articles written.\n"
+             "  A spreadsheet that reads the bar codes as numbers drops their leading zeros and writes\n"
+             "  long ones as 8.60E+12: make that column text before exporting.\n"
+             "\n"
              "Exit status:\n"
              "  0    done; for compare: the register matches the file\n"
              "  1    compare: the register differs from the file\n"
-             "  2    bad usage, or a file that cannot be read or written\n"
+             "  2    bad usage, a file that cannot be read or written, or an article file a write\n"
+             "       refuses (nothing is sent then); also standard output that cannot be written (a\n"
+             "       full disk, a closed pipe), said on standard error, the register's work done or not\n"
              "  3    the register refused, or is in the wrong mode or of another model\n"
              "  4    no answer from the register, the line was lost, or the port would not open\n"
              "  130  interrupted by Ctrl-C\n"
              "\n"
              "Example:\n"
-             "  orvoctl --port ttyUSB0 articles write prices.csv\n")
-      .arg(areaNames());
+             "  orvoctl --port ttyUSB0 articles write prices.csv\n"
+             "\n"
+             "Environment:\n"
+             "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+             "                           the language of the texts: Serbian Cyrillic when they name\n"
+             "                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English otherwise;\n"
+             "                           LANGUAGE comes first\n"
+             "  LC_ALL, LC_NUMERIC, LANG\n"
+             "                           the decimal separator of prices, and so the article file's\n"
+             "                           separator\n")
+      .arg(areaNames(), taxLetters());
 }
 
-int runCommandLine(const QStringList& arguments) {
-  Output out;
+namespace {
+
+int runCommand(Output& out, const QStringList& arguments) {
   QCommandLineParser p;
   p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   auto flag = [](const QStringList& names) { return QCommandLineOption(names); };
@@ -652,6 +806,7 @@ int runCommandLine(const QStringList& arguments) {
       flag({QStringLiteral("y"), QStringLiteral("yes")}),
       valued({QStringLiteral("separator")}, "CHAR"),
       flag({QStringLiteral("keep-partial")}),
+      valued({QStringLiteral("encoding")}, "ENC"),
       flag({QStringLiteral("h"), QStringLiteral("help")}),
       flag({QStringLiteral("V"), QStringLiteral("version")}),
   };
@@ -665,7 +820,7 @@ int runCommandLine(const QStringList& arguments) {
   out.quiet = p.isSet(QStringLiteral("quiet"));
   QStringList words = p.positionalArguments();
   if (p.isSet(QStringLiteral("help")) || (!words.isEmpty() && words.first() == QLatin1String("help"))) {
-    std::fputs(qPrintable(helpText()), stdout);
+    out.raw(helpText().toLocal8Bit());
     return ExitDone;
   }
   if (p.isSet(QStringLiteral("version"))) {
@@ -704,6 +859,20 @@ int runCommandLine(const QStringList& arguments) {
 
   Runner run(out, p, words);
   return (run.*cmd->run)();
+}
+
+}  // namespace
+
+int runCommandLine(const QStringList& arguments) {
+  Output out;
+  int status = runCommand(out, arguments);
+  // A result that did not reach its reader is a failure, whatever the
+  // register did.
+  if (const int error = out.finish()) {
+    out.error(Orvoctl::tr("Standard output could not be written: %1.").arg(systemError(error)));
+    if (status == ExitDone) status = ExitUsage;
+  }
+  return status;
 }
 
 }  // namespace orvo::ctl

@@ -7,7 +7,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+  // A reader that went away (a closed pipe) is a failed write to standard
+  // output, said on standard error with its exit status, not a silent end.
+  std::signal(SIGPIPE, SIG_IGN);
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("orvoctl"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));

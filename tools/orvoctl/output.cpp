@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <cstdio>
 
 namespace orvo::ctl {
@@ -16,8 +17,20 @@ void Output::note(const QString& text) const {
   if (!quiet) error(text);
 }
 
-void Output::line(const QString& text) const {
-  std::fprintf(stdout, "%s\n", qPrintable(text));
+void Output::line(const QString& text) const { put(text.toLocal8Bit() + '\n'); }
+
+void Output::put(const QByteArray& bytes) const {
+  if (outError_) return;  // what follows a lost part is no use to a reader
+  errno = 0;
+  if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+    outError_ = errno ? errno : EIO;
+}
+
+int Output::finish() const {
+  errno = 0;
+  if (std::fflush(stdout) != 0 && !outError_) outError_ = errno ? errno : EIO;
+  if (std::ferror(stdout) && !outError_) outError_ = EIO;
+  return outError_;
 }
 
 void Output::document(const QJsonValue& value) const {
@@ -28,9 +41,8 @@ void Output::document(const QJsonValue& value) const {
 }
 
 void Output::raw(const QByteArray& bytes) const {
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-  if (!bytes.endsWith('\n')) std::fputc('\n', stdout);
-  std::fflush(stdout);
+  put(bytes.endsWith('\n') ? bytes : bytes + '\n');
+  if (!outError_ && std::fflush(stdout) != 0) outError_ = errno ? errno : EIO;
 }
 
 QStringList alignedLines(const std::vector<std::pair<QString, QString>>& rows) {

@@ -37,6 +37,14 @@ class Output {
   void document(const QJsonValue& value) const;
   // A UTF-8 document written as it is (a profile file's text).
   void raw(const QByteArray& bytes) const;
+
+  // Flushes standard output: the errno of the first write to it that
+  // failed (a full disk, a closed pipe), 0 when everything went out.
+  int finish() const;
+
+ private:
+  void put(const QByteArray& bytes) const;
+  mutable int outError_ = 0;
 };
 
 // Lines "key  value", the keys padded to one column.

@@ -21,6 +21,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <unistd.h>
@@ -88,8 +89,17 @@ int Session::open() {
   port_->setPortName(options_.port);
   const QString error = port_->open();
   if (!error.isEmpty()) {
-    out_.error(localised(openFailureStatus(error, deviceForPortName(options_.port))));
-    out_.error(error);
+    // This program's own explanation; the window's dialog text beside it
+    // would only repeat it in Windows words.
+    const QString device = deviceForPortName(options_.port);
+    const int code = openFailureNumber(error);
+    switch (code) {
+      case ENOTTY: out_.error(Orvoctl::tr("%1 is not a serial port.").arg(device)); break;
+      case EACCES:
+      case EBUSY:
+      case ENOENT: out_.error(localised(openFailureStatus(error, device))); break;
+      default: out_.error(Orvoctl::tr("Cannot open port %1: %2.").arg(device, systemError(code)));
+    }
     return ExitNoAnswer;
   }
   connect(port_.get(), &SerialPort::lost, this, [this](const QString& message) { report(message); });

@@ -1,8 +1,12 @@
 #include "wintext.h"
 
+#include "output.h"
+
 #include "link/texttable.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <cerrno>
 #include <vector>
 
 namespace orvo::ctl {
@@ -156,13 +160,103 @@ const std::vector<Compiled>& compiled() {
   return all;
 }
 
+// The system errors a user of this program meets, in the C library's
+// English words; their Serbian is in orvoctl_sr.ts.
+struct SystemText {
+  int code;
+  const char* english;
+};
+constexpr SystemText kSystemTexts[] = {
+    {EPERM, QT_TRANSLATE_NOOP("Orvoctl", "Operation not permitted")},
+    {ENOENT, QT_TRANSLATE_NOOP("Orvoctl", "No such file or directory")},
+    {EINTR, QT_TRANSLATE_NOOP("Orvoctl", "Interrupted system call")},
+    {EIO, QT_TRANSLATE_NOOP("Orvoctl", "Input/output error")},
+    {ENXIO, QT_TRANSLATE_NOOP("Orvoctl", "No such device or address")},
+    {EBADF, QT_TRANSLATE_NOOP("Orvoctl", "Bad file descriptor")},
+    {EAGAIN, QT_TRANSLATE_NOOP("Orvoctl", "Resource temporarily unavailable")},
+    {ENOMEM, QT_TRANSLATE_NOOP("Orvoctl", "Cannot allocate memory")},
+    {EACCES, QT_TRANSLATE_NOOP("Orvoctl", "Permission denied")},
+    {EBUSY, QT_TRANSLATE_NOOP("Orvoctl", "Device or resource busy")},
+    {EEXIST, QT_TRANSLATE_NOOP("Orvoctl", "File exists")},
+    {ENODEV, QT_TRANSLATE_NOOP("Orvoctl", "No such device")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("Orvoctl", "Not a directory")},
+    {EISDIR, QT_TRANSLATE_NOOP("Orvoctl", "Is a directory")},
+    {EINVAL, QT_TRANSLATE_NOOP("Orvoctl", "Invalid argument")},
+    {EMFILE, QT_TRANSLATE_NOOP("Orvoctl", "Too many open files")},
+    {ENOTTY, QT_TRANSLATE_NOOP("Orvoctl", "Inappropriate ioctl for device")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("Orvoctl", "Text file busy")},
+    {EFBIG, QT_TRANSLATE_NOOP("Orvoctl", "File too large")},
+    {ENOSPC, QT_TRANSLATE_NOOP("Orvoctl", "No space left on device")},
+    {EROFS, QT_TRANSLATE_NOOP("Orvoctl", "Read-only file system")},
+    {EPIPE, QT_TRANSLATE_NOOP("Orvoctl", "Broken pipe")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("Orvoctl", "File name too long")},
+    {ELOOP, QT_TRANSLATE_NOOP("Orvoctl", "Too many levels of symbolic links")},
+    {ETIMEDOUT, QT_TRANSLATE_NOOP("Orvoctl", "Connection timed out")},
+    {EDQUOT, QT_TRANSLATE_NOOP("Orvoctl", "Disk quota exceeded")},
+};
+
+// Qt's own texts that reach this program's messages (a command line it
+// cannot parse, a profile that is no JSON), translated in orvoctl_sr.ts in
+// Qt's contexts; named here so that lupdate keeps them.
+[[maybe_unused]] const char* const kQtTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+    QT_TRANSLATE_NOOP("QJsonParseError", "no error occurred"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "unterminated object"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "missing name separator"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "unterminated array"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "missing value separator"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "illegal value"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "invalid termination by number"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "illegal number"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "invalid escape sequence"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "invalid UTF8 string"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "unterminated string"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "object is missing after a comma"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "too deeply nested document"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "too large document"),
+    QT_TRANSLATE_NOOP("QJsonParseError", "garbage at the end of the document"),
+};
+
+// The errno of a system message as this C library words it.
+int systemErrorCode(const QString& message) {
+  static const QHash<QString, int> codes = [] {
+    QHash<QString, int> out;
+    for (int code = 1; code < 134; ++code) out.insert(qt_error_string(code), code);
+    return out;
+  }();
+  return codes.value(message, 0);
+}
+
+// The window's port texts in the Windows words it was given, and the
+// errno at their end.
+const QRegularExpression& winErrorText() {
+  static const QRegularExpression re(QStringLiteral("^(WriteFile|SetCommState) function failed \\(win error code: (\\d+)\\)$"));
+  return re;
+}
+
 }  // namespace
 
 void setSerbian(bool serbian) { gSerbian = serbian; }
 bool serbian() { return gSerbian; }
 
+QString systemError(int code) {
+  for (const SystemText& t : kSystemTexts)
+    if (t.code == code) return Orvoctl::tr(t.english);
+  return gSerbian ? Orvoctl::tr("system error %1").arg(code) : qt_error_string(code);
+}
+
 QString localised(const QString& windowText) {
-  if (gSerbian || windowText.isEmpty()) return windowText;
+  if (windowText.isEmpty()) return windowText;
+  if (const QRegularExpressionMatch m = winErrorText().match(windowText); m.hasMatch()) {
+    const QString error = systemError(m.captured(2).toInt());
+    return m.captured(1) == u"WriteFile" ? Orvoctl::tr("Writing to the port failed: %1.").arg(error)
+                                         : Orvoctl::tr("The port's settings could not be set: %1.").arg(error);
+  }
+  if (gSerbian) {
+    const int code = systemErrorCode(windowText);
+    return code ? systemError(code) : windowText;
+  }
   // A part may itself hold a whole sentence ("Профил jе снимљен у фаjл %1."
   // matches the text with passwords, too): the template that spells out
   // the most of the text is the one it was made from.

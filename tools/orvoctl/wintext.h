@@ -11,6 +11,13 @@ namespace orvo::ctl {
 // system's message) stays as it is.
 void setSerbian(bool serbian);
 bool serbian();
+// Under a Serbian locale a system error message (the C library's text for
+// an errno, as the core hands it up) becomes Serbian too, and the window's
+// Latin port texts ("WriteFile function failed (win error code: N)") become
+// the program's own in either language.
 QString localised(const QString& windowText);
+
+// The system's message for an errno in the program's language.
+QString systemError(int code);
 
 }  // namespace orvo::ctl
