@@ -214,6 +214,8 @@ void ProfilePanel::showRestore(const ProfileRunResult& result) {
       case AreaResult::Verified: addLine(title, t::Verified); break;
       case AreaResult::WrittenUnchecked: addLine(title, t::WrittenUnchecked); break;
       case AreaResult::NotWritten: addLine(title, t::NotWritten.arg(a.reason)); break;
+      case AreaResult::AlreadySo: addLine(title, t::AlreadySo); break;
+      case AreaResult::PartlyWritten: addLine(title, t::PartlyWritten.arg(a.reason)); break;
       case AreaResult::Differs:
         addLine(title, t::Differs);
         for (const ProfileDifference& d : a.differences) addRow(title, d.key, d.inFile, d.inRegister);

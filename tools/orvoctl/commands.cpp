@@ -341,7 +341,7 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
   const bool interrupted = stoppedByInterrupt(r);
   for (const AreaResult& a : r.areas) {
     // The area Ctrl-C stopped in, and those that took the run's reason.
-    const bool cut = interrupted && a.status == AreaResult::NotWritten &&
+    const bool cut = interrupted && (a.status == AreaResult::NotWritten || a.status == AreaResult::PartlyWritten) &&
                      (a.outcome.kind == Outcome::Cancelled || a.reason == r.reason);
     const QString windowReason = cut ? Orvoctl::tr("Interrupted.") : a.reason;
     const QString reason = localised(windowReason);
@@ -356,16 +356,25 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
       case AreaResult::WrittenUnchecked:
         add(a.area, QStringLiteral("written"), localised(text::profile::WrittenUnchecked), {}, {});
         break;
+      case AreaResult::AlreadySo:
+        add(a.area, QStringLiteral("already-so"), localised(text::profile::AlreadySo), {}, {});
+        break;
+      case AreaResult::PartlyWritten: {
+        const QString field = a.outcome.kind == Outcome::Refused ? a.outcome.field : QString();
+        add(a.area, QStringLiteral("partly-written"), localised(text::profile::PartlyWritten.arg(windowReason)),
+            reason, {}, field);
+        status = qMax(status, int(ExitRefused));
+        break;
+      }
       case AreaResult::NotWritten: {
         // The value the area's write refused, as the window marks it.
         const QString field = a.outcome.kind == Outcome::Refused ? a.outcome.field : QString();
         add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(windowReason)), reason, {},
             field);
-        // Nothing to do is no failure: rates already equal, an area the
-        // file does not hold, the identity and the file's clock.
-        const bool nothingToDo = a.reason == text::profile::RunTaxSame ||
-                                 (!named && (a.reason == text::profile::RunNeverWritten ||
-                                             a.reason == text::profile::RunClockNotFromFile));
+        // Nothing to do is no failure: the identity and the file's clock,
+        // which a restore never writes.
+        const bool nothingToDo = !named && (a.reason == text::profile::RunNeverWritten ||
+                                            a.reason == text::profile::RunClockNotFromFile);
         if (!nothingToDo) status = qMax(status, int(ExitRefused));
         break;
       }
