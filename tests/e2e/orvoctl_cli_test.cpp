@@ -323,17 +323,18 @@ TEST_F(OrvoctlRegsim, RestoreIntoAnotherRegister) {
     QByteArray from, to;  // an edit of the backup file
     int exit;
     QMap<QString, QString> status;
-    QString out;
+    QString out, serbian;  // in the JSON result; in the text result under a Serbian locale
   } cases[] = {
       {"as backed up", {}, {}, 0,
        {{"merchant", "verified"}, {"messages", "already-so"}, {"taxRates", "already-so"},
         {"departments", "already-so"}, {"cashiers", "already-so"}, {"currencies", "already-so"},
         {"logo", "already-so"}},
-       {}},
+       {}, QStringLiteral("logo         Већ jе као у профилу, ниjе уписано.")},
       {"a two-digit password of cashier 3", "\"password\": \"1003\"", "\"password\": \"12\"", 3,
        {{"merchant", "verified"}, {"cashiers", "not-written"}, {"currencies", "already-so"},
         {"logo", "already-so"}},
-       "Cashier 3: password, 4 to 8 digits"},
+       "Cashier 3: password, 4 to 8 digits",
+       QStringLiteral("cashiers     Ниjе уписано. Касир 3: лозинка, 4 до 8 цифара (cashiers.3.password)")},
   };
   RegsimProcess source(regsim(), {"--empty-currencies"});
   ASSERT_FALSE(source.path().isEmpty());
@@ -361,6 +362,9 @@ TEST_F(OrvoctlRegsim, RestoreIntoAnotherRegister) {
     for (auto it = c.status.begin(); it != c.status.end(); ++it)
       EXPECT_EQ(got[it.key()], it.value()) << it.key().toStdString() << "\n" << shown(r);
     EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
+    r = run({"--port", target.path(), "restore", profile, "--yes", "--allow-tax-change"}, environment("sr_RS.UTF-8"));
+    EXPECT_EQ(r.exit, c.exit) << shown(r);
+    EXPECT_TRUE(r.out.contains(c.serbian)) << shown(r);
     r = run({"--port", target.path(), "compare", profile});
     EXPECT_EQ(r.exit, c.exit == 0 ? 0 : 1) << shown(r);
   }
