@@ -417,7 +417,9 @@ void ProfileRunner::planRestore() {
   }
   if (AreaResult* rates = resultOf(result_, ProfileArea::TaxRates);
       rates && rates->reason.isEmpty() && rates->status == AreaResult::NotWritten) {
-    if (!rateWriteAllowed(registerRates_.counter)) {
+    if (!options_.taxRatesHeldBack.isEmpty()) {
+      rates->reason = options_.taxRatesHeldBack;
+    } else if (!rateWriteAllowed(registerRates_.counter)) {
       rates->reason = t::RunTaxNoneLeft;
     } else {
       const QString question = t::RunTaxQuestion.arg(

@@ -51,6 +51,10 @@ struct RestoreOptions {
   // Sets the register's clock to this computer's time (the clock in the
   // file is never written back).
   bool setClockNow = false;
+  // When set, the tax rates are read and compared but never written:
+  // rates that differ are left with this reason (a front end that writes
+  // them only when told to).
+  QString taxRatesHeldBack;
 };
 
 // How a restore left one area.

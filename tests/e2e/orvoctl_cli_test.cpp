@@ -269,8 +269,9 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   EXPECT_EQ(r.exit, 0) << shown(r);
 
   // A restore of the first file: everything it holds but the identity and
-  // the clock; the tax rates only when allowed. The merchant data differ and
-  // are written; the rest is as the file has it already.
+  // the clock; the tax rates, equal here, would be written only when allowed.
+  // The merchant data differ and are written; the rest is as the file has
+  // it already.
   r = run({"--json", "--port", port, "restore", profile});
   ASSERT_EQ(r.exit, 0) << shown(r);
   const QJsonArray areas = json(r).object()["areas"].toArray();
@@ -279,7 +280,7 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   EXPECT_EQ(status["merchant"], "verified") << shown(r);
   EXPECT_EQ(status["cashiers"], "already-so") << shown(r);
   EXPECT_EQ(status["logo"], "already-so") << shown(r);
-  EXPECT_EQ(status["taxRates"], "not-written") << shown(r);
+  EXPECT_EQ(status["taxRates"], "already-so") << shown(r);
   r = run({"--port", port, "compare", profile});
   EXPECT_EQ(r.exit, 0) << shown(r);
 
@@ -287,6 +288,11 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   withoutStatNo.replace(QRegularExpression("\"statNo\": \"[^\"]*\""), "\"statNo\": \"\"");
   const QString noStatNo = file("nostat.json");
   writeFile(noStatNo, withoutStatNo.toUtf8());
+  QByteArray rates = readFile(profile);
+  ASSERT_TRUE(rates.contains("\"А\": \"20\""));
+  rates.replace("\"А\": \"20\"", "\"А\": \"21\"");
+  const QString otherRates = file("rates.json");
+  writeFile(otherRates, rates);
 
   // An area named on the command line that is not written is a failure,
   // even where a whole restore passes it by.
@@ -298,7 +304,8 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   } named[] = {
       {"the identity", {"write", "identity", profile}, 3, "never written"},
       {"the clock from the file", {"write", "clock", profile}, 3, "time in the profile is not written"},
-      {"tax rates not allowed", {"write", "taxRates", profile}, 3, "--allow-tax-change"},
+      {"other tax rates, not allowed", {"write", "taxRates", otherRates}, 3, "--allow-tax-change"},
+      {"tax rates as they are, not allowed", {"write", "taxRates", profile}, 0, "Already as in the profile"},
       {"tax rates as they are", {"write", "taxRates", profile, "--allow-tax-change"}, 0, "Already as in the profile"},
       {"the clock to now", {"write", "clock", profile, "--set-clock-now"}, 0, "verified"},
       {"areas of a restore", {"restore", profile, "--areas", "logo,identity"}, 3, "never written"},
@@ -624,7 +631,7 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
 
 // The line cut in the middle of a backup: no answer is all the program can
 // say, and no file is left. In the middle of a restore of a file whose
-// merchant data and first cashier differ from the register (on the 29th
+// merchant data and first cashier differ from the register (on the 30th
 // frame, the second cashier entry, after the reads of what the register
 // holds and the merchant write): the result names what was written, what
 // was cut off half way and what was equal already.
@@ -647,7 +654,7 @@ TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
   ASSERT_TRUE(changed.contains("\"Касир 1\""));
   changed.replace("\"Касир 1\"", "\"Ана\"");
   writeFile(profile, changed);
-  RegsimProcess sim(regsim(), {"--close-after", "29"});
+  RegsimProcess sim(regsim(), {"--close-after", "30"});
   ASSERT_FALSE(sim.path().isEmpty());
   const Ran r = run({"--json", "--port", sim.path(), "restore", profile, "--yes"});
   EXPECT_EQ(r.exit, 4) << shown(r);
@@ -655,8 +662,8 @@ TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
   for (const QJsonValue& a : json(r).object()["areas"].toArray())
     got << a["area"].toString() + " " + a["status"].toString();
   EXPECT_EQ(got.join(", ").toStdString(),
-            "merchant written, messages already-so, departments already-so, cashiers partly-written, "
-            "currencies already-so, logo already-so, taxRates not-written");
+            "merchant written, messages already-so, taxRates already-so, departments already-so, "
+            "cashiers partly-written, currencies already-so, logo already-so");
   for (const QJsonValue& a : json(r).object()["areas"].toArray())
     if (a["status"].toString() == "partly-written")
       EXPECT_FALSE(a["reason"].toString().isEmpty()) << "the port's message" << shown(r);

@@ -312,14 +312,13 @@ int Runner::restore() {
   return end(restoreAreas(*profile, areas, p_.isSet(QStringLiteral("areas"))));
 }
 
-int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& chosen, bool named) {
-  QList<ProfileArea> areas = chosen;
-  // A tax-rate change is counted by the register for good: it is written
-  // only when asked for.
-  const bool taxHeldBack = areas.contains(ProfileArea::TaxRates) && !p_.isSet(QStringLiteral("allow-tax-change"));
-  if (taxHeldBack) areas.removeAll(ProfileArea::TaxRates);
+int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& areas, bool named) {
   RestoreOptions options;
   options.setClockNow = p_.isSet(QStringLiteral("set-clock-now"));
+  // A tax-rate change is counted by the register for good: rates that
+  // differ are written only when asked for.
+  if (!p_.isSet(QStringLiteral("allow-tax-change")))
+    options.taxRatesHeldBack = Orvoctl::tr("Tax rates are written only with --allow-tax-change.");
   if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().restore(profile, areas, options); });
   session_->progress().finish();
@@ -372,18 +371,14 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
         add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(windowReason)), reason, {},
             field);
         // Nothing to do is no failure: the identity and the file's clock,
-        // which a restore never writes.
+        // which a restore never writes, and rates held back.
         const bool nothingToDo = !named && (a.reason == text::profile::RunNeverWritten ||
-                                            a.reason == text::profile::RunClockNotFromFile);
+                                            a.reason == text::profile::RunClockNotFromFile ||
+                                            a.reason == options.taxRatesHeldBack);
         if (!nothingToDo) status = qMax(status, int(ExitRefused));
         break;
       }
     }
-  }
-  if (taxHeldBack) {
-    const QString why = Orvoctl::tr("Tax rates are written only with --allow-tax-change.");
-    add(ProfileArea::TaxRates, QStringLiteral("not-written"), localised(text::profile::NotWritten).arg(why), why, {});
-    if (named) status = qMax(status, int(ExitRefused));
   }
   if (!r.ok) status = r.failure.ok() ? int(ExitRefused) : session_->statusOf(r.failure);
   if (interrupted) session_->report(r.failure);
