@@ -135,7 +135,7 @@ void ArticlesExchange::startWriteChain(bool plain) {
     return;
   }
   // The first article goes out without a time-out.
-  if (!engine_.SendOnce(kArticleFrameBytes)) return;
+  if (!sendOnce(kArticleFrameBytes)) return;
   engine_.view().setCancelVisible(true);
   engine_.endWrite();
   awaitRequest();
@@ -163,11 +163,11 @@ void ArticlesExchange::onAcknowledge(const QByteArray& payload) {
   if (!valid) {
     refuseRow(refusal);
   } else if (n != kArticleCount) {
-    engine_.SendArmed(kArticleFrameBytes, 0);
+    sendArmed(kArticleFrameBytes, 0);
   } else {
     // The last article goes out like the first: without a time-out.
     engine_.lightTransmit();
-    if (engine_.SendOnce(kArticleFrameBytes) && running(Op::Write)) awaitRequest();
+    if (sendOnce(kArticleFrameBytes) && running(Op::Write)) awaitRequest();
   }
   finishStep(n);
   if (!valid && running(Op::Write)) finish(refusal);

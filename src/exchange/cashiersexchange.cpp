@@ -45,10 +45,11 @@ void CashiersExchange::onEntry(const QByteArray& payload) {
   }
 }
 
-void CashiersExchange::write(const CashierList& list) {
+void CashiersExchange::write(const CashierList& list, PastLast pastLast) {
   start(Op::Write);
   if (!startWrite()) return;
   toWrite_ = list;
+  pastLast_ = pastLast;
   engine_.showWriting(1);
   const auto entry = encodeAdminEntry(list.adminPassword, list.servicePassword);
   if (!entry) {
@@ -60,17 +61,26 @@ void CashiersExchange::write(const CashierList& list) {
     end(Op::Write, Outcome::refused(QString::fromLatin1(field), text::DataErrorCancelled));
     return;
   }
-  if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) return;
+  if (!sendOnce(engine_.build(Code::WriteCashier, *entry))) return;
   engine_.endWrite();
   if (op_ == Op::Write) awaitRequest();
 }
 
 void CashiersExchange::onAcknowledge(const QByteArray& payload) {
+  const int k = acknowledgedIndex(payload);
+  if (k > kCashierCount && pastLast_ == PastLast::Quiet) {
+    // Taken and dropped: whatever runs on the link now is left alone.
+    engine_.resetRx();
+    end(Op::Write, Outcome::done());
+    return;
+  }
+  // The register has asked: the wait for its request is over, however long
+  // a dialog shown below stays open.
+  requestCame();
   engine_.stopRequest();
   engine_.view().setStatus(text::Writing);
   engine_.view().setProgress(1);
   engine_.clearTx();
-  const int k = acknowledgedIndex(payload);
   // Only cashiers 1 to 16 are sent on request: entry 0 went out first, and
   // an index past 16 names no entry. Either ends the chain with nothing sent.
   std::optional<QByteArray> entry;
@@ -83,7 +93,7 @@ void CashiersExchange::onAcknowledge(const QByteArray& payload) {
   }
   if (!entry) {
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
-  } else if (!engine_.SendOnce(engine_.build(Code::WriteCashier, *entry))) {
+  } else if (!sendOnce(engine_.build(Code::WriteCashier, *entry))) {
     engine_.resetRx();
     return;
   }

@@ -17,9 +17,13 @@ class CashiersExchange : public Exchange {
   ~CashiersExchange() override;
 
   void read();
+  // What a request for an entry past 16 meets: the window's data-error
+  // dialog, or nothing (a profile run, which reads the list back to learn
+  // what the register took).
+  enum class PastLast { DataError, Quiet };
   // The list is kept: the register's acknowledgements are answered from it,
   // also those that come after the chain.
-  void write(const CashierList& list);
+  void write(const CashierList& list, PastLast pastLast = PastLast::DataError);
 
   // Every entry received so far, whether or not a read asked for it.
   const CashierList& lastRead() const { return lastRead_; }
@@ -42,6 +46,7 @@ class CashiersExchange : public Exchange {
   bool requestEntry(int k);
 
   CashierList toWrite_;
+  PastLast pastLast_ = PastLast::DataError;
   CashierList lastRead_;
   Op op_ = Op::None;
 };

@@ -15,6 +15,7 @@ Exchange::Exchange(LinkEngine& engine, QObject* parent) : QObject(parent), engin
 void Exchange::begin() {
   finish(Outcome::of(Outcome::Cancelled));
   busy_ = true;
+  framesSent_ = 0;
   engine_.claim(this);
 }
 

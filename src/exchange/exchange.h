@@ -27,6 +27,11 @@ class Exchange : public QObject {
   // The outcome of the last operation that ended.
   const Outcome& lastOutcome() const { return last_; }
   LinkEngine& engine() { return engine_; }
+  // Write frames the running or last operation sent, counted by the write
+  // chains (articles, cashiers, logo), whose frames go out one by one; a
+  // write of one frame sends all or nothing. Tells a write the line cut off
+  // half way from one that never began.
+  int framesSent() const { return framesSent_; }
 
   // The request wait's time-out event (see awaitRequest); tests call it
   // instead of waiting.
@@ -52,6 +57,10 @@ class Exchange : public QObject {
 
   void handle(Code code, LinkEngine::Handler handler);
 
+  // The engine's sends, counted in framesSent when the frame went out.
+  bool sendOnce(int length) { return counted(engine_.SendOnce(length)); }
+  bool sendArmed(int length, int retryStart) { return counted(engine_.SendArmed(length, retryStart)); }
+
   // A write chain whose next frame goes out when the register asks for it
   // (sent once, so the link has no time-out of its own for it): when the
   // register has not asked within the link's time-out, the operation ends
@@ -64,7 +73,13 @@ class Exchange : public QObject {
   LinkEngine& engine_;
 
  private:
+  bool counted(bool sent) {
+    if (sent) ++framesSent_;
+    return sent;
+  }
+
   bool busy_ = false;
+  int framesSent_ = 0;
   Outcome last_;
   QTimer requestWait_;
 };

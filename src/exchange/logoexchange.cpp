@@ -63,7 +63,7 @@ void LogoExchange::onBlock(const QByteArray& payload) {
 bool LogoExchange::sendBlock(int b) {
   const LogoData values = toWrite_ ? *toWrite_ : standing_();
   engine_.build(Code::WriteLogo, encodeLogoRecord(b, values.bitmap, values.print));
-  return engine_.SendOnce(kLogoFrame);
+  return sendOnce(kLogoFrame);
 }
 
 void LogoExchange::write(const LogoBitmap& bitmap, bool print) {

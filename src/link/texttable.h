@@ -244,7 +244,6 @@ inline const QString RunWrite = QStringLiteral("Упиши");
 inline const QString RunDontWrite = QStringLiteral("Не уписуј");
 inline const QString RunWithFractions = QStringLiteral("цене са децималама");
 inline const QString RunWithoutFractions = QStringLiteral("цене без децимала");
-inline const QString RunTaxSame = QStringLiteral("Пореске стопе у каси исте су као у профилу.");
 inline const QString RunTaxDeclined = QStringLiteral("Упис пореских стопа није потврђен.");
 inline const QString RunTaxNoneLeft = QStringLiteral("Каса не дозвољава више промена пореских стопа.");
 inline const QString RunNotInFile = QStringLiteral("Профил не садржи ову област.");
@@ -252,6 +251,11 @@ inline const QString RunNeverWritten = QStringLiteral("Подаци о каси 
 inline const QString RunClockNotFromFile = QStringLiteral("Време из профила се не уписује.");
 inline const QString RunStopped = QStringLiteral("Упис је прекинут пре ове области.");
 inline const QString RunAreaFailed = QStringLiteral("Област „%1“: %2");
+// A cashier list the register's write would refuse, by its first value at fault.
+inline const QString RunAdminPassword = QStringLiteral("Лозинка администратора: 4 до 8 цифара");
+inline const QString RunServicePassword = QStringLiteral("Сервисна лозинка: 4 до 8 цифара");
+inline const QString RunCashierPassword = QStringLiteral("Касир %1: лозинка, 4 до 8 цифара");
+inline const QString RunCashierName = QStringLiteral("Касир %1: име, најмање 2 знака");
 // Why an area's exchange ended where the exchange gives no text of its own.
 inline const QString RunCancelled = QStringLiteral("Операција је прекинута.");
 inline const QString RunLineLost = QStringLiteral("Веза са касом је прекинута.");
@@ -282,6 +286,8 @@ inline const QString Verified = QStringLiteral("Уписано и провере
 inline const QString Differs = QStringLiteral("Уписано, али се разликуjе од профила:");
 inline const QString WrittenUnchecked = QStringLiteral("Уписано, ниjе проверено.");
 inline const QString NotWritten = QStringLiteral("Ниjе уписано. %1");
+inline const QString AlreadySo = QStringLiteral("Већ jе као у профилу, ниjе уписано.");
+inline const QString PartlyWritten = QStringLiteral("Делимично уписано. %1");
 }  // namespace profile
 
 // Fixed texts of single controls.

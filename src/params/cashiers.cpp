@@ -40,6 +40,17 @@ bool validCashierName(const QString& text) {
   return putName(scratch, text);
 }
 
+std::optional<CashierFault> firstCashierFault(const CashierList& list) {
+  if (!validPassword(list.adminPassword)) return CashierFault{0, CashierFault::AdminPassword};
+  if (!validPassword(list.servicePassword)) return CashierFault{0, CashierFault::ServicePassword};
+  for (int k = 1; k <= kCashierCount; ++k) {
+    const Cashier& c = list.cashiers[size_t(k - 1)];
+    if (!validPassword(c.password)) return CashierFault{k, CashierFault::Password};
+    if (!validCashierName(c.name)) return CashierFault{k, CashierFault::Name};
+  }
+  return std::nullopt;
+}
+
 CashierEntry decodeCashierEntry(QByteArrayView payload) {
   CashierEntry out;
   out.index = byteAt(payload, 0);

@@ -45,6 +45,18 @@ struct CashierList {
   friend bool operator==(const CashierList&, const CashierList&) = default;
 };
 
+// The first value of a whole list that its write would refuse, in the
+// order the write checks them: the administrator's and the service
+// password (entry 0), then cashiers 1 to 16, each by its password and then
+// its name. None when every entry can be sent.
+struct CashierFault {
+  enum Field { AdminPassword, ServicePassword, Password, Name };
+  int entry = 0;
+  Field field = AdminPassword;
+  friend bool operator==(const CashierFault&, const CashierFault&) = default;
+};
+std::optional<CashierFault> firstCashierFault(const CashierList& list);
+
 // Takes a received entry into the list: entry 0 its two passwords, 1 to 16
 // the cashier's name and password; an index past 16 changes nothing.
 void storeCashierEntry(CashierList& list, const CashierEntry& entry);

@@ -309,7 +309,6 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
   busy_ = true;
   file_ = profile;
   options_ = options;
-  registerCashiers_.reset();
   for (AreaResult& a : r.areas) {
     if (a.area == ProfileArea::Identity) a.reason = t::RunNeverWritten;
     else if (a.area == ProfileArea::Clock && !options.setClockNow) a.reason = t::RunClockNotFromFile;
@@ -317,26 +316,25 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
   }
   result_ = r;
 
-  // What must be known of the register before anything is written: its
-  // rates (written only when they differ), its cashiers' passwords (kept
-  // when the file has none) and its clock's lower bound.
-  auto wanted = [this](ProfileArea a) {
-    const AreaResult* res = resultOf(result_, a);
-    return res && res->reason.isEmpty();
-  };
+  // Every area to write is read first: one the register already holds is
+  // left alone. The rates' read also gives the changes left, the cashiers'
+  // the passwords a file without them keeps, the clock's its lower bound.
+  before_ = emptyProfile();
   std::vector<Step> steps;
-  if (wanted(ProfileArea::TaxRates))
-    steps.push_back({ProfileArea::TaxRates, [this](Next next) {
-                       readThen(ex_.taxRates, [this] { registerRates_ = ex_.taxRates.lastRead(); }, next);
+  for (const AreaResult& a : result_.areas) {
+    if (!a.reason.isEmpty()) continue;
+    const ProfileArea area = a.area;
+    if (area == ProfileArea::Clock) {
+      steps.push_back({area, [this](Next next) { readThen(ex_.clock, [] {}, next); }});
+      continue;
+    }
+    steps.push_back({area, [this, area](Next next) {
+                       readArea(area, before_, true, [this, area, next](const Outcome& o) {
+                         if (o.ok() && area == ProfileArea::TaxRates) registerRates_ = ex_.taxRates.lastRead();
+                         next(o);
+                       });
                      }});
-  if (wanted(ProfileArea::Cashiers) && !file_.passwordsIncluded)
-    steps.push_back({ProfileArea::Cashiers, [this](Next next) {
-                       readThen(ex_.cashiers, [this] { registerCashiers_ = ex_.cashiers.lastRead(); }, next);
-                     }});
-  if (wanted(ProfileArea::Clock))
-    steps.push_back({ProfileArea::Clock, [this](Next next) {
-                       readThen(ex_.clock, [] {}, next);
-                     }});
+  }
   runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
     if (!o.ok()) {
       ProfileRunResult r = result_;
@@ -349,14 +347,81 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
   });
 }
 
+RegisterProfile ProfileRunner::registerSide(ProfileArea area) const {
+  RegisterProfile out = only(before_, area);
+  // Passwords count only when the file holds them.
+  out.passwordsIncluded = file_.passwordsIncluded;
+  return out;
+}
+
+Exchange& ProfileRunner::exchangeOf(ProfileArea area) {
+  switch (area) {
+    case ProfileArea::Identity: return ex_.identity;
+    case ProfileArea::Merchant: return ex_.merchant;
+    case ProfileArea::Messages: return ex_.messages;
+    case ProfileArea::TaxRates: return ex_.taxRates;
+    case ProfileArea::Departments: return ex_.departments;
+    case ProfileArea::Articles: return ex_.articles;
+    case ProfileArea::Cashiers: return ex_.cashiers;
+    case ProfileArea::Currencies: return ex_.currencies;
+    case ProfileArea::Logo: return ex_.logo;
+    case ProfileArea::Clock: break;
+  }
+  return ex_.clock;
+}
+
+namespace {
+// A cashier list's first value the write would refuse, named for the user.
+QString cashierFaultText(const CashierFault& f) {
+  switch (f.field) {
+    case CashierFault::AdminPassword: return t::RunAdminPassword;
+    case CashierFault::ServicePassword: return t::RunServicePassword;
+    case CashierFault::Password: return t::RunCashierPassword.arg(f.entry);
+    case CashierFault::Name: return t::RunCashierName.arg(f.entry);
+  }
+  return QString();
+}
+QString cashierFaultField(const CashierFault& f) {
+  switch (f.field) {
+    case CashierFault::AdminPassword: return QStringLiteral("cashiers.admin.password");
+    case CashierFault::ServicePassword: return QStringLiteral("cashiers.service.password");
+    case CashierFault::Password: return QStringLiteral("cashiers.%1.password").arg(f.entry);
+    case CashierFault::Name: return QStringLiteral("cashiers.%1.name").arg(f.entry);
+  }
+  return QString();
+}
+}  // namespace
+
 void ProfileRunner::planRestore() {
-  if (AreaResult* rates = resultOf(result_, ProfileArea::TaxRates); rates && rates->reason.isEmpty()) {
-    RegisterProfile reg;
-    reg.taxRates = taxRateValues(registerRates_);
-    RegisterProfile file;
-    file.taxRates = file_.taxRates;
-    if (compareProfiles(file, reg).matches()) {
-      rates->reason = t::RunTaxSame;
+  for (AreaResult& a : result_.areas) {
+    if (!a.reason.isEmpty() || a.area == ProfileArea::Clock) continue;
+    if (a.area == ProfileArea::Cashiers) {
+      // A file without passwords gives the names; the passwords stay the register's.
+      cashiersToWrite_ = *file_.cashiers;
+      if (!file_.passwordsIncluded && before_.cashiers) {
+        cashiersToWrite_.adminPassword = before_.cashiers->adminPassword;
+        cashiersToWrite_.servicePassword = before_.cashiers->servicePassword;
+        for (int k = 0; k < kCashierCount; ++k)
+          cashiersToWrite_.cashiers[k].password = before_.cashiers->cashiers[k].password;
+      }
+    }
+    if (compareProfiles(only(file_, a.area), registerSide(a.area)).matches()) {
+      a.status = AreaResult::AlreadySo;
+      continue;
+    }
+    if (a.area == ProfileArea::Cashiers) {
+      // Found before the first entry goes out, not at its turn in the chain.
+      if (const auto fault = firstCashierFault(cashiersToWrite_)) {
+        a.reason = cashierFaultText(*fault);
+        a.outcome = Outcome::refused(cashierFaultField(*fault), a.reason);
+        if (!result_.failedArea) stoppedAt(result_, a.outcome, a.area);
+      }
+    }
+  }
+  if (AreaResult* rates = resultOf(result_, ProfileArea::TaxRates);
+      rates && rates->reason.isEmpty() && rates->status == AreaResult::NotWritten) {
+    if (!options_.taxRatesHeldBack.isEmpty()) {
+      rates->reason = options_.taxRatesHeldBack;
     } else if (!rateWriteAllowed(registerRates_.counter)) {
       rates->reason = t::RunTaxNoneLeft;
     } else {
@@ -366,73 +431,11 @@ void ProfileRunner::planRestore() {
     }
   }
 
-  const QChar sep = decimalSeparator();
   std::vector<Step> steps;
   for (const AreaResult& a : result_.areas) {
-    if (!a.reason.isEmpty()) continue;
+    if (!a.reason.isEmpty() || a.status != AreaResult::NotWritten || a.area == ProfileArea::Identity) continue;
     const ProfileArea area = a.area;
-    std::function<void(Next)> run;
-    switch (area) {
-      case ProfileArea::Merchant:
-        run = [this](Next n) { await(ex_.merchant, [this] { ex_.merchant.write(*file_.merchant); }, n); };
-        break;
-      case ProfileArea::Messages:
-        run = [this](Next n) { await(ex_.messages, [this] { ex_.messages.write(*file_.messages); }, n); };
-        break;
-      case ProfileArea::TaxRates:
-        run = [this, sep](Next n) {
-          TaxRateValues values = *file_.taxRates;
-          // The moment of the last change is the register's own record.
-          if (registerRates_.changedAt) {
-            values.changeDate = registerRates_.changedAt->date();
-            values.changeTime = registerRates_.changedAt->time();
-          }
-          await(ex_.taxRates, [this, values, sep] { ex_.taxRates.write(toExchange(values, sep)); }, n);
-        };
-        break;
-      case ProfileArea::Departments:
-        run = [this, sep](Next n) {
-          await(ex_.departments, [this, sep] { ex_.departments.write(toExchange(*file_.departments, sep)); }, n);
-        };
-        break;
-      case ProfileArea::Articles:
-        run = [this, sep](Next n) {
-          await(ex_.articles, [this, sep] { ex_.articles.write(toExchange(*file_.articles, sep)); }, n);
-        };
-        break;
-      case ProfileArea::Cashiers:
-        run = [this](Next n) {
-          CashierList list = *file_.cashiers;
-          if (!file_.passwordsIncluded && registerCashiers_) {
-            list.adminPassword = registerCashiers_->adminPassword;
-            list.servicePassword = registerCashiers_->servicePassword;
-            for (int k = 0; k < kCashierCount; ++k) list.cashiers[k].password = registerCashiers_->cashiers[k].password;
-          }
-          await(ex_.cashiers, [this, list] { ex_.cashiers.write(list); }, n);
-        };
-        break;
-      case ProfileArea::Currencies:
-        run = [this, sep](Next n) {
-          await(ex_.currencies, [this, sep] { ex_.currencies.write(toExchange(*file_.currencies, sep)); }, n);
-        };
-        break;
-      case ProfileArea::Logo:
-        run = [this](Next n) { await(ex_.logo, [this] { ex_.logo.write(file_.logo->bitmap, file_.logo->print); }, n); };
-        break;
-      case ProfileArea::Clock:
-        run = [this](Next n) {
-          clockSetTo_ = thisComputersTime();
-          await(ex_.clock, [this] { ex_.clock.write(clockSetTo_); }, n);
-        };
-        break;
-      case ProfileArea::Identity: continue;
-    }
-    steps.push_back({area, [this, area, run](Next next) {
-                       run([this, area, next](const Outcome& o) {
-                         if (o.ok()) resultOf(result_, area)->status = AreaResult::WrittenUnchecked;
-                         next(o);
-                       });
-                     }});
+    steps.push_back({area, [this, area](Next next) { writeArea(area, next); }});
   }
   runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
     if (!o.ok()) {
@@ -441,8 +444,6 @@ void ProfileRunner::planRestore() {
       bool after = false;
       for (AreaResult& a : r.areas) {
         if (a.area == failed) {
-          a.outcome = o;
-          a.reason = outcomeText(o);
           after = true;
         } else if (after && a.status == AreaResult::NotWritten && a.reason.isEmpty()) {
           a.reason = t::RunStopped;
@@ -451,6 +452,59 @@ void ProfileRunner::planRestore() {
       return end(r);
     }
     verify();
+  });
+}
+
+void ProfileRunner::writeArea(ProfileArea area, Next next) {
+  const QChar sep = decimalSeparator();
+  std::function<void()> start;
+  switch (area) {
+    case ProfileArea::Merchant: start = [this] { ex_.merchant.write(*file_.merchant); }; break;
+    case ProfileArea::Messages: start = [this] { ex_.messages.write(*file_.messages); }; break;
+    case ProfileArea::TaxRates: {
+      TaxRateValues values = *file_.taxRates;
+      // The moment of the last change is the register's own record.
+      if (registerRates_.changedAt) {
+        values.changeDate = registerRates_.changedAt->date();
+        values.changeTime = registerRates_.changedAt->time();
+      }
+      start = [this, values, sep] { ex_.taxRates.write(toExchange(values, sep)); };
+      break;
+    }
+    case ProfileArea::Departments:
+      start = [this, sep] { ex_.departments.write(toExchange(*file_.departments, sep)); };
+      break;
+    case ProfileArea::Articles: start = [this, sep] { ex_.articles.write(toExchange(*file_.articles, sep)); }; break;
+    case ProfileArea::Cashiers:
+      // A request past entry 16 ends the chain quietly: the read-back tells what the register took.
+      start = [this] { ex_.cashiers.write(cashiersToWrite_, CashiersExchange::PastLast::Quiet); };
+      break;
+    case ProfileArea::Currencies:
+      start = [this, sep] { ex_.currencies.write(toExchange(*file_.currencies, sep)); };
+      break;
+    case ProfileArea::Logo: start = [this] { ex_.logo.write(file_.logo->bitmap, file_.logo->print); }; break;
+    case ProfileArea::Clock:
+      start = [this] {
+        clockSetTo_ = thisComputersTime();
+        ex_.clock.write(clockSetTo_);
+      };
+      break;
+    case ProfileArea::Identity: return next(Outcome::done());
+  }
+  Exchange& exchange = exchangeOf(area);
+  await(exchange, start, [this, area, &exchange, next](const Outcome& o) {
+    AreaResult* res = resultOf(result_, area);
+    if (o.ok()) {
+      res->status = AreaResult::WrittenUnchecked;
+      return next(o);
+    }
+    res->outcome = o;
+    res->reason = outcomeText(o);
+    if (exchange.framesSent() > 0) res->status = AreaResult::PartlyWritten;
+    if (o.kind != Outcome::Refused) return next(o);  // the line or the user ended it: stop here
+    // Refused: the area is left as it stands and the run goes on.
+    if (!result_.failedArea) stoppedAt(result_, o, area);
+    next(Outcome::done());
   });
 }
 
@@ -484,7 +538,7 @@ void ProfileRunner::verify() {
   runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
     ProfileRunResult r = result_;
     if (o.ok()) {
-      r.ok = true;
+      r.ok = !r.failedArea;  // an area refused on the way
     } else {
       stoppedAt(r, o, failed);
     }

@@ -52,6 +52,10 @@ struct RestoreOptions {
   // Sets the register's clock to this computer's time (the clock in the
   // file is never written back).
   bool setClockNow = false;
+  // When set, the tax rates are read and compared but never written:
+  // rates that differ are left with this reason (a front end that writes
+  // them only when told to).
+  QString taxRatesHeldBack;
 };
 
 // How a restore left one area.
@@ -61,6 +65,8 @@ struct AreaResult {
     Differs,          // written, read back, differences below
     WrittenUnchecked, // written, but the run stopped before it was read back
     NotWritten,       // reason (and outcome, when an exchange ended it) say why
+    AlreadySo,        // the register held the file's values: nothing written
+    PartlyWritten,    // some frames went out before the write ended; outcome and reason say how
   };
   ProfileArea area = ProfileArea::Merchant;
   Status status = NotWritten;
@@ -72,7 +78,8 @@ struct AreaResult {
 // The one result of a run.
 struct ProfileRunResult {
   // Every step the run took ended well. A backup's profile and a compare's
-  // comparison are valid only then.
+  // comparison are valid only then. A restore that went on past a refused
+  // area is not ok: failedArea names the first such area.
   bool ok = false;
   // Why the run did not go through: refused before anything was sent, the
   // user said no, or an area failed (failedArea with its outcome).
@@ -88,6 +95,14 @@ struct ProfileRunResult {
 // Backs a register up into a profile, compares a register with a profile,
 // and restores a profile into a register, area by area, each exchange after
 // the previous one's outcome. A run ends with exactly one `finished`.
+//
+// A restore reads the chosen areas first and writes only those that differ
+// from the file; an equal one is AlreadySo. An area its write refuses with
+// nothing of it sent is left and the run goes on; a cashier list is
+// checked whole before its first entry goes out. Every area written is read
+// back and compared. Only a line that is lost or quiet, a cancel or the end
+// of service mode stops the run at once; the area it stopped in is
+// PartlyWritten when some of its frames went out.
 //
 // Restore rules: identity and fiscalization are never written; the clock
 // only when the options ask for this computer's time; tax rates (with the
@@ -147,7 +162,14 @@ class ProfileRunner : public QObject {
   RegisterProfile emptyProfile() const;
 
   void planRestore();
+  // Writes one planned area and records how it ended; continues with
+  // Done when the run goes on past it.
+  void writeArea(ProfileArea area, Next next);
   void verify();
+  // The register's side of a comparison with the file's area, read before
+  // the write.
+  RegisterProfile registerSide(ProfileArea area) const;
+  Exchange& exchangeOf(ProfileArea area);
 
   ProfileExchanges ex_;
   RegisterState& state_;
@@ -163,7 +185,8 @@ class ProfileRunner : public QObject {
   RestoreOptions options_;
   QDateTime clockSetTo_;  // the register moment a restore set the clock to
   ProfileRunResult result_;
-  std::optional<CashierList> registerCashiers_;
+  RegisterProfile before_;  // restore: what the register held first
+  CashierList cashiersToWrite_;
   TaxRateInfo registerRates_;
 };
 

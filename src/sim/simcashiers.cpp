@@ -36,7 +36,7 @@ QList<QByteArray> SimCashiers::store(QByteArrayView payload) {
   if (k > kCashierCount) return {};
   entries[size_t(k)] = padded(payload, kCashierRecordSize);
   const int next = askFor ? *askFor : k + 1;
-  if (!askFor && k == kCashierCount) return {};
+  if (!askFor && !askPastLast && k == kCashierCount) return {};
   const char index = char(next);
   return {frameBytes(byteOf(Code::WriteCashier), QByteArrayView(&index, 1))};
 }

@@ -236,6 +236,8 @@ void ProfilePanel::showRestore(const ProfileRunResult& result) {
       case AreaResult::Verified: addLine(title, t::Verified); break;
       case AreaResult::WrittenUnchecked: addLine(title, t::WrittenUnchecked); break;
       case AreaResult::NotWritten: addLine(title, t::NotWritten.arg(a.reason)); break;
+      case AreaResult::AlreadySo: addLine(title, t::AlreadySo); break;
+      case AreaResult::PartlyWritten: addLine(title, t::PartlyWritten.arg(a.reason)); break;
       case AreaResult::Differs:
         addLine(title, t::Differs);
         // The cashiers' read-back is the exchange's last read.

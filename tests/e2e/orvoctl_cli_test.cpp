@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -235,15 +236,18 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   EXPECT_EQ(r.exit, 0) << shown(r);
 
   // A restore of the first file: everything it holds but the identity and
-  // the clock; the tax rates only when allowed.
+  // the clock; the tax rates, equal here, would be written only when allowed.
+  // The merchant data differ and are written; the rest is as the file has
+  // it already.
   r = run({"--json", "--port", port, "restore", profile});
   ASSERT_EQ(r.exit, 0) << shown(r);
   const QJsonArray areas = json(r).object()["areas"].toArray();
-  QStringList verified;
-  for (const QJsonValue& a : areas)
-    if (a["status"].toString() == "verified") verified.append(a["area"].toString());
-  EXPECT_TRUE(verified.contains("merchant") && verified.contains("cashiers") && verified.contains("logo")) << shown(r);
-  EXPECT_FALSE(verified.contains("taxRates"));
+  QMap<QString, QString> status;
+  for (const QJsonValue& a : areas) status[a["area"].toString()] = a["status"].toString();
+  EXPECT_EQ(status["merchant"], "verified") << shown(r);
+  EXPECT_EQ(status["cashiers"], "already-so") << shown(r);
+  EXPECT_EQ(status["logo"], "already-so") << shown(r);
+  EXPECT_EQ(status["taxRates"], "already-so") << shown(r);
   r = run({"--port", port, "compare", profile});
   EXPECT_EQ(r.exit, 0) << shown(r);
 
@@ -251,6 +255,11 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   withoutStatNo.replace(QRegularExpression("\"statNo\": \"[^\"]*\""), "\"statNo\": \"\"");
   const QString noStatNo = file("nostat.json");
   writeFile(noStatNo, withoutStatNo.toUtf8());
+  QByteArray rates = readFile(profile);
+  ASSERT_TRUE(rates.contains("\"А\": \"20\""));
+  rates.replace("\"А\": \"20\"", "\"А\": \"21\"");
+  const QString otherRates = file("rates.json");
+  writeFile(otherRates, rates);
 
   // An area named on the command line that is not written is a failure,
   // even where a whole restore passes it by.
@@ -262,8 +271,9 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
   } named[] = {
       {"the identity", {"write", "identity", profile}, 3, "never written"},
       {"the clock from the file", {"write", "clock", profile}, 3, "time in the profile is not written"},
-      {"tax rates not allowed", {"write", "taxRates", profile}, 3, "--allow-tax-change"},
-      {"tax rates as they are", {"write", "taxRates", profile, "--allow-tax-change"}, 0, "same as in the profile"},
+      {"other tax rates, not allowed", {"write", "taxRates", otherRates}, 3, "--allow-tax-change"},
+      {"tax rates as they are, not allowed", {"write", "taxRates", profile}, 0, "Already as in the profile"},
+      {"tax rates as they are", {"write", "taxRates", profile, "--allow-tax-change"}, 0, "Already as in the profile"},
       {"the clock to now", {"write", "clock", profile, "--set-clock-now"}, 0, "verified"},
       {"areas of a restore", {"restore", profile, "--areas", "logo,identity"}, 3, "never written"},
       {"a value the write refuses", {"write", "merchant", noStatNo}, 3, "(merchant.statno)"},
@@ -273,6 +283,64 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
     r = run(QStringList{"--port", port} + c.args);
     EXPECT_EQ(r.exit, c.exit) << shown(r);
     EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
+  }
+}
+
+// A backup of a register with empty currency slots restored into another
+// register, as a script runs it: exit 0, every area verified or as the file
+// has it already. A cashier password the register would refuse leaves the
+// cashiers alone, with the field and its rule named, and the rest goes on:
+// exit 3.
+TEST_F(OrvoctlRegsim, RestoreIntoAnotherRegister) {
+  const struct {
+    const char* what;
+    QByteArray from, to;  // an edit of the backup file
+    int exit;
+    QMap<QString, QString> status;
+    QString out, serbian;  // in the JSON result; in the text result under a Serbian locale
+  } cases[] = {
+      {"as backed up", {}, {}, 0,
+       {{"merchant", "verified"}, {"messages", "already-so"}, {"taxRates", "already-so"},
+        {"departments", "already-so"}, {"cashiers", "already-so"}, {"currencies", "already-so"},
+        {"logo", "already-so"}},
+       {}, QStringLiteral("logo         Већ jе као у профилу, ниjе уписано.")},
+      {"a two-digit password of cashier 3", "\"password\": \"1003\"", "\"password\": \"12\"", 3,
+       {{"merchant", "verified"}, {"cashiers", "not-written"}, {"currencies", "already-so"},
+        {"logo", "already-so"}},
+       "Cashier 3: password, 4 to 8 digits",
+       QStringLiteral("cashiers     Ниjе уписано. Касир 3: лозинка, 4 до 8 цифара (cashiers.3.password)")},
+  };
+  RegsimProcess source(regsim(), {"--empty-currencies"});
+  ASSERT_FALSE(source.path().isEmpty());
+  const QString backup = file("source.json");
+  ASSERT_EQ(run({"--port", source.path(), "backup", backup, "--passwords"}).exit, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray bytes = readFile(backup);
+    // The merchant data differ from the other register's.
+    const int at = bytes.indexOf("\"name\": \"", bytes.indexOf("\"merchant\""));
+    ASSERT_GT(at, 0);
+    bytes.insert(at + 9, "Nova ");
+    if (!c.from.isEmpty()) {
+      ASSERT_TRUE(bytes.contains(c.from));
+      bytes.replace(c.from, c.to);
+    }
+    const QString profile = file("restore.json");
+    writeFile(profile, bytes);
+    RegsimProcess target(regsim(), {"--empty-currencies", "--serial", "CD6543210987"});
+    ASSERT_FALSE(target.path().isEmpty());
+    Ran r = run({"--json", "--port", target.path(), "restore", profile, "--yes", "--allow-tax-change"});
+    EXPECT_EQ(r.exit, c.exit) << shown(r);
+    QMap<QString, QString> got;
+    for (const QJsonValue& a : json(r).object()["areas"].toArray()) got[a["area"].toString()] = a["status"].toString();
+    for (auto it = c.status.begin(); it != c.status.end(); ++it)
+      EXPECT_EQ(got[it.key()], it.value()) << it.key().toStdString() << "\n" << shown(r);
+    EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
+    r = run({"--port", target.path(), "restore", profile, "--yes", "--allow-tax-change"}, environment("sr_RS.UTF-8"));
+    EXPECT_EQ(r.exit, c.exit) << shown(r);
+    EXPECT_TRUE(r.out.contains(c.serbian)) << shown(r);
+    r = run({"--port", target.path(), "compare", profile});
+    EXPECT_EQ(r.exit, c.exit == 0 ? 0 : 1) << shown(r);
   }
 }
 
@@ -535,9 +603,11 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
 }
 
 // The line cut in the middle of a backup: no answer is all the program can
-// say, and no file is left. In the middle of a restore (on the 28th frame,
-// inside the cashiers' write): the result names what was written, what was
-// cut and what was never reached.
+// say, and no file is left. In the middle of a restore of a file whose
+// merchant data and first cashier differ from the register (on the 30th
+// frame, the second cashier entry, after the reads of what the register
+// holds and the merchant write): the result names what was written, what
+// was cut off half way and what was equal already.
 TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
   {
     RegsimProcess sim(regsim(), {"--close-after", "6"});
@@ -550,7 +620,14 @@ TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
   }
   const QString profile = file("demo.json");
   ASSERT_EQ(run({"--port", "DEMO", "backup", profile}).exit, 0);
-  RegsimProcess sim(regsim(), {"--close-after", "28"});
+  QByteArray changed = readFile(profile);
+  const int at = changed.indexOf("\"name\": \"", changed.indexOf("\"merchant\""));
+  ASSERT_GT(at, 0);
+  changed.insert(at + 9, "Nova ");
+  ASSERT_TRUE(changed.contains("\"Касир 1\""));
+  changed.replace("\"Касир 1\"", "\"Ана\"");
+  writeFile(profile, changed);
+  RegsimProcess sim(regsim(), {"--close-after", "30"});
   ASSERT_FALSE(sim.path().isEmpty());
   const Ran r = run({"--json", "--port", sim.path(), "restore", profile, "--yes"});
   EXPECT_EQ(r.exit, 4) << shown(r);
@@ -558,9 +635,11 @@ TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
   for (const QJsonValue& a : json(r).object()["areas"].toArray())
     got << a["area"].toString() + " " + a["status"].toString();
   EXPECT_EQ(got.join(", ").toStdString(),
-            "merchant written, messages written, departments written, cashiers not-written, "
-            "currencies not-written, logo not-written, taxRates not-written");
-  EXPECT_TRUE(r.out.contains("The write stopped before this area.")) << shown(r);
+            "merchant written, messages already-so, taxRates already-so, departments already-so, "
+            "cashiers partly-written, currencies already-so, logo already-so");
+  for (const QJsonValue& a : json(r).object()["areas"].toArray())
+    if (a["status"].toString() == "partly-written")
+      EXPECT_FALSE(a["reason"].toString().isEmpty()) << "the port's message" << shown(r);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A whole register carried from one regsim to another through the real
-// window and the real serial port: back up the first (articles included),
-// restore into a second started with other values, compare equal.
+// window and the real serial port: back up the first (articles included,
+// its currency slots empty as a register's unused slots are), restore into
+// a second register with its own serial number and other values, compare
+// equal.
 
 #include "link/texttable.h"
 #include "profile/profilefile.h"
@@ -12,6 +14,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <map>
 
 using namespace orvo;
 using orvo::testing::RegsimWindowTest;
@@ -58,7 +61,7 @@ TEST_F(ProfileRegsim, BackUpOneRegisterRestoreIntoAnotherCompareEqual) {
   ASSERT_TRUE(dir.isValid());
   // The first register gets a merchant name of its own through its group,
   // so that it differs from a register as delivered in more than articles.
-  startReady({});
+  startReady({"--empty-currencies"});
   ASSERT_TRUE(readWith("btnCompanyRead"));
   get<QLineEdit>("edtDZL_Name")->setText(QStringLiteral("Пекара Зора"));
   get<QLineEdit>("edtDZL_Bulstat")->setText(QStringLiteral("07654321"));
@@ -77,27 +80,40 @@ TEST_F(ProfileRegsim, BackUpOneRegisterRestoreIntoAnotherCompareEqual) {
 
   // The second register holds other articles and the merchant data as
   // delivered: the compare lists both areas before the restore.
-  startReady({"--numbered-articles"});
+  startReady({"--numbered-articles", "--empty-currencies", "--serial", "CD6543210987"});
   const QStringList before = run("btnProfileCompare");
   QSet<QString> areas;
   for (const QString& row : before) areas.insert(row.section(" | ", 0, 0));
   EXPECT_TRUE(areas.contains(areaTitle(ProfileArea::Articles))) << before.join('\n').toStdString();
   EXPECT_TRUE(areas.contains(areaTitle(ProfileArea::Merchant))) << before.join('\n').toStdString();
 
+  messenger.messages.clear();
   const QStringList restored = run("btnProfileRestore");
-  QSet<QString> verified;
-  for (const QString& row : restored)
-    if (row.endsWith(" | " + t::Verified)) verified.insert(row.section(" | ", 0, 0));
-  for (ProfileArea a : {ProfileArea::Merchant, ProfileArea::Messages, ProfileArea::Departments, ProfileArea::Articles,
-                        ProfileArea::Cashiers, ProfileArea::Currencies, ProfileArea::Logo})
-    EXPECT_TRUE(verified.contains(areaTitle(a))) << areaKey(a).toStdString() << "\n"
-                                                 << restored.join('\n').toStdString();
-  // Equal tax rates ask nothing, and a run's reads show no message.
-  for (const auto& m : messenger.messages) ADD_FAILURE() << m.text.toStdString();
+  // What differs is written and verified, what is equal (the empty slots
+  // among it) is left as it is; the clock is never set from the file.
+  const std::map<ProfileArea, QString> expected = {
+      {ProfileArea::Merchant, t::Verified},     {ProfileArea::Articles, t::Verified},
+      {ProfileArea::Messages, t::AlreadySo},    {ProfileArea::TaxRates, t::AlreadySo},
+      {ProfileArea::Departments, t::AlreadySo}, {ProfileArea::Cashiers, t::AlreadySo},
+      {ProfileArea::Currencies, t::AlreadySo},  {ProfileArea::Logo, t::AlreadySo},
+      {ProfileArea::Clock, t::NotWritten.arg(t::RunClockNotFromFile)},
+  };
+  ASSERT_EQ(restored.size(), int(expected.size())) << restored.join('\n').toStdString();
+  for (const auto& [area, field] : expected)
+    EXPECT_TRUE(restored.contains(areaTitle(area) + " | " + field)) << areaKey(area).toStdString() << "\n"
+                                                                     << restored.join('\n').toStdString();
+  // Another register's profile is asked about; equal tax rates ask nothing,
+  // and a run's reads show no message.
+  ASSERT_EQ(messenger.messages.size(), 1);
+  EXPECT_TRUE(messenger.messages[0].question);
+  EXPECT_TRUE(messenger.messages[0].text.contains(QStringLiteral("CD654321"))) << messenger.messages[0].text.toStdString();
 
+  // The settings match; the serial numbers are the other register's own.
   const QStringList after = run("btnProfileCompare");
-  ASSERT_EQ(after.size(), 1) << after.join('\n').toStdString();
-  EXPECT_TRUE(after[0].endsWith(t::Matches)) << after[0].toStdString();
+  ASSERT_FALSE(after.isEmpty());
+  EXPECT_TRUE(after[0].endsWith(t::Matches)) << after.join('\n').toStdString();
+  for (qsizetype i = 1; i < after.size(); ++i)
+    EXPECT_TRUE(after[i].startsWith(t::OtherIdentity + " | ")) << after[i].toStdString();
 }
 
 }  // namespace

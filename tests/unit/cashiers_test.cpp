@@ -75,6 +75,51 @@ TEST(CashierRules, Names) {
   for (const auto& [text, ok] : cases) EXPECT_EQ(validCashierName(text), ok) << text.toStdString();
 }
 
+// A whole list checked before its first entry goes out: the first value
+// the write would refuse, in the write's order.
+TEST(CashierRules, FirstFaultOfAWholeList) {
+  CashierList good;
+  good.adminPassword = QStringLiteral("20030101");
+  good.servicePassword = QStringLiteral("9090");
+  for (int k = 1; k <= kCashierCount; ++k) good.cashiers[size_t(k - 1)] = {QStringLiteral("Касир %1").arg(k), QStringLiteral("1234")};
+  using F = CashierFault;
+  const struct {
+    const char* what;
+    void (*change)(CashierList&);
+    std::optional<CashierFault> fault;
+  } cases[] = {
+      {"every value good", [](CashierList&) {}, std::nullopt},
+      {"administrator's password of three digits", [](CashierList& l) { l.adminPassword = QStringLiteral("123"); },
+       F{0, F::AdminPassword}},
+      {"service password with a letter", [](CashierList& l) { l.servicePassword = QStringLiteral("12a4"); },
+       F{0, F::ServicePassword}},
+      {"cashier 3's password of two digits", [](CashierList& l) { l.cashiers[2].password = QStringLiteral("12"); },
+       F{3, F::Password}},
+      {"cashier 16's name of one letter", [](CashierList& l) { l.cashiers[15].name = QStringLiteral("А"); },
+       F{16, F::Name}},
+      {"cashier 5 with both wrong, cashier 2 with an empty name",
+       [](CashierList& l) {
+         l.cashiers[4] = {QStringLiteral("А"), QStringLiteral("1")};
+         l.cashiers[1].name.clear();
+       },
+       F{2, F::Name}},
+      {"both wrong: the password first",
+       [](CashierList& l) { l.cashiers[4] = {QStringLiteral("А"), QStringLiteral("1")}; }, F{5, F::Password}},
+      {"the administrator before any cashier",
+       [](CashierList& l) {
+         l.cashiers[0].password.clear();
+         l.adminPassword.clear();
+       },
+       F{0, F::AdminPassword}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CashierList list = good;
+    c.change(list);
+    EXPECT_EQ(firstCashierFault(list), c.fault);
+  }
+}
+
 TEST(CashierEncode, EntryZeroCarriesBothPasswords) {
   const auto p = encodeAdminEntry("1234", "12345678");
   ASSERT_TRUE(p.has_value());

@@ -65,6 +65,7 @@ struct Case {
   // Read: entries 0 to kept - 1 came back. Write: the register stored them.
   int kept = 0;
   bool waitRunsOut = false;  // the register's silence outlasts the request wait
+  CashiersExchange::PastLast pastLast = CashiersExchange::PastLast::DataError;
 };
 
 TEST(CashiersExchange, Chains) {
@@ -87,6 +88,12 @@ TEST(CashiersExchange, Chains) {
       {"write: the register asks for entry 17", Op::Write,
        [](ExchangeRig& rig, CashierList&) { rig.reg.cashiers.askFor = 17; }, none, Outcome::Refused,
        "cashiers.17", {0}, dataError, 1},
+      {"a profile run's write: the register asks for entry 17 after entry 16, nothing shown", Op::Write,
+       [](ExchangeRig& rig, CashierList&) { rig.reg.cashiers.askPastLast = true; }, none, Outcome::Done, {},
+       range(0, 16), {}, 17, false, CashiersExchange::PastLast::Quiet},
+      {"a profile run's write: the register asks for entry 17 at once, nothing shown or sent", Op::Write,
+       [](ExchangeRig& rig, CashierList&) { rig.reg.cashiers.askFor = 17; }, none, Outcome::Done, {}, {0}, {}, 1,
+       false, CashiersExchange::PastLast::Quiet},
       {"write: the register asks for entry 0 again", Op::Write,
        [](ExchangeRig& rig, CashierList&) { rig.reg.cashiers.askFor = 0; }, none, Outcome::Refused,
        "cashiers.0", {0}, dataError, 1},
@@ -125,7 +132,7 @@ TEST(CashiersExchange, Chains) {
     CashierList list = filled();
     c.setup(rig, list);
     const CashierList before = registerList(rig.reg.cashiers);
-    chain.run(c.op, [&] { ex.write(list); }, c.drive);
+    chain.run(c.op, [&] { ex.write(list, c.pastLast); }, c.drive);
     if (c.waitRunsOut) ex.requestWaitTimeout();
 
     chain.expectEnd(c.op, c.outcome, c.entries, c.message);
@@ -169,7 +176,9 @@ TEST(CashiersExchange, Chains) {
       const CashierList stored = registerList(rig.reg.cashiers);
       EXPECT_TRUE(differences(stored, expected).isEmpty()) << join(differences(stored, expected));
     }
-    if (done && c.op == Op::Write) {
+    // A whole list written reads back equal (one ended quietly short of it
+    // is told by the register's entries above).
+    if (done && c.op == Op::Write && c.kept == kCashierCount + 1) {
       chain.readBack();
       EXPECT_TRUE(differences(ex.lastRead(), list).isEmpty()) << join(differences(ex.lastRead(), list));
     }

@@ -14,7 +14,9 @@
 #include "exchange/taxratesexchange.h"
 #include "exchangerig.h"
 #include "link/texttable.h"
+#include "params/cashiers.h"
 #include "params/currencies.h"
+#include "params/merchant.h"
 #include "params/moment.h"
 #include "params/taxletters.h"
 #include "profile/profilerunner.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace orvo;
@@ -192,11 +195,18 @@ TEST(ProfileRunner, BackUpChangeCompareRestoreCompare) {
     if (m.question) asked = m.text;
   EXPECT_TRUE(asked.contains(remainingChangesMessage(kNoRateChangeYet))) << asked.toStdString();
   EXPECT_TRUE(asked.contains(text::profile::RunWithFractions)) << asked.toStdString();
+  // The changed areas are written and verified; the others are left, as the register held them already.
+  const QList<ProfileArea> changedAreas = {ProfileArea::TaxRates, ProfileArea::Articles, ProfileArea::Currencies,
+                                          ProfileArea::Logo};
   for (ProfileArea a : kProfileAreas) {
     const AreaResult& r = areaOf(restored, a);
     const bool never = a == ProfileArea::Identity || a == ProfileArea::Clock;
-    EXPECT_EQ(r.status, never ? AreaResult::NotWritten : AreaResult::Verified) << areaKey(a).toStdString();
+    EXPECT_EQ(r.status, never                      ? AreaResult::NotWritten
+                        : changedAreas.contains(a) ? AreaResult::Verified
+                                                   : AreaResult::AlreadySo)
+        << areaKey(a).toStdString();
   }
+  EXPECT_FALSE(rig.writesReceived().contains(0x35)) << "the merchant data were equal";
   EXPECT_EQ(areaOf(restored, ProfileArea::Identity).reason, text::profile::RunNeverWritten);
   EXPECT_EQ(areaOf(restored, ProfileArea::Clock).reason, text::profile::RunClockNotFromFile);
   EXPECT_FALSE(rig.writesReceived().contains(0x25)) << "no fiscalization";
@@ -221,7 +231,7 @@ TEST(ProfileRunner, TaxRatesOnlyWhenDifferentAndConfirmed) {
   const Case cases[] = {
       {"differ, yes", true, true, true, true, AreaResult::Verified, {}},
       {"differ, no", true, false, true, false, AreaResult::NotWritten, text::profile::RunTaxDeclined},
-      {"the same", false, true, false, false, AreaResult::NotWritten, text::profile::RunTaxSame},
+      {"the same", false, true, false, false, AreaResult::AlreadySo, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,6 +300,112 @@ TEST(ProfileRunner, RestoreRefusedWritesNothing) {
   }
 }
 
+// A backup restored into another register: what the register holds
+// already is left, what differs is written and read back, an area the
+// write would refuse is left with nothing of it sent and the run goes on.
+TEST(ProfileRunner, RestoreIntoAnotherRegister) {
+  using S = AreaResult::Status;
+  const QByteArray emptySlots(kCurrencyRecordSize, '\0');
+  struct Case {
+    const char* name;
+    std::function<void(SimRegister&)> source;  // the register backed up
+    std::function<void(RegisterProfile&)> file;
+    std::function<void(SimRegister&)> target;  // the register restored into
+    std::map<ProfileArea, S> expected;
+    QSet<quint8> notSent;
+    QString reason;  // of the one area left, if any
+    QString field;
+    QStringList dialogs = {};  // besides the question about another register
+  };
+  const auto emptyCurrencies = [emptySlots](SimRegister& r) { r.currencies.record = emptySlots; };
+  const Case cases[] = {
+      {"empty currency slots into a register with empty slots", emptyCurrencies, [](RegisterProfile&) {},
+       emptyCurrencies,
+       {{ProfileArea::Merchant, S::Verified}, {ProfileArea::Messages, S::AlreadySo},
+        {ProfileArea::TaxRates, S::AlreadySo}, {ProfileArea::Departments, S::AlreadySo},
+        {ProfileArea::Cashiers, S::Verified}, {ProfileArea::Currencies, S::AlreadySo},
+        {ProfileArea::Logo, S::Verified}},
+       {0x45, 0x75, 0xA5, 0xB5}, {}, {}},
+      {"empty currency slots into a register with currencies", emptyCurrencies, [](RegisterProfile&) {},
+       [](SimRegister&) {},
+       {{ProfileArea::Merchant, S::Verified}, {ProfileArea::Cashiers, S::Verified},
+        {ProfileArea::Currencies, S::NotWritten}, {ProfileArea::Logo, S::Verified}},
+       {0xB5}, text::DataErrorCancelled, QStringLiteral("currencies.1.name"), {text::DataErrorCancelled}},
+      {"a two-digit cashier password", [](SimRegister&) {},
+       [](RegisterProfile& p) { p.cashiers->cashiers[2].password = QStringLiteral("12"); }, [](SimRegister&) {},
+       {{ProfileArea::Merchant, S::Verified}, {ProfileArea::Cashiers, S::NotWritten},
+        {ProfileArea::Currencies, S::AlreadySo}, {ProfileArea::Logo, S::Verified}},
+       {0x95}, QStringLiteral("Касир 3: лозинка, 4 до 8 цифара"), QStringLiteral("cashiers.3.password")},
+      {"a one-letter cashier name", [](SimRegister&) {},
+       [](RegisterProfile& p) { p.cashiers->cashiers[15].name = QStringLiteral("А"); }, [](SimRegister&) {},
+       {{ProfileArea::Cashiers, S::NotWritten}, {ProfileArea::Logo, S::Verified}},
+       {0x95}, QStringLiteral("Касир 16: име, најмање 2 знака"), QStringLiteral("cashiers.16.name")},
+      {"a register that asks for entry 17 after entry 16", [](SimRegister&) {}, [](RegisterProfile&) {},
+       [](SimRegister& r) { r.cashiers.askPastLast = true; },
+       {{ProfileArea::Cashiers, S::Verified}, {ProfileArea::Currencies, S::AlreadySo},
+        {ProfileArea::Logo, S::Verified}},
+       {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegisterProfile profile;
+    {
+      RunnerRig source;
+      c.source(source.reg);
+      source.open();
+      // Merchant data, cashiers and logo of the source's own.
+      MerchantData merchant;
+      merchant.name = QStringLiteral("Пекара Зора");
+      merchant.premises = QStringLiteral("Продавница 2");
+      merchant.address = QStringLiteral("Главна 1");
+      merchant.phone = QStringLiteral("011123456");
+      merchant.statNo = QStringLiteral("07654321");
+      OutcomeSpy written(source.merchant);
+      source.merchant.write(merchant);
+      ASSERT_TRUE(written.wait());
+      ASSERT_TRUE(written.outcomes.last().ok());
+      for (int k = 1; k <= kCashierCount; ++k)
+        source.reg.cashiers.entries[size_t(k)] =
+            *encodeCashierEntry(k, QStringLiteral("Радник %1").arg(k), QString::number(4000 + k));
+      source.reg.logo.bitmap.setDot(7, 7, !source.reg.logo.bitmap.dot(7, 7));
+      const ProfileRunResult saved = source.backup(kSettings);
+      ASSERT_TRUE(saved.ok) << saved.reason.toStdString();
+      profile = saved.profile;
+    }
+    c.file(profile);
+    RunnerRig rig;
+    rig.reg.fmSerial = QStringLiteral("CD6543210987");
+    c.target(rig.reg);
+    rig.open();
+    rig.messenger.messages.clear();
+    rig.received.clear();
+    const ProfileRunResult r = rig.restore(profile, kSettings);
+    EXPECT_EQ(rig.questions(), 1) << "another register's profile, asked about; equal rates ask nothing";
+    QStringList dialogs;
+    for (const auto& m : rig.messenger.messages)
+      if (!m.question) dialogs << m.text;
+    EXPECT_EQ(dialogs, c.dialogs) << "the currencies' write shows its own; the cashiers' check is the run's";
+    for (const auto& [area, status] : c.expected)
+      EXPECT_EQ(areaOf(r, area).status, status) << areaKey(area).toStdString() << ": "
+                                                << areaOf(r, area).reason.toStdString();
+    for (quint8 code : c.notSent) EXPECT_FALSE(rig.writesReceived().contains(code)) << int(code);
+    bool left = false;
+    for (const AreaResult& a : r.areas) {
+      if (a.status != S::NotWritten) continue;
+      left = true;
+      EXPECT_EQ(a.reason, c.reason);
+      EXPECT_EQ(a.outcome.kind, Outcome::Refused);
+      EXPECT_EQ(a.outcome.field, c.field);
+      ASSERT_TRUE(r.failedArea);
+      EXPECT_EQ(*r.failedArea, a.area);
+    }
+    EXPECT_EQ(left, !c.reason.isEmpty());
+    EXPECT_EQ(r.ok, !left);
+    if (!left)
+      EXPECT_TRUE(rig.compare(profile, kSettings).comparison.matches()) << "the register holds the file";
+  }
+}
+
 TEST(ProfileRunner, BackupNeedsServiceModeAndTheIdentity) {
   RunnerRig rig;
   ProfileRunResult r = rig.backup(kSettings);
@@ -324,17 +440,25 @@ TEST(ProfileRunner, BackupNeedsServiceModeAndTheIdentity) {
 }
 
 // A line cut in the middle: a backup gives no profile and names the area; a
-// restore names the areas it had written.
+// restore names the areas it had written, and the one it was cut in as
+// partly written when some of its frames had gone out.
 TEST(ProfileRunner, LineCutMidRun) {
   const QList<ProfileArea> areas = {ProfileArea::Merchant, ProfileArea::Messages, ProfileArea::Cashiers,
                                     ProfileArea::Currencies};
   RunnerRig rig;
   rig.open();
-  const RegisterProfile saved = rig.backup(areas).profile;
+  RegisterProfile saved = rig.backup(areas).profile;
   ASSERT_TRUE(saved.currencies);
+  // Every area of the file differs from the register, so every one is written.
+  saved.merchant->name = QStringLiteral("Пекара Зора");
+  (*saved.messages)[0].text = QStringLiteral("ХВАЛА");
+  saved.cashiers->cashiers[0].name = QStringLiteral("Ана");
+  (*saved.currencies)[1].name = QStringLiteral("GBP");
 
-  // The line closes on the run's third frame (a backup) or fourth (a
-  // restore: the second cashier entry, a chain that waits for its answers).
+  // The line closes on the run's third frame (a backup) or on the 24th (a
+  // restore: after the 20 reads of what the register holds, the merchant
+  // and message writes, on the second cashier entry, a chain that waits for
+  // its answers).
   SimLinkOptions cut;
   {
     cut.closeAfterFrames = 3;
@@ -353,7 +477,7 @@ TEST(ProfileRunner, LineCutMidRun) {
   {
     RunnerRig r2;
     r2.open();
-    cut.closeAfterFrames = 4;
+    cut.closeAfterFrames = 24;
     r2.sim.resetCounters();
     r2.sim.setOptions(cut);
     const ProfileRunResult r = r2.restore(saved, areas);
@@ -362,7 +486,7 @@ TEST(ProfileRunner, LineCutMidRun) {
     EXPECT_EQ(*r.failedArea, ProfileArea::Cashiers);
     EXPECT_EQ(areaOf(r, ProfileArea::Merchant).status, AreaResult::WrittenUnchecked);
     EXPECT_EQ(areaOf(r, ProfileArea::Messages).status, AreaResult::WrittenUnchecked);
-    EXPECT_EQ(areaOf(r, ProfileArea::Cashiers).status, AreaResult::NotWritten);
+    EXPECT_EQ(areaOf(r, ProfileArea::Cashiers).status, AreaResult::PartlyWritten);
     EXPECT_EQ(areaOf(r, ProfileArea::Cashiers).outcome.kind, Outcome::LineLost);
     EXPECT_EQ(areaOf(r, ProfileArea::Currencies).reason, text::profile::RunStopped);
   }

@@ -185,12 +185,13 @@ TEST_F(ProfilePage, BackUpChangeCompareRestoreCompare) {
   messenger.answer = true;  // the tax-rate question
   run("btnProfileRestore");
   std::vector<Row> restored = rows();
-  QSet<QString> verified;
-  for (const Row& r : restored)
-    if (r.field == t::Verified) verified.insert(r.area);
-  for (ProfileArea a : {ProfileArea::Merchant, ProfileArea::Messages, ProfileArea::TaxRates, ProfileArea::Departments,
-                        ProfileArea::Cashiers, ProfileArea::Currencies, ProfileArea::Logo})
-    EXPECT_TRUE(verified.contains(areaTitle(a))) << areaKey(a).toStdString();
+  // The changed areas are written and verified, the others left as they are.
+  std::map<QString, QString> shown;
+  for (const Row& r : restored) shown[r.area] = r.field;
+  for (ProfileArea a : {ProfileArea::TaxRates, ProfileArea::Currencies, ProfileArea::Logo})
+    EXPECT_EQ(shown[areaTitle(a)], t::Verified) << areaKey(a).toStdString();
+  for (ProfileArea a : {ProfileArea::Merchant, ProfileArea::Messages, ProfileArea::Departments, ProfileArea::Cashiers})
+    EXPECT_EQ(shown[areaTitle(a)], t::AlreadySo) << areaKey(a).toStdString();
   EXPECT_EQ(reg.rates[1], 1000);
 
   run("btnProfileCompare");
@@ -199,11 +200,12 @@ TEST_F(ProfilePage, BackUpChangeCompareRestoreCompare) {
 }
 
 // The tax-rate question answered no: the rates are not sent, the other
-// areas are, and the table says why the rates were left.
+// areas go on, and the table says why the rates were left.
 TEST_F(ProfilePage, TaxRateQuestionAnsweredNo) {
   ready();
   run("btnProfileBackup");
   reg.rates[1] = 1800;
+  reg.logo.print = !reg.logo.print;
   messenger.answer = false;
   messenger.messages.clear();
   sent();
@@ -212,13 +214,13 @@ TEST_F(ProfilePage, TaxRateQuestionAnsweredNo) {
   for (const auto& m : messenger.messages) questions += m.question;
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(reg.rates[1], 1800) << "nothing sent for the rates";
-  bool ratesLeft = false, merchantVerified = false;
+  bool ratesLeft = false, logoVerified = false;
   for (const Row& r : rows()) {
     if (r.area == areaTitle(ProfileArea::TaxRates)) ratesLeft = r.field == t::NotWritten.arg(t::RunTaxDeclined);
-    if (r.area == areaTitle(ProfileArea::Merchant)) merchantVerified = r.field == t::Verified;
+    if (r.area == areaTitle(ProfileArea::Logo)) logoVerified = r.field == t::Verified;
   }
   EXPECT_TRUE(ratesLeft);
-  EXPECT_TRUE(merchantVerified);
+  EXPECT_TRUE(logoVerified);
 }
 
 // A backup that stops on the way writes no file and says which area stopped
@@ -321,22 +323,33 @@ TEST_F(ProfilePage, RestoreSetsTheClockOnlyWhenAsked) {
 }
 
 // A line cut in the middle of a restore: the table names the areas written
-// before the cut, the one that failed and those never reached. The line
-// closes on the 25th frame: after the pre-reads of the rates and the
-// cashiers, inside the cashiers' write.
+// before the cut, the one cut off half way and those never reached. Every
+// area of the file but the rates differs from the register. The line closes
+// on the 30th frame: after the 25 reads of what the register holds and
+// three areas written, on the second cashier entry.
 TEST_F(ProfilePage, LineCutDuringRestoreNamesWhatWasWritten) {
   ready();
   run("btnProfileBackup");
+  ProfileRead read = loadProfile(files.profilePath);
+  ASSERT_TRUE(read.ok());
+  RegisterProfile file = *read.profile;
+  file.merchant->name = QStringLiteral("Пекара Зора");
+  (*file.messages)[0].text = QStringLiteral("ХВАЛА");
+  (*file.departments)[0].name = QStringLiteral("ХЛЕБ");
+  file.cashiers->cashiers[0].name = QStringLiteral("Ана");
+  (*file.currencies)[1].name = QStringLiteral("GBP");
+  file.logo->print = !file.logo->print;
+  ASSERT_EQ(saveProfile(files.profilePath, file), QString());
   SimLinkOptions cut;
-  cut.closeAfterFrames = 25;
+  cut.closeAfterFrames = 30;
   link.resetCounters();
   link.setOptions(cut);
   run("btnProfileRestore");
-  const QString failed = QStringLiteral("failed");  // not written, for the port's reason
+  const QString failed = QStringLiteral("failed");  // partly written, for the port's reason
   const std::map<ProfileArea, QString> expected = {
       {ProfileArea::Merchant, t::WrittenUnchecked},
       {ProfileArea::Messages, t::WrittenUnchecked},
-      {ProfileArea::TaxRates, t::NotWritten.arg(t::RunTaxSame)},
+      {ProfileArea::TaxRates, t::AlreadySo},
       {ProfileArea::Departments, t::WrittenUnchecked},
       {ProfileArea::Cashiers, failed},
       {ProfileArea::Currencies, t::NotWritten.arg(t::RunStopped)},
@@ -351,9 +364,8 @@ TEST_F(ProfilePage, LineCutDuringRestoreNamesWhatWasWritten) {
     auto it = std::find_if(r.begin(), r.end(), [&](const Row& row) { return row.area == title; });
     ASSERT_NE(it, r.end());
     if (field == failed) {
-      const QString prefix = t::NotWritten.arg(QString());
+      const QString prefix = t::PartlyWritten.arg(QString());
       EXPECT_TRUE(it->field.startsWith(prefix) && it->field.size() > prefix.size()) << it->field.toStdString();
-      EXPECT_NE(it->field, t::NotWritten.arg(t::RunStopped));
     } else {
       EXPECT_EQ(it->field, field);
     }

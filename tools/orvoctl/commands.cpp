@@ -328,14 +328,13 @@ int Runner::restore() {
   return end(restoreAreas(*profile, areas, p_.isSet(QStringLiteral("areas"))));
 }
 
-int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& chosen, bool named) {
-  QList<ProfileArea> areas = chosen;
-  // A tax-rate change is counted by the register for good: it is written
-  // only when asked for.
-  const bool taxHeldBack = areas.contains(ProfileArea::TaxRates) && !p_.isSet(QStringLiteral("allow-tax-change"));
-  if (taxHeldBack) areas.removeAll(ProfileArea::TaxRates);
+int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea>& areas, bool named) {
   RestoreOptions options;
   options.setClockNow = p_.isSet(QStringLiteral("set-clock-now"));
+  // A tax-rate change is counted by the register for good: rates that
+  // differ are written only when asked for.
+  if (!p_.isSet(QStringLiteral("allow-tax-change")))
+    options.taxRatesHeldBack = Orvoctl::tr("Tax rates are written only with --allow-tax-change.");
   if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().restore(profile, areas, options); });
   session_->progress().finish();
@@ -357,7 +356,7 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
   const bool interrupted = stoppedByInterrupt(r);
   for (const AreaResult& a : r.areas) {
     // The area Ctrl-C stopped in, and those that took the run's reason.
-    const bool cut = interrupted && a.status == AreaResult::NotWritten &&
+    const bool cut = interrupted && (a.status == AreaResult::NotWritten || a.status == AreaResult::PartlyWritten) &&
                      (a.outcome.kind == Outcome::Cancelled || a.reason == r.reason);
     const QString windowReason = cut ? Orvoctl::tr("Interrupted.") : a.reason;
     const QString reason = localised(windowReason);
@@ -372,25 +371,30 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
       case AreaResult::WrittenUnchecked:
         add(a.area, QStringLiteral("written"), localised(text::profile::WrittenUnchecked), {}, {});
         break;
+      case AreaResult::AlreadySo:
+        add(a.area, QStringLiteral("already-so"), localised(text::profile::AlreadySo), {}, {});
+        break;
+      case AreaResult::PartlyWritten: {
+        const QString field = a.outcome.kind == Outcome::Refused ? a.outcome.field : QString();
+        add(a.area, QStringLiteral("partly-written"), localised(text::profile::PartlyWritten.arg(windowReason)),
+            reason, {}, field);
+        status = qMax(status, int(ExitRefused));
+        break;
+      }
       case AreaResult::NotWritten: {
         // The value the area's write refused, as the window marks it.
         const QString field = a.outcome.kind == Outcome::Refused ? a.outcome.field : QString();
         add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(windowReason)), reason, {},
             field);
-        // Nothing to do is no failure: rates already equal, an area the
-        // file does not hold, the identity and the file's clock.
-        const bool nothingToDo = a.reason == text::profile::RunTaxSame ||
-                                 (!named && (a.reason == text::profile::RunNeverWritten ||
-                                             a.reason == text::profile::RunClockNotFromFile));
+        // Nothing to do is no failure: the identity and the file's clock,
+        // which a restore never writes, and rates held back.
+        const bool nothingToDo = !named && (a.reason == text::profile::RunNeverWritten ||
+                                            a.reason == text::profile::RunClockNotFromFile ||
+                                            a.reason == options.taxRatesHeldBack);
         if (!nothingToDo) status = qMax(status, int(ExitRefused));
         break;
       }
     }
-  }
-  if (taxHeldBack) {
-    const QString why = Orvoctl::tr("Tax rates are written only with --allow-tax-change.");
-    add(ProfileArea::TaxRates, QStringLiteral("not-written"), localised(text::profile::NotWritten).arg(why), why, {});
-    if (named) status = qMax(status, int(ExitRefused));
   }
   if (!r.ok) status = r.failure.ok() ? int(ExitRefused) : session_->statusOf(r.failure);
   if (interrupted) session_->report(r.failure);

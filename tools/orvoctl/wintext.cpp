@@ -91,7 +91,6 @@ const std::vector<Pair>& pairs() {
       {p::RunLimited, "The register is in limited service mode: the profile is not written."},
       {p::RunBusy, "The register is busy with another operation."},
       {p::RunNotConfirmed, "Writing the profile was not confirmed."},
-      {p::RunTaxSame, "The tax rates in the register are the same as in the profile."},
       {p::RunTaxDeclined, "Writing the tax rates was not confirmed."},
       {p::RunTaxNoneLeft, "The register allows no more changes of its tax rates."},
       {p::RunNotInFile, "The profile does not hold this area."},
@@ -99,6 +98,10 @@ const std::vector<Pair>& pairs() {
       {p::RunClockNotFromFile, "The time in the profile is not written."},
       {p::RunStopped, "The write stopped before this area."},
       {p::RunAreaFailed, "Area \"%1\": %2"},
+      {p::RunAdminPassword, "Administrator's password: 4 to 8 digits"},
+      {p::RunServicePassword, "Service password: 4 to 8 digits"},
+      {p::RunCashierPassword, "Cashier %1: password, 4 to 8 digits"},
+      {p::RunCashierName, "Cashier %1: name, at least 2 characters"},
       {p::RunCancelled, "The operation was given up."},
       {p::RunLineLost, "The line to the register was lost."},
       {p::RunOtherRegister,
@@ -122,6 +125,8 @@ const std::vector<Pair>& pairs() {
       {p::Differs, "Written, but it differs from the profile:"},
       {p::WrittenUnchecked, "Written, not verified."},
       {p::NotWritten, "Not written. %1"},
+      {p::AlreadySo, "Already as in the profile, not written."},
+      {p::PartlyWritten, "Partly written. %1"},
   };
   return all;
 }

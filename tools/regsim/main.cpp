@@ -180,6 +180,17 @@ const Option kOptions[] = {
        s.reg.modelId = name == QLatin1String("tarvel") ? orvo::kModelTarvel : orvo::kModelOrdin;
        return QString();
      }},
+    {"serial",
+     "the fiscal memory's serial number, 8 to 19 letters and digits, whose first 8 are the register's serial "
+     "number, as another register has its own",
+     "serial", "AB1234567890",
+     [](Setup& s, const QString& v) {
+       static const QRegularExpression serial(QStringLiteral("^[A-Za-z0-9]{8,19}$"));
+       if (!serial.match(v).hasMatch()) return QStringLiteral("8 to 19 letters and digits");
+       s.reg.fmSerial = v;
+       s.reg.registerSerial = v.left(8);
+       return QString();
+     }},
     {"fiscalized", "already fiscalized", nullptr, nullptr,
      [](Setup& s, const QString&) {
        s.reg.fiscalized = true;
@@ -228,6 +239,11 @@ const Option kOptions[] = {
          a.taxIndex = std::uint8_t(n % 9);
          a.barcode = orvo::PackDigits(QByteArray::number(n), 7);
        }
+       return QString();
+     }},
+    {"empty-currencies", "the three currency slots empty, as a register's unused slots are", nullptr, nullptr,
+     [](Setup& s, const QString&) {
+       s.reg.currencies.record = QByteArray(orvo::kCurrencyRecordSize, '\0');
        return QString();
      }},
     {"text-after-answer", "send a text line (the text, CR, LF) right behind each answer, in the same write",
