@@ -152,6 +152,10 @@ ArticleImport importArticles(const QByteArray& bytes, QChar sep, ArticleEncoding
       }
     }
     ArticleRow row = table.row(n);
+    // A row the file does not hold keeps its start-up values, its price zero
+    // in the register's unit (the start-up "0.00" has decimals a register
+    // keeping whole units refuses).
+    if (n > parsed.rows.size() && !fractions) row.price = QStringLiteral("0");
     const std::pair<const char*, const QString*> columns[] = {{"name", &row.name},
                                                               {"barcode", &row.barcode},
                                                               {"department", &row.department},

@@ -148,13 +148,42 @@ TEST(OrvoctlArticleFile, Utf8ExportsGoInWithTheirNames) {
   EXPECT_EQ(readFile(back), before);
 }
 
+// A register that keeps whole units gets and gives its prices in them: the
+// article commands read its decimals setting first.
+TEST(OrvoctlArticleFile, PricesGoInTheRegistersOwnUnit) {
+  RegsimProcess sim(regsim(), {"--whole-units", "--numbered-articles"});
+  ASSERT_FALSE(sim.path().isEmpty());
+  QTemporaryDir dir;
+  const QString back = dir.filePath("back.csv");
+  orvo::testing::Ran r = run({"--port", sim.path(), "articles", "read", back});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_TRUE(readFile(back).startsWith("1,\"ART 1\",\"1\",1,1,")) << readFile(back).left(60).toStdString();
+
+  const QString in = dir.filePath("prices.csv");
+  writeFile(in, "1,\"Hleb\",\"\",1,45,\"\xC0\"\r\n");
+  r = run({"--port", sim.path(), "articles", "write", in});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  r = run({"--port", sim.path(), "articles", "read", back});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_TRUE(readFile(back).startsWith("1,\"Hleb\",\"\",1,45,")) << readFile(back).left(60).toStdString();
+
+  // A price finer than the register's unit is refused before anything is written.
+  const QByteArray before = readFile(back);
+  writeFile(in, "1,\"Hleb\",\"\",1,45,\"\xC0\"\r\n2,\"ART 2\",\"2\",2,45.5,\"\xC0\"\r\n");
+  r = run({"--port", sim.path(), "articles", "write", in});
+  EXPECT_EQ(r.exit, 2) << shown(r);
+  r = run({"--port", sim.path(), "articles", "read", back});
+  ASSERT_EQ(r.exit, 0) << shown(r);
+  EXPECT_EQ(readFile(back), before);
+}
+
 // The line lost in the middle of a write: the register asked for article 38
 // and never answered again, so articles 1 to 37 are in it.
 TEST(OrvoctlArticleFile, ALineLostDuringTheWriteSaysHowFarItGot) {
-  // Frame 1 enters service mode, frame 2 reads the identity, frames 3 on
-  // carry the articles: regsim takes article 37 as frame 39 and closes the
-  // line on article 38.
-  RegsimProcess sim(regsim(), {"--close-after", "40"});
+  // Frame 1 enters service mode, frame 2 reads the identity, frame 3 the
+  // tax rates for the price unit, frames 4 on carry the articles: regsim
+  // takes article 37 as frame 40 and closes the line on article 38.
+  RegsimProcess sim(regsim(), {"--close-after", "41"});
   ASSERT_FALSE(sim.path().isEmpty());
   QTemporaryDir dir;
   const QString in = dir.filePath("prices.csv");

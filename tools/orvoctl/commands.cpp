@@ -609,6 +609,7 @@ int Runner::articlesRead() {
   if (!enc) return ExitUsage;
   const QString path = args_[0];
   if (const int s = start(); s != ExitDone) return end(s);
+  if (const int s = session_->learnPriceUnit(); s != ExitDone) return end(s);
   ArticleTable table;
   table.fillStartup(decimalSeparator());
   int highest = 0;
@@ -672,13 +673,23 @@ int Runner::articlesWrite() {
   // Every row is checked by the write's own rules, with the price unit the
   // write will use, before anything goes to the register: a bad row late in
   // the file would otherwise end the write with the rows before it written.
-  const ArticleImport import = importArticles(file.bytes, *sep, *enc, session_->engine().state().fractionsSetting,
-                                              decimalSeparator());
+  const bool assumedUnit = session_->engine().state().fractionsSetting;
+  ArticleImport import = importArticles(file.bytes, *sep, *enc, assumedUnit, decimalSeparator());
   if (!import.ok()) {
     reportImportFault(path, import, *sep);
     return ExitUsage;
   }
   if (const int s = start(); s != ExitDone) return end(s);
+  // The prices go in the register's own unit: a register that keeps whole
+  // units takes them again in that unit, before anything is written.
+  if (const int s = session_->learnPriceUnit(); s != ExitDone) return end(s);
+  if (session_->engine().state().fractionsSetting != assumedUnit) {
+    import = importArticles(file.bytes, *sep, *enc, session_->engine().state().fractionsSetting, decimalSeparator());
+    if (!import.ok()) {
+      reportImportFault(path, import, *sep);
+      return end(ExitUsage);
+    }
+  }
   articleProgress(localised(text::profile::AreaArticles));
   // The register asking for article n has stored the articles before it.
   int stored = 0;

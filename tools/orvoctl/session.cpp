@@ -122,6 +122,15 @@ int Session::enter() {
   return ExitDone;
 }
 
+int Session::learnPriceUnit() {
+  const Outcome o = run(*taxRates_, [this] { taxRates_->read(TaxRatesExchange::ChangesLeft::NotShown); });
+  if (!o.ok()) {
+    report(o);
+    return statusOf(o);
+  }
+  return ExitDone;
+}
+
 int Session::close(int status) {
   progress_.finish();
   if (port_ && port_->isOpen()) {

@@ -56,6 +56,10 @@ class Session : public QObject, private LinkView, private Messenger {
   // Enters service mode with the model check and reads the identity, as
   // the window's first two steps; an exit status.
   int enter();
+  // Reads the tax rates, without their changes-left message, for the
+  // register's price unit, which article prices are read and written in;
+  // an exit status.
+  int learnPriceUnit();
   // Leaves service mode when it was entered and closes the port. Returns
   // `status`, or ExitInterrupted after a Ctrl-C.
   int close(int status);

@@ -203,6 +203,11 @@ const Option kOptions[] = {
        s.reg.notZeroed = true;
        return QString();
      }},
+    {"whole-units", "keep prices in whole units (the decimals setting off)", nullptr, nullptr,
+     [](Setup& s, const QString&) {
+       s.reg.fractions = false;
+       return QString();
+     }},
     {"refuse", "refuse service mode", nullptr, nullptr,
      [](Setup& s, const QString&) {
        s.reg.refuse = true;
