@@ -47,6 +47,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -278,6 +280,13 @@ void TMainForm::buildBottomArea() {
   PBar->setRange(0, 16);
   PBar->setValue(0);
   PBar->setTextVisible(false);
+  // Painted twice in every exchange: the plain Windows style's flat blocks
+  // cost a fifth of the default style's rounded, shaded bar, and look closer
+  // to the given window's.
+  if (QStyle* flat = QStyleFactory::create(QStringLiteral("Windows"))) {
+    flat->setParent(PBar);
+    PBar->setStyle(flat);
+  }
 }
 
 void TMainForm::buildAreas() {
@@ -554,11 +563,12 @@ void TMainForm::setStatus(const QString& value) {
 QString TMainForm::status() const { return Status->text(); }
 
 // Handlers run long stretches without returning to the event loop, so a
-// changed value is painted at once; an unchanged one needs no paint.
+// changed value is painted at once; an unchanged one needs no paint. The bar
+// repaints itself at once on any change of a step (a step is 27 pixels of its
+// 442, more than its 9-pixel blocks), so that is its one paint.
 void TMainForm::setProgress(int value) {
   if (PBar->value() == value) return;
   PBar->setValue(value);
-  PBar->repaint();
 }
 
 void TMainForm::setReceiveLed(bool lit) { ledRec->setLit(lit); }
