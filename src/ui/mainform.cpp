@@ -554,11 +554,16 @@ void TMainForm::barcodePortLost(const QString& message) {
   messenger_->show(text::TitleError, message);
 }
 
-// A text longer than the status line shows whole in its tool tip.
+// A text longer than the status line shows whole in its tool tip. The line's
+// font and width never change, so each text is measured once.
 void TMainForm::setStatus(const QString& value) {
   Status->setText(value);
-  const bool fits = Status->fontMetrics().horizontalAdvance(value) <= Status->contentsRect().width();
-  Status->setToolTip(fits ? QString() : value);
+  auto known = statusFits_.constFind(value);
+  if (known == statusFits_.constEnd()) {
+    if (statusFits_.size() >= 256) statusFits_.clear();  // texts naming a device or a number vary
+    known = statusFits_.insert(value, Status->fontMetrics().horizontalAdvance(value) <= Status->contentsRect().width());
+  }
+  Status->setToolTip(known.value() ? QString() : value);
 }
 QString TMainForm::status() const { return Status->text(); }
 
