@@ -135,8 +135,8 @@ TMainForm::~TMainForm() {
 
 
 // The four fixed names (and DEMO) at once; the ports the system reports
-// join them after the window's first paint (addSystemPorts), because asking
-// the system for them takes about as long as building the whole window.
+// join them after the window's first paint (addSystemPorts), so the first
+// paint never waits on the system's device folders.
 void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
