@@ -85,44 +85,43 @@ int main(int argc, char** argv) {
   useOffscreenPlatform();
   QApplication app(argc, argv);
 
-  // The short runs, interleaved and repeated; the shown runs, which take
-  // seconds each, once.
+  // Every kind of run interleaved and repeated, the shown ones too.
   constexpr int kRounds = 5;
-  std::vector<double> hiddenRuns, bareRuns, plainRuns, memoryRuns;
+  std::vector<double> hiddenRuns, bareRuns, plainRuns, memoryRuns, shownRuns, memoryShownRuns;
   for (int r = 0; r < kRounds; ++r) {
     hiddenRuns.push_back(toolRun(true, Shown::No));
     bareRuns.push_back(loopRun(&bareLoop));
     plainRuns.push_back(loopRun(&cLoop));
     memoryRuns.push_back(toolRun(false, Shown::No));
+    shownRuns.push_back(toolRun(true, Shown::Yes));
+    memoryShownRuns.push_back(toolRun(false, Shown::Yes));
   }
-  for (const auto* runs : {&hiddenRuns, &bareRuns, &plainRuns, &memoryRuns})
+  for (const auto* runs : {&hiddenRuns, &bareRuns, &plainRuns, &memoryRuns, &shownRuns, &memoryShownRuns})
     if (*std::min_element(runs->begin(), runs->end()) < 0) {
       std::fprintf(stderr, "bench_link: a run failed\n");
       return 1;
     }
   const double hidden = median(hiddenRuns), bare = median(bareRuns), plain = median(plainRuns),
-               memoryHidden = median(memoryRuns);
-  const double shown = toolRun(true, Shown::Yes);
-  const double memoryShown = toolRun(false, Shown::Yes);
-  if (shown < 0 || memoryShown < 0) {
-    std::fprintf(stderr, "bench_link: a run failed\n");
-    return 1;
-  }
+               memoryHidden = median(memoryRuns), shown = median(shownRuns),
+               memoryShown = median(memoryShownRuns);
   std::printf("Tax-rate read, %d exchanges (4-byte request, the register's 0x70 answer)\n", kExchanges);
-  std::printf("window hidden and both loops: median of %d interleaved runs; window shown: one run\n\n", kRounds);
+  std::printf("median of %d interleaved runs of each\n\n", kRounds);
   std::printf("Like for like: the window hidden, on regsim's terminal\n");
   printRatio("window hidden, regsim pty, QtSerialPort", hidden, kExchanges, "bare QSerialPort loop", bare,
              "same terminal");
   printRatio("window hidden, regsim pty, QtSerialPort", hidden, kExchanges, "plain C loop", plain,
-             "same terminal");
+             "same terminal, goal <= 1.2");
   printRatio("bare QSerialPort loop, regsim pty", bare, kExchanges, "plain C loop", plain, "same terminal");
   printRatio("window hidden, in-memory line", memoryHidden, kExchanges, "plain C loop", plain,
              "no terminal: tool alone");
+  std::printf("\nThe window shown, as a technician has it\n");
+  printRatio("window shown, regsim pty, QtSerialPort", shown, kExchanges, "plain C loop", plain,
+             "same terminal");
   std::printf("\nPainting, on its own (window shown minus window hidden)\n");
   printRatio("window shown, regsim pty, QtSerialPort", shown, kExchanges, "window hidden", hidden,
              "same terminal");
   printRatio("window shown, in-memory line", memoryShown, kExchanges, "window hidden", memoryHidden,
-             "same line");
+             "same line, goal <= 4");
   const double paint = shown - hidden;
   std::printf("%-44s %9.3f s %10.1f us/exch   %5.1f %% of the shown run\n", "painting cost, regsim pty", paint,
               paint / kExchanges * 1e6, 100 * paint / shown);

@@ -2,8 +2,9 @@
 // to the first paint of its window, for the tool's own main() and for an
 // empty 801x534 window started the same way, as a ratio. Each program is
 // linked with the first-paint probe (firstpaint.cpp), which prints its
-// stamps and ends it. Xvfb is started on a free display and stopped at the
-// end; without Xvfb the benchmark says so and skips.
+// stamps and ends it. Then the resident memory of both, 2 s after their first
+// paint. Xvfb is started on a free display and stopped at the end; without
+// Xvfb the benchmark says so and skips.
 //
 //   ./bench/bench_startup [runs]        (11 runs of each by default)
 
@@ -135,6 +136,42 @@ std::optional<Stamps> runOnce(const char* program, const std::vector<char*>& env
   return s;
 }
 
+// Starts program on the display, staying stayMs after its first paint, and
+// returns its resident memory then, in MB.
+std::optional<double> residentMb(const char* program, std::vector<std::string> vars, int stayMs) {
+  vars.push_back("ORVO_FIRSTPAINT_STAY_MS=" + std::to_string(stayMs));
+  std::vector<char*> env;
+  for (std::string& v : vars) env.push_back(v.data());
+  env.push_back(nullptr);
+  int out[2];
+  if (::pipe(out) != 0) return std::nullopt;
+  ::fcntl(out[0], F_SETFD, FD_CLOEXEC);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(program), nullptr};
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  if (rc != 0) {
+    ::close(out[0]);
+    return std::nullopt;
+  }
+  const std::string text = readFrom(out[0], 30000 + stayMs, false);
+  ::close(out[0]);
+  ::kill(pid, SIGKILL);  // gone already unless it hung
+  ::waitpid(pid, nullptr, 0);
+  const size_t at = text.find("resident kB=");
+  if (at == std::string::npos) {
+    std::fprintf(stderr, "%s gave no resident memory\n", program);
+    return std::nullopt;
+  }
+  return std::atol(text.c_str() + at + 12) / 1024.0;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -176,6 +213,7 @@ int main(int argc, char** argv) {
     if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) vars.push_back(*e);
   vars.push_back("DISPLAY=" + x.display());
   vars.push_back("QT_QPA_PLATFORM=xcb");
+  const std::vector<std::string> baseVars = vars;
   std::vector<char*> env;
   for (std::string& v : vars) env.push_back(v.data());
   env.push_back(nullptr);
@@ -205,5 +243,19 @@ int main(int argc, char** argv) {
   }
   std::printf("\n%-44s %9.1f ms   %-26s %9.1f ms   ratio %5.2f   (target <= 2)\n", "start-up, tool's main()",
               toolMs, "empty 801x534 Qt window", emptyMs, toolMs / emptyMs);
+
+  // Resident memory 2 s after the first paint, three runs of each, interleaved.
+  constexpr int kStayMs = 2000, kMemoryRuns = 3;
+  std::vector<double> toolMb, emptyMb;
+  for (int i = 0; i < kMemoryRuns; ++i) {
+    const auto e = residentMb(empty, baseVars, kStayMs);
+    const auto t = residentMb(tool, baseVars, kStayMs);
+    if (!e || !t) return 1;
+    emptyMb.push_back(*e);
+    toolMb.push_back(*t);
+  }
+  std::printf("%-44s %9.1f MB   %-26s %9.1f MB   ratio %5.2f   (goal <= 1.5; median of %d)\n",
+              "resident memory 2 s after the first paint", median(toolMb), "empty 801x534 Qt window",
+              median(emptyMb), median(toolMb) / median(emptyMb), kMemoryRuns);
   return 0;
 }

@@ -21,9 +21,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QProcess>
 #include <QSerialPort>
 #include <QTimer>
@@ -111,8 +113,11 @@ class Rig {
   T* get(const char* name) {
     return form->findChild<T*>(QString::fromLatin1(name));
   }
+  // The button is looked up once: a search through the window's 800 objects
+  // on every click would be counted as the tool's time.
   bool click(const char* name) {
-    auto* b = get<QAbstractButton>(name);
+    QPointer<QAbstractButton>& b = buttons_[QByteArray(name)];
+    if (!b) b = get<QAbstractButton>(name);
     if (!b || !b->isEnabled()) return false;
     b->click();
     return true;
@@ -150,6 +155,7 @@ class Rig {
 
  private:
   QString ptyPath_;
+  QHash<QByteArray, QPointer<QAbstractButton>> buttons_;
 };
 
 // The service-mode entry both loops send first; their clocks start at its answer.

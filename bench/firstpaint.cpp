@@ -5,6 +5,8 @@
 //
 //   firstpaint app=<ns> show=<ns> loop=<ns> paint=<ns> painted=<ns>
 //
+// (With ORVO_FIRSTPAINT_STAY_MS set it stays that long first; see report().)
+//
 // app: QApplication constructed; show: the first top-level window gets its
 // show event; loop: the event loop has started; paint: that window's first
 // paint event begins; painted: the expose or update event whose handling
@@ -58,12 +60,33 @@ class FirstPaintProbe : public QObject {
 
  private:
   void report() {
+    if (reported_) return;
+    reported_ = true;
     const long long painted = nowNs();
     std::printf("firstpaint app=%lld show=%lld loop=%lld paint=%lld painted=%lld\n", app, show, loop, paint,
                 painted);
     std::fflush(stdout);
-    _exit(0);
+    // ORVO_FIRSTPAINT_STAY_MS=N: the program runs on for N ms, then prints
+    // its resident memory, "resident kB=<VmRSS>", and ends.
+    const int stayMs = qEnvironmentVariableIntValue("ORVO_FIRSTPAINT_STAY_MS");
+    if (stayMs <= 0) _exit(0);
+    QTimer::singleShot(stayMs, this, [] {
+      std::printf("resident kB=%ld\n", residentKb());
+      std::fflush(stdout);
+      _exit(0);
+    });
   }
+  static long residentKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+  }
+  bool reported_ = false;
 };
 
 void installProbe() {

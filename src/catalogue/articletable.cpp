@@ -56,7 +56,9 @@ void ArticleTable::setRow(int n, const ArticleRow& row) {
 }
 
 void ArticleTable::fillStartup(QChar decimalSep) {
+  // One shared string for each value every row starts with.
   const QString price = QStringLiteral("0") + decimalSep + QStringLiteral("00");
+  const QString tax = taxLetter(0);
   for (int r = 1; r < kArticleRows; ++r) {
     QString* row = &cells_[r * kArticleColumns];
     row[ColNumber] = QString::number(r);
@@ -64,7 +66,7 @@ void ArticleTable::fillStartup(QChar decimalSep) {
     row[ColBarcode].clear();
     row[ColDepartment] = QStringLiteral("1");
     row[ColPrice] = price;
-    row[ColTax] = taxLetter(0);
+    row[ColTax] = tax;
   }
   cells_[ColNumber] = text::caption::NumberShort;
   cells_[ColName] = text::caption::ArticleName;

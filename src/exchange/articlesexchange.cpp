@@ -17,7 +17,7 @@ int numberOf(const QByteArray& payload) {
 }  // namespace
 
 ArticlesExchange::ArticlesExchange(LinkEngine& engine, QObject* parent)
-    : Exchange(engine, parent), lastRead_(size_t(kArticleCount)) {
+    : Exchange(engine, parent) {
   handle(Code::ReadArticle, [this](const QByteArray& p) { onArticle(p); });
   handle(Code::WriteArticle, [this](const QByteArray& p) { onAcknowledge(p); });
 }
@@ -62,7 +62,7 @@ void ArticlesExchange::onArticle(const QByteArray& payload) {
     return;
   }
   if (n <= kArticleCount) {
-    ArticleRow& row = lastRead_[size_t(n - 1)];
+    ArticleRow& row = rowsRead()[size_t(n - 1)];
     row = std::move(article.row);
     emit articleRead(n, row);
     emit counterChanged(n + 1);

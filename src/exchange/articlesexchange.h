@@ -50,7 +50,7 @@ class ArticlesExchange : public Exchange {
   // Article n as last read is lastRead()[n - 1]: an empty row until a read
   // reaches it, and a read that stops early leaves the rows after it as an
   // earlier read gave them (as the window's table keeps them).
-  const std::vector<ArticleRow>& lastRead() const { return lastRead_; }
+  const std::vector<ArticleRow>& lastRead() const { return rowsRead(); }
 
  signals:
   // Article `number` has come (1 to 3000); the window stores it in row
@@ -82,7 +82,12 @@ class ArticlesExchange : public Exchange {
   RowSource rows_;
   std::vector<ArticleRow> plainRows_;
   bool usePlain_ = false;  // the running write takes plainRows_
-  std::vector<ArticleRow> lastRead_;
+  // The 3000 rows (360 KB) are made when first asked for, not with the window.
+  std::vector<ArticleRow>& rowsRead() const {
+    if (lastRead_.empty()) lastRead_.resize(size_t(kArticleCount));
+    return lastRead_;
+  }
+  mutable std::vector<ArticleRow> lastRead_;
   Op op_ = Op::None;
 };
 

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -14,8 +16,12 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <dirent.h>
 #include <linux/serial.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <climits>
+#include <cstdlib>
 #endif
 
 namespace orvo {
@@ -122,6 +128,121 @@ QString deviceForPortName(const QString& name) {
 #endif
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+QByteArray readSmallFile(const QByteArray& path) {
+  QByteArray out;
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return out;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    out.append(buffer, n);
+  }
+  ::close(fd);
+  return out;
+}
+
+// The value of "KEY=value" on a line of its own, without the prefix given.
+QByteArray lineValue(const QByteArray& text, const QByteArray& prefix) {
+  qsizetype at = text.startsWith(prefix) ? 0 : text.indexOf('\n' + prefix);
+  if (at < 0) return {};
+  if (text.at(at) == '\n') ++at;
+  at += prefix.size();
+  qsizetype end = text.indexOf('\n', at);
+  if (end < 0) end = text.size();
+  return text.mid(at, end - at);
+}
+
+QString udevName(const QByteArray& database, const char* key) {
+  return QString::fromLatin1(lineValue(database, QByteArray("E:") + key + '=')).replace('_', ' ');
+}
+
+// Ports without a parent device that are still serial ports: Bluetooth's
+// rfcomm0 to rfcomm255, the tty0tty null modem and the USB gadget port.
+bool serialWithoutParent(const QString& name) {
+  if (name.startsWith(QLatin1String("rfcomm"))) {
+    bool ok = false;
+    const int number = QStringView(name).mid(6).toInt(&ok);
+    return ok && number >= 0 && number <= 255;
+  }
+  return name.startsWith(QLatin1String("tnt")) || name.startsWith(QLatin1String("ttyGS"));
+}
+
+}  // namespace
+#endif
+
+bool isRealSerial8250Port(const QString& device) {
+#ifdef Q_OS_LINUX
+  const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  serial_struct serial{};
+  const bool real = ::ioctl(fd, TIOCGSERIAL, &serial) == 0 && serial.type != PORT_UNKNOWN;
+  ::close(fd);
+  return real;
+#else
+  Q_UNUSED(device);
+  return false;
+#endif
+}
+
+std::optional<QList<SystemPort>> systemSerialPorts(const QString& ttyClassDir, const QString& udevDataDir,
+                                                   const PortProbe& isReal8250Port) {
+#ifdef Q_OS_LINUX
+  const QByteArray dir = QFile::encodeName(ttyClassDir);
+  DIR* listing = ::opendir(dir.constData());
+  if (!listing) return std::nullopt;
+  std::vector<std::pair<QByteArray, SystemPort>> found;  // by device path
+  bool any = false;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    any = true;
+    const QByteArray path = dir + '/' + name;
+    struct stat parent{};
+    const bool hasParent = ::stat((path + "/device").constData(), &parent) == 0;
+    if (!hasParent && !serialWithoutParent(QString::fromLatin1(name))) continue;
+    char real[PATH_MAX];
+    if (!::realpath(path.constData(), real)) continue;
+    const QByteArray devPath(real);
+    const QByteArray uevent = readSmallFile(devPath + "/uevent");
+    SystemPort port;
+    // udev's name for a device: its folder's name, a "!" standing for "/".
+    port.name = QString::fromLatin1(devPath.mid(devPath.lastIndexOf('/') + 1)).replace('!', '/');
+    const QByteArray node = lineValue(uevent, "DEVNAME=");
+    if (!node.isEmpty()) port.device = QStringLiteral("/dev/") + QString::fromLatin1(node);
+    if (hasParent) {
+      char driver[PATH_MAX];
+      const ssize_t n = ::readlink((devPath + "/device/driver").constData(), driver, sizeof driver - 1);
+      const QByteArray driverName = n > 0 ? QByteArray(driver, n).mid(QByteArray(driver, n).lastIndexOf('/') + 1)
+                                          : QByteArray();
+      if (driverName == "serial8250" && !isReal8250Port(port.device)) continue;
+      const QByteArray major = lineValue(uevent, "MAJOR="), minor = lineValue(uevent, "MINOR=");
+      if (!major.isEmpty() && !minor.isEmpty()) {
+        const QByteArray database =
+            readSmallFile(QFile::encodeName(udevDataDir) + "/c" + major + ':' + minor);
+        port.model = udevName(database, "ID_MODEL");
+        port.vendor = udevName(database, "ID_VENDOR");
+      }
+    }
+    found.emplace_back(devPath, port);
+  }
+  ::closedir(listing);
+  if (!any) return std::nullopt;
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QList<SystemPort> out;
+  for (auto& [devPath, port] : found) out.append(std::move(port));
+  return out;
+#else
+  Q_UNUSED(ttyClassDir);
+  Q_UNUSED(udevDataDir);
+  Q_UNUSED(isReal8250Port);
+  return std::nullopt;
+#endif
+}
+
 QList<PortChoice> availablePortChoices() {
   QList<PortChoice> out;
   QStringList devices;
@@ -129,13 +250,25 @@ QList<PortChoice> availablePortChoices() {
     out.append({QString::fromLatin1(n), QString()});
     devices.append(deviceForPortName(QString::fromLatin1(n)));
   }
-  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-    if (devices.contains(info.systemLocation()) || devices.contains(info.portName())) continue;
-    QString description = info.description();
-    if (!info.manufacturer().isEmpty())
-      description += (description.isEmpty() ? "" : ", ") + info.manufacturer();
-    description += (description.isEmpty() ? "" : " - ") + info.systemLocation();
-    out.append({info.portName(), description});
+  // Qt's own look-up asks udev about every terminal the system has, a few
+  // thousand file opens: the cheap one first, Qt's where there is no sysfs.
+#ifdef Q_OS_LINUX
+  std::optional<QList<SystemPort>> ports =
+      systemSerialPorts(QStringLiteral("/sys/class/tty"), QStringLiteral("/run/udev/data"), isRealSerial8250Port);
+#else
+  std::optional<QList<SystemPort>> ports;
+#endif
+  if (!ports) {
+    ports.emplace();
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+      ports->append({info.portName(), info.systemLocation(), info.description(), info.manufacturer()});
+  }
+  for (const SystemPort& port : *ports) {
+    if (devices.contains(port.device) || devices.contains(port.name)) continue;
+    QString description = port.model;
+    if (!port.vendor.isEmpty()) description += (description.isEmpty() ? "" : ", ") + port.vendor;
+    description += (description.isEmpty() ? "" : " - ") + port.device;
+    out.append({port.name, description});
   }
   return out;
 }

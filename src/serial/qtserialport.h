@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSerialPort>
 #include <functional>
+#include <optional>
 
 namespace orvo {
 
@@ -17,6 +18,33 @@ struct PortChoice {
 // COM1 to COM4, then the ports the system reports (USB adapters and the
 // like) that are not already among the four.
 QList<PortChoice> availablePortChoices();
+
+// A serial device the system reports: its name, its device node and udev's
+// model and vendor names for it (underscores shown as blanks).
+struct SystemPort {
+  QString name;
+  QString device;
+  QString model;
+  QString vendor;
+};
+
+// Whether a device of the 8250 driver is a real port: the driver registers
+// its ports whether or not the hardware exists.
+using PortProbe = std::function<bool(const QString& device)>;
+
+// The system's answer: the device opens and its driver knows the UART type.
+bool isRealSerial8250Port(const QString& device);
+
+// The serial devices of a sysfs tty class folder (/sys/class/tty), with the
+// names udev's database folder (/run/udev/data) holds for them: the entries
+// that have a parent device (a "device" link), a Bluetooth, null-modem or
+// gadget port without one, and of the 8250 driver's ports only those the
+// probe accepts; in the order of their device paths. Only the serial entries
+// are read further, so this costs a few file reads per port, not a walk
+// through every terminal the system has. Same list as Qt's udev look-up.
+// Nothing when the folder cannot be read or holds no entries.
+std::optional<QList<SystemPort>> systemSerialPorts(const QString& ttyClassDir, const QString& udevDataDir,
+                                    const PortProbe& isReal8250Port);
 
 // The device a port name stands for: COM1 to COM4 are the platform's first
 // four serial devices; any other name is taken as the system's own (on Unix

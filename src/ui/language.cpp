@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QTranslator>
 
 namespace orvo {
@@ -18,10 +19,30 @@ QTranslator* installQtTranslation(QCoreApplication& app) {
 
 QLocale serbianLocale() { return QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia); }
 
-void useSerbianCalendar(QDateEdit* edit) {
-  // The calendar widget is made on first request and kept; a locale set on
-  // it stays when the field's own locale changes.
-  edit->calendarWidget()->setLocale(serbianLocale());
-}
+namespace {
+
+// Building a calendar widget takes a few milliseconds, so a field's calendar
+// is made as it is first about to open: before the field handles the first
+// click (a click on its arrow opens the calendar) or key. Qt keeps the made
+// calendar, and a locale set on it stays when the field's own changes.
+class SerbianCalendarOnOpen : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress) {
+      static_cast<QDateEdit*>(watched)->calendarWidget()->setLocale(serbianLocale());
+      watched->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void useSerbianCalendar(QDateEdit* edit) { edit->installEventFilter(new SerbianCalendarOnOpen(edit)); }
 
 }  // namespace orvo

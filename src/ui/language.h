@@ -18,9 +18,10 @@ QTranslator* installQtTranslation(QCoreApplication& app);
 // date pickers' calendars.
 QLocale serbianLocale();
 
-// Gives the picker's pop-up calendar Serbian month and day names. The field
-// itself keeps the system locale and its fixed display format, so the date
-// shown and typed does not change.
+// Gives the picker's pop-up calendar Serbian month and day names, from the
+// moment it first opens (it is made then). The field itself keeps the system
+// locale and its fixed display format, so the date shown and typed does not
+// change.
 void useSerbianCalendar(QDateEdit* edit);
 
 }  // namespace orvo

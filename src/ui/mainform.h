@@ -232,6 +232,10 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   std::unique_ptr<SerialPort> ownDemoPort_;
   std::unique_ptr<SerialPort> ownBcPort_;
   QHash<QString, QPointer<QWidget>> controls_;
+  // Whether a status text fits the status line, by text: measuring a text
+  // shapes it, a third of an exchange's own time, and the same few texts
+  // come back with every exchange.
+  QHash<QString, bool> statusFits_;
 };
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -88,7 +89,21 @@ void styleInputField(QWidget* w) {
   // Only the weight is set, so the family and size still follow the window.
   QFont f;
   f.setBold(true);
-  w->setFont(f);
+  auto* box = qobject_cast<QComboBox*>(w);
+  if (!box || box->isEditable()) {
+    w->setFont(f);
+    return;
+  }
+  // A combo box answers a font change by building its pop-up list at once,
+  // nine widgets; the list takes the box's font and palette whenever it is
+  // made, so the box itself is not told and builds it when it first opens.
+  struct FontChangeHeld : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FontChange; }
+  } held;
+  box->installEventFilter(&held);
+  box->setFont(f);
+  box->removeEventFilter(&held);
+  box->update();
 }
 
 }  // namespace orvo

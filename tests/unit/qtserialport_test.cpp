@@ -3,9 +3,15 @@
 #include "serial/qtserialport.h"
 #include "link/texttable.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QSerialPortInfo>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
@@ -138,6 +144,114 @@ TEST(LowLatency, AskedOfTheDriverAndARefusalIsSilent) {
     EXPECT_EQ(s.close_delay, 50);
     EXPECT_EQ(s.closing_wait, 3000);
   }
+}
+#endif
+
+#ifdef Q_OS_LINUX
+// A sysfs tty class folder and udev database as the kernel and udev lay them
+// out: class entries are links into the device tree, a port with hardware
+// behind it has a "device" link to its parent, whose "driver" link names the
+// driver.
+class FakeSys {
+ public:
+  FakeSys() {
+    QDir(dir_.path()).mkpath("class/tty");
+    QDir(dir_.path()).mkpath("udev");
+  }
+  QString classDir() const { return dir_.path() + "/class/tty"; }
+  QString udevDir() const { return dir_.path() + "/udev"; }
+
+  // A tty device at devices/<devPath>; parent and driver as sysfs links.
+  void add(const QString& devPath, const QString& parent = {}, const QString& driver = {}, int major = 4,
+           int minor = 64) {
+    const QString real = dir_.path() + "/devices/" + devPath;
+    QDir(dir_.path()).mkpath(real);
+    const QString name = devPath.section('/', -1);
+    write(real + "/uevent", QStringLiteral("MAJOR=%1\nMINOR=%2\nDEVNAME=%3\n").arg(major).arg(minor).arg(name).toLatin1());
+    link("../../devices/" + devPath, classDir() + "/" + name);
+    if (parent.isEmpty()) return;
+    const QString parentDir = dir_.path() + "/devices/" + parent;
+    QDir(dir_.path()).mkpath(parentDir);
+    link(parentDir, real + "/device");
+    if (!driver.isEmpty() && !QFileInfo(parentDir + "/driver").isSymLink()) {
+      QDir(dir_.path()).mkpath(dir_.path() + "/bus/drivers/" + driver);
+      link(dir_.path() + "/bus/drivers/" + driver, parentDir + "/driver");
+    }
+  }
+  void udevRecord(int major, int minor, const QByteArray& lines) {
+    write(udevDir() + QStringLiteral("/c%1:%2").arg(major).arg(minor), lines);
+  }
+
+ private:
+  static void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+  }
+  static void link(const QString& target, const QString& at) {
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+  }
+  QTemporaryDir dir_;
+};
+
+QString listed(const QList<SystemPort>& ports) {
+  QStringList out;
+  for (const SystemPort& p : ports) out << p.name + " " + p.device + " [" + p.model + "|" + p.vendor + "]";
+  return out.join('\n');
+}
+
+// Which entries are serial ports, in the order of their device paths (udev's
+// order, not the names'), with the names udev keeps for them.
+TEST(SystemPorts, SerialEntriesInDevicePathOrderWithUdevNames) {
+  FakeSys sys;
+  sys.add("virtual/tty/tty0");                  // a console: no parent
+  sys.add("virtual/tty/ptmx");
+  sys.add("virtual/tty/rfcomm0");               // Bluetooth, no parent: a port
+  sys.add("virtual/tty/rfcomm256");             // out of rfcomm's range
+  sys.add("virtual/tty/rfcommX");
+  sys.add("virtual/tty/tnt0");                  // null modem
+  sys.add("virtual/tty/ttyGS0");                // USB gadget
+  sys.add("pnp0/00:04/tty/ttyS0", "pnp0/00:04", "serial", 4, 64);
+  sys.add("platform/serial8250/tty/ttyS1", "platform/serial8250", "serial8250", 4, 65);
+  sys.add("platform/serial8250/tty/ttyS2", "platform/serial8250", "serial8250", 4, 66);
+  // By path the adapter on usb 1-1 comes first although its name sorts last.
+  sys.add("pci0000:00/usb1/1-2/1-2:1.0/tty/ttyACM0", "pci0000:00/usb1/1-2/1-2:1.0", "cdc_acm", 166, 0);
+  sys.add("pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0/tty/ttyUSB0", "pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0", "ftdi_sio",
+          188, 0);
+  sys.udevRecord(188, 0, "S:serial/by-id/usb-FTDI\nE:ID_MODEL=FT232R_USB_UART\nE:ID_VENDOR=FTDI\nE:ID_VENDOR_ID=0403\n");
+  sys.udevRecord(166, 0, "E:ID_VENDOR=Arduino__www.arduino.cc_\n");
+  QStringList probed;
+  const auto ports = systemSerialPorts(sys.classDir(), sys.udevDir(), [&](const QString& device) {
+    probed << device;
+    return device == "/dev/ttyS1";
+  });
+  ASSERT_TRUE(ports.has_value());
+  EXPECT_EQ(listed(*ports).toStdString(),
+            "ttyUSB0 /dev/ttyUSB0 [FT232R USB UART|FTDI]\n"
+            "ttyACM0 /dev/ttyACM0 [|Arduino  www.arduino.cc ]\n"
+            "ttyS1 /dev/ttyS1 [|]\n"
+            "ttyS0 /dev/ttyS0 [|]\n"
+            "rfcomm0 /dev/rfcomm0 [|]\n"
+            "tnt0 /dev/tnt0 [|]\n"
+            "ttyGS0 /dev/ttyGS0 [|]");
+  // Only the 8250 driver's ports are opened to see whether they are real.
+  probed.sort();
+  EXPECT_EQ(probed, QStringList({"/dev/ttyS1", "/dev/ttyS2"}));
+
+  EXPECT_FALSE(systemSerialPorts(sys.udevDir() + "/none", sys.udevDir(), nullptr).has_value());
+  const QTemporaryDir empty;
+  EXPECT_FALSE(systemSerialPorts(empty.path(), sys.udevDir(), nullptr).has_value()) << "no entries";
+}
+
+// On this machine, the same ports, in the same order and with the same
+// descriptions, as Qt's own look-up through udev.
+TEST(SystemPorts, SameAsQtsLookUpOnThisSystem) {
+  QStringList qt;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+    qt << info.portName() + " " + info.systemLocation() + " [" + info.description() + "|" + info.manufacturer() + "]";
+  const auto ours = systemSerialPorts("/sys/class/tty", "/run/udev/data", isRealSerial8250Port);
+  ASSERT_TRUE(ours.has_value());
+  EXPECT_EQ(listed(*ours).toStdString(), qt.join('\n').toStdString());
 }
 #endif
 

@@ -1,12 +1,14 @@
 #include "params/win1251.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace orvo;
 
 // The table-driven encoder agrees with the platform's codec for every
-// character of the basic plane, and refuses exactly what the codec cannot hold.
+// character of the basic plane, and refuses exactly what the codec cannot hold;
+// the decoder agrees with it for every byte.
 TEST(Win1251, AgreesWithThePlatformCodec) {
   int encodable = 0;
   for (char32_t u = 1; u < 0x10000; ++u) {
@@ -26,6 +28,14 @@ TEST(Win1251, AgreesWithThePlatformCodec) {
     }
   }
   EXPECT_GE(encodable, 220);
+  // Every byte decodes as the codec decodes it.
+  QByteArray all(256, '\0');
+  for (int i = 0; i < 256; ++i) all[i] = char(i);
+  QStringDecoder decoder("windows-1251");
+  const QString expected = decoder(all);
+  ASSERT_EQ(expected.size(), 256);
+  const QString ours = fromWin1251(all);
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(ours.at(i), expected.at(i)) << std::hex << i;
 }
 
 // Line ends, TAB and every other byte below 0x20 never leave as text: a CR LF

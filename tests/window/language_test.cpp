@@ -291,38 +291,44 @@ TEST_F(QtTranslation, CalendarsNameMonthsAndDaysInSerbianWhileTheFieldsKeepTheir
     // The field: the system locale and its own format, as before.
     EXPECT_EQ(edit->locale(), QLocale());
     EXPECT_EQ(edit->text(), "05.03.2024");
-    QCalendarWidget* calendar = edit->calendarWidget();
-    EXPECT_EQ(calendar->locale(), serbianLocale());
-    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
-    EXPECT_EQ(calendar->locale().standaloneMonthName(3), "март");
+    // No calendar is built before one opens.
+    EXPECT_EQ(edit->findChild<QCalendarWidget*>(), nullptr);
   }
 
-  // Opened on its page, once the identity read has enabled it, as a click on
-  // its arrow opens it.
+  // Each opened where it is, once the identity read has enabled it, as a
+  // click on its arrow opens it.
   enterServiceMode();
   click("btnRead");
-  ASSERT_TRUE(waitFor([&] { return get("GBTimeDate")->isEnabled(); }));
-  click("btPage3");
-  settle();
-  auto* edit = get<QDateEdit>("dtpSetDate");
-  ASSERT_TRUE(edit->isVisible() && edit->isEnabled());
-  edit->setDate(QDate(2024, 3, 5));
-  settle();
-  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 6, edit->height() / 2));
-  QCalendarWidget* calendar = edit->calendarWidget();
-  ASSERT_TRUE(waitFor([&] { return calendar->isVisible(); }));
-  settle();
-  auto* month = calendar->findChild<QToolButton*>("qt_calendar_monthbutton");
-  ASSERT_NE(month, nullptr);
-  EXPECT_EQ(month->text(), "март");
-  EXPECT_EQ(calendar->findChild<QToolButton*>("qt_calendar_yearbutton")->text(), "2024");
-  auto* days = calendar->findChild<QAbstractItemView*>("qt_calendar_calendarview");
-  ASSERT_NE(days, nullptr);
-  QStringList header;
-  for (int c = 0; c < days->model()->columnCount(); ++c) header << days->model()->index(0, c).data().toString();
-  EXPECT_EQ(lines(header.mid(header.size() - 7)), lines({"пон", "уто", "сре", "чет", "пет", "суб", "нед"}));
-  shoot(calendar->window(), "l10n-calendar.png");
-  calendar->window()->close();
+  ASSERT_TRUE(waitFor([&] { return get("GBTimeDate")->isEnabled() && get("dtpDate")->isEnabled(); }));
+  for (const auto& [name, page] : {std::pair{"dtpDate", "btPage1"}, std::pair{"dtpSetDate", "btPage3"}}) {
+    SCOPED_TRACE(name);
+    click(page);
+    settle();
+    auto* edit = get<QDateEdit>(name);
+    ASSERT_TRUE(edit->isVisible() && edit->isEnabled());
+    edit->setDate(QDate(2024, 3, 5));
+    settle();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 6, edit->height() / 2));
+    QCalendarWidget* calendar = edit->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(waitFor([&] { return calendar->isVisible(); }));
+    settle();
+    EXPECT_EQ(calendar, edit->calendarWidget());
+    EXPECT_EQ(calendar->locale(), serbianLocale());
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+    auto* month = calendar->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), "март");
+    EXPECT_EQ(calendar->findChild<QToolButton*>("qt_calendar_yearbutton")->text(), "2024");
+    auto* days = calendar->findChild<QAbstractItemView*>("qt_calendar_calendarview");
+    ASSERT_NE(days, nullptr);
+    QStringList header;
+    for (int c = 0; c < days->model()->columnCount(); ++c) header << days->model()->index(0, c).data().toString();
+    EXPECT_EQ(lines(header.mid(header.size() - 7)), lines({"пон", "уто", "сре", "чет", "пет", "суб", "нед"}));
+    shoot(calendar->window(), (std::string("l10n-calendar-") + name + ".png").c_str());
+    calendar->window()->close();
+    settle();
+  }
 }
 
 TEST_F(QtTranslation, PortErrorsFromQtAreSerbianAndTheToolsOwnOpenMessageStays) {

@@ -111,6 +111,36 @@ TEST_F(Window, PortBoxesListTheSystemPortsOnceAfterTheFirstPaint) {
   EXPECT_EQ(get<QComboBox>("CB_ComPort")->currentText(), "COM1");
   EXPECT_EQ(get<QComboBox>("cbBCCom")->currentText(), "COM1");
 }
+// An exchange shows its progress as it happens: the bar is painted at once,
+// once for each value it takes (full while the answer is awaited, then empty),
+// never twice for the same value.
+TEST_F(Window, ProgressBarIsPaintedOnceForEachValueAtOnce) {
+  enterServiceMode();
+  settle();
+  auto* bar = get<QProgressBar>("PBar");
+  struct PaintLog : QObject {
+    QProgressBar* bar;
+    QList<int> painted;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (o == bar && e->type() == QEvent::Paint) painted.append(bar->value());
+      return false;
+    }
+  } log;
+  log.bar = bar;
+  bar->installEventFilter(&log);
+  QList<int> atEachChange;
+  QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { atEachChange.append(log.painted.size()); });
+  messenger.messages.clear();
+  click("btnTGRead");
+  ASSERT_TRUE(waitFor([&] { return !messenger.messages.isEmpty(); }));
+  settle();
+  EXPECT_EQ(log.painted, (QList<int>{16, 0}));
+  // Each value was painted by the time the next one came.
+  ASSERT_EQ(atEachChange.size(), 2);
+  EXPECT_EQ(atEachChange[1], 1);
+  bar->removeEventFilter(&log);
+}
+
 // What waits for the first paint (the window icon's theme look-up) is
 // started once, from the event loop, and never again on later paints.
 TEST_F(Window, FirstPaintedComesOnceAfterThePaint) {
