@@ -267,8 +267,9 @@ void LinkEngine::dispatch(QByteArrayView unstored) {
   // Nothing is read while a handler runs, so nothing was carried meanwhile.
   carried_.prepend(after);
   // The port does not announce bytes that came while the handler ran, so
-  // whatever waits now is taken as the next receive event.
-  takeWaitingLater();
+  // whatever waits now is taken as the next receive event. With nothing
+  // waiting there is nothing to take: what comes later is announced.
+  if (!carried_.isEmpty() || (portOpen() && port_->bytesWaiting() > 0)) takeWaitingLater();
 }
 
 void LinkEngine::takeWaitingLater() {
