@@ -101,10 +101,11 @@ struct Stamps {
   double total() const { return ms(spawn, painted); }
 };
 
-// Starts program on the display and returns its probe's stamps.
-std::optional<Stamps> runOnce(const char* program, const std::vector<char*>& env) {
+// Starts program with the environment, its standard output on a pipe and
+// its errors dropped; the pipe's reading end, or -1 when it did not start.
+int spawnProbe(const char* program, const std::vector<char*>& env, pid_t* pid) {
   int out[2];
-  if (::pipe(out) != 0) return std::nullopt;
+  if (::pipe(out) != 0) return -1;
   ::fcntl(out[0], F_SETFD, FD_CLOEXEC);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -112,19 +113,26 @@ std::optional<Stamps> runOnce(const char* program, const std::vector<char*>& env
   posix_spawn_file_actions_addclose(&actions, out[1]);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   char* argv[] = {const_cast<char*>(program), nullptr};
-  Stamps s;
-  pid_t pid = -1;
-  s.spawn = nowNs();
-  const int rc = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
+  const int rc = posix_spawn(pid, program, &actions, nullptr, argv, env.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   if (rc != 0) {
     ::close(out[0]);
     std::fprintf(stderr, "cannot start %s: %s\n", program, std::strerror(rc));
-    return std::nullopt;
+    return -1;
   }
-  const std::string line = readFrom(out[0], 30000, true);
-  ::close(out[0]);
+  return out[0];
+}
+
+// Starts program on the display and returns its probe's stamps.
+std::optional<Stamps> runOnce(const char* program, const std::vector<char*>& env) {
+  Stamps s;
+  pid_t pid = -1;
+  s.spawn = nowNs();
+  const int fd = spawnProbe(program, env, &pid);
+  if (fd < 0) return std::nullopt;
+  const std::string line = readFrom(fd, 30000, true);
+  ::close(fd);
   int status = 0;
   if (line.find('\n') == std::string::npos) ::kill(pid, SIGKILL);
   ::waitpid(pid, &status, 0);
@@ -143,25 +151,11 @@ std::optional<double> residentMb(const char* program, std::vector<std::string> v
   std::vector<char*> env;
   for (std::string& v : vars) env.push_back(v.data());
   env.push_back(nullptr);
-  int out[2];
-  if (::pipe(out) != 0) return std::nullopt;
-  ::fcntl(out[0], F_SETFD, FD_CLOEXEC);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(program), nullptr};
   pid_t pid = -1;
-  const int rc = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  if (rc != 0) {
-    ::close(out[0]);
-    return std::nullopt;
-  }
-  const std::string text = readFrom(out[0], 30000 + stayMs, false);
-  ::close(out[0]);
+  const int fd = spawnProbe(program, env, &pid);
+  if (fd < 0) return std::nullopt;
+  const std::string text = readFrom(fd, 30000 + stayMs, false);
+  ::close(fd);
   ::kill(pid, SIGKILL);  // gone already unless it hung
   ::waitpid(pid, nullptr, 0);
   const size_t at = text.find("resident kB=");
