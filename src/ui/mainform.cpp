@@ -5,33 +5,23 @@
 
 #include "ui/articlepanel.h"
 #include "ui/articletransfer.h"
-#include "exchange/articlesexchange.h"
 #include "ui/barcodereader.h"
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
 #include "ui/pretraga.h"
 #include "ui/profilepanel.h"
-#include "exchange/clockexchange.h"
-#include "exchange/identityexchange.h"
 #include "exchange/servicemodeexchange.h"
 #include "serial/qtserialport.h"
+#include "session/registersession.h"
 #include "ui/clockpanel.h"
-#include "exchange/departmentsexchange.h"
 #include "ui/departmentspanel.h"
-#include "exchange/cashiersexchange.h"
 #include "ui/cashierspanel.h"
-#include "exchange/currenciesexchange.h"
 #include "ui/currenciespanel.h"
 #include "ui/identitypanel.h"
-#include "exchange/logoexchange.h"
 #include "ui/logopanel.h"
 #include "ui/merchantpanel.h"
-#include "exchange/merchantexchange.h"
-#include "exchange/receiptmessagesexchange.h"
-#include "exchange/taxratesexchange.h"
 #include "ui/receiptmessagespanel.h"
 #include "ui/taxratespanel.h"
-#include "sim/demoport.h"
 #include "link/texttable.h"
 #include "ui/dialogunit.h"
 #include "ui/win1251validator.h"
@@ -58,9 +48,7 @@
 namespace orvo {
 
 namespace {
-constexpr qint32 kRegisterBaud = 57600;
 constexpr qint32 kBarcodeBaud = 38400;
-const QString kDemo = QStringLiteral("DEMO");
 
 // Colours are set through palettes rather than style sheets: the first style
 // sheet in the program sets up Qt's whole style sheet machinery, a good part
@@ -112,9 +100,9 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
     ownMessenger_ = std::make_unique<DialogMessenger>(*Dialog);
     messenger_ = ownMessenger_.get();
   }
-  engine_ = std::make_unique<LinkEngine>(linkView(), *messenger_, state_, this);
-  serviceMode_ = std::make_unique<ServiceModeExchange>(*engine_);
-  connect(serviceMode_.get(), &ServiceModeExchange::changed, this, &TMainForm::serviceChanged);
+  session_ = std::make_unique<RegisterSession>(linkView(), *messenger_, seams_.registerPort);
+  connect(&session_->serviceMode(), &ServiceModeExchange::changed, this, &TMainForm::serviceChanged);
+  connect(session_.get(), &RegisterSession::portLost, this, &TMainForm::comPortLost);
 
   buildTopArea();
   buildPages();
@@ -128,7 +116,7 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
 
 TMainForm::~TMainForm() {
   // An open port is closed as the window goes; nothing is sent.
-  if (comPort_) comPort_->close();
+  if (SerialPort* port = session_->port()) port->close();
   if (bcPort_) bcPort_->close();
 }
 
@@ -144,7 +132,7 @@ void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->setValidator(new Win1251Validator(box));  // a pasted line end is refused, as in every field
   box->addItems({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
   if (withDemo) {
-    box->addItem(kDemo);
+    box->addItem(RegisterSession::demoName());
     box->setItemData(box->count() - 1, QStringLiteral("Simulated register, for trying the tool"),
                      Qt::ToolTipRole);
   }
@@ -157,7 +145,7 @@ void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
 void TMainForm::addSystemPorts() {
   const QList<PortChoice> choices = availablePortChoices();
   for (QComboBox* box : {cbBCCom, CB_ComPort}) {
-    int at = box->findText(kDemo);
+    int at = box->findText(RegisterSession::demoName());
     if (at < 0) at = box->count();
     for (const PortChoice& choice : choices) {
       if (box->findText(choice.name) >= 0) continue;
@@ -183,7 +171,7 @@ void TMainForm::buildTopArea() {
   connect(cbKasa, &QComboBox::activated, this, &TMainForm::cbKasaChange);
 
   btnServiceMode = makeButton(this, "btnServiceMode", {391, 70, 176, 25});
-  connect(btnServiceMode, &QPushButton::clicked, this, [this] { serviceMode_->toggle(); });
+  connect(btnServiceMode, &QPushButton::clicked, this, [this] { session_->serviceMode().toggle(); });
 
   Label48 = makeLabel(this, "Label48", {572, 1, 118, 16});
   cbBCCom = new QComboBox(this);
@@ -272,7 +260,7 @@ void TMainForm::buildBottomArea() {
 
   btnOtkaz = makeButton(this, "btnOtkaz", {707, 492, 50, 21});
   btnOtkaz->hide();
-  connect(btnOtkaz, &QPushButton::clicked, this, [this] { engine_->btnOtkazClick(); });
+  connect(btnOtkaz, &QPushButton::clicked, this, [this] { session_->engine().btnOtkazClick(); });
   lblBrojac = makeLabel(this, "lblBrojac", {758, 493, 38, 16});
   lblBrojac->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -296,42 +284,34 @@ void TMainForm::buildBottomArea() {
 }
 
 void TMainForm::buildAreas() {
-  identityExchange_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
-  identity_ = std::make_unique<IdentityPanel>(this, *identityExchange_, &shownReads_);
-  merchantExchange_ = std::make_unique<MerchantExchange>(*engine_);
-  merchant_ = std::make_unique<MerchantPanel>(makeGroup(TabCompany, "GBCompany", {0, 0, 267, 311}),
-                                              *merchantExchange_, &shownReads_);
-  messagesExchange_ = std::make_unique<ReceiptMessagesExchange>(*engine_);
+  RegisterSession& s = *session_;
+  identity_ = std::make_unique<IdentityPanel>(this, s.identity(), &shownReads_);
+  merchant_ = std::make_unique<MerchantPanel>(makeGroup(TabCompany, "GBCompany", {0, 0, 267, 311}), s.merchant(),
+                                              &shownReads_);
   messages_ = std::make_unique<ReceiptMessagesPanel>(makeGroup(TabCompany, "GBKlishe", {298, 0, 267, 312}),
-                                                     *messagesExchange_, &shownReads_);
-  taxRatesExchange_ = std::make_unique<TaxRatesExchange>(*engine_);
+                                                     s.messages(), &shownReads_);
   taxRates_ = std::make_unique<TaxRatesPanel>(makeGroup(TabCompany, "gbTaxGroups", {599, 1, 151, 313}),
-                                              *taxRatesExchange_, switcher(), &shownReads_);
+                                              s.taxRates(), switcher(), &shownReads_);
   QGroupBox* stands = makeGroup(tabTaxGroups, "gbStands", {1, 0, 260, 313});
   stands->setEnabled(false);
-  departmentsExchange_ = std::make_unique<DepartmentsExchange>(*engine_);
-  departments_ = std::make_unique<DepartmentsPanel>(stands, *departmentsExchange_, &shownReads_);
+  departments_ = std::make_unique<DepartmentsPanel>(stands, s.departments(), &shownReads_);
   QGroupBox* clock = makeGroup(tabOperators, "GBTimeDate", {471, 202, 185, 108});
   clock->setEnabled(false);
-  clockExchange_ = std::make_unique<ClockExchange>(*engine_);
-  clock_ = std::make_unique<ClockPanel>(clock, *clockExchange_, &shownReads_);
+  clock_ = std::make_unique<ClockPanel>(clock, s.clock(), &shownReads_);
   QGroupBox* operators = makeGroup(tabOperators, "gbOperators", {0, 0, 469, 313});
   operators->setEnabled(false);
-  cashiersExchange_ = std::make_unique<CashiersExchange>(*engine_);
-  cashiers_ = std::make_unique<CashiersPanel>(operators, *cashiersExchange_, &shownReads_);
+  cashiers_ = std::make_unique<CashiersPanel>(operators, s.cashiers(), &shownReads_);
   // The currency group is part of the window but never shown.
   QGroupBox* currencies = makeGroup(tabOperators, "GB_Valuti", {662, 0, 129, 312});
   currencies->setEnabled(false);
   currencies->setVisible(false);
-  currenciesExchange_ = std::make_unique<CurrenciesExchange>(*engine_);
-  currencies_ = std::make_unique<CurrenciesPanel>(currencies, *currenciesExchange_, &shownReads_);
+  currencies_ = std::make_unique<CurrenciesPanel>(currencies, s.currencies(), &shownReads_);
   if (!seams_.files) ownFiles_ = std::make_unique<DialogFileChooser>(this);
   FileChooser& files = seams_.files ? *seams_.files : *ownFiles_;
   QGroupBox* gbArticles = makeGroup(tabTaxGroups, "gbArticles", {269, 0, 524, 313});
-  articles_ = std::make_unique<ArticlePanel>(gbArticles, *messenger_, files, state_, frmTrazi_,
+  articles_ = std::make_unique<ArticlePanel>(gbArticles, *messenger_, files, s.state(), frmTrazi_,
                                              izvestaj_, [this] { return identity_->edtETAFP_Ser_No->text(); });
-  articlesExchange_ = std::make_unique<ArticlesExchange>(*engine_);
-  transfer_ = std::make_unique<ArticleTransfer>(*articlesExchange_, articles_->table(), switcher(), lblBrojac,
+  transfer_ = std::make_unique<ArticleTransfer>(s.articles(), articles_->table(), switcher(), lblBrojac,
                                                 articles_->grid(), articles_->btnAWrite(), [this] {
     articles_->setCurrentCell(1, 1);
     articles_->LoadArticleEditor(1);
@@ -341,26 +321,10 @@ void TMainForm::buildAreas() {
   barcode_ = std::make_unique<BarcodeReader>(articles_.get(), frmTrazi_);
   QGroupBox* gbLogo = makeGroup(tabOperators, "GBLogo", {470, 0, 187, 187});
   gbLogo->setEnabled(false);
-  logoExchange_ = std::make_unique<LogoExchange>(*engine_);
-  logo_ = std::make_unique<LogoPanel>(gbLogo, *logoExchange_, &shownReads_);
-  const ProfileExchanges exchanges{*identityExchange_,  *merchantExchange_,  *messagesExchange_, *taxRatesExchange_,
-                                   *departmentsExchange_, *articlesExchange_, *cashiersExchange_, *currenciesExchange_,
-                                   *logoExchange_,        *clockExchange_,    *serviceMode_};
-  profile_ = std::make_unique<ProfilePanel>(tabProfile, exchanges, state_, *messenger_, files, &shownReads_);
+  logo_ = std::make_unique<LogoPanel>(gbLogo, s.logo(), &shownReads_);
+  profile_ = std::make_unique<ProfilePanel>(tabProfile, s, *messenger_, files, &shownReads_);
   profile_->followPasswordsShown(cashiers_->chbShowPasswords);
 
-  // Without a test's ports: "DEMO" is the simulated register, any other
-  // name a serial device.
-  if (!seams_.registerPort) {
-    ownComPort_ = std::make_unique<QtSerialPort>(kRegisterBaud);
-    seams_.registerPort = [this](const QString& name) -> SerialPort* {
-      if (name.compare(kDemo, Qt::CaseInsensitive) != 0) return ownComPort_.get();
-      // The simulated register is built the first time DEMO is opened, not
-      // at start.
-      if (!ownDemoPort_) ownDemoPort_ = std::make_unique<DemoPort>();
-      return ownDemoPort_.get();
-    };
-  }
   if (!seams_.barcodePort) {
     ownBcPort_ = std::make_unique<QtSerialPort>(kBarcodeBaud);
     seams_.barcodePort = [this](const QString&) -> SerialPort* { return ownBcPort_.get(); };
@@ -408,7 +372,7 @@ void TMainForm::FormActivate() {
   if (activated_) return;
   activated_ = true;
   // 1. The model of the box's initial choice, "Ordin".
-  state_.modelId = kModelOrdin;
+  session_->state().modelId = kModelOrdin;
   // 2. Every caption.
   setCaptions();
   // 3. The tax-rate change and clock-setting pickers to now.
@@ -422,7 +386,7 @@ void TMainForm::FormActivate() {
   articles_->startup();
   taxRates_->selectFirstCell();
   // 5. Outside service mode.
-  state_.serviceModeActive = false;
+  session_->state().serviceModeActive = false;
   // 6. The commissioning pickers to now.
   identity_->startup();
   // 7. The buttons that talk to the register off. The enable table's start
@@ -432,7 +396,7 @@ void TMainForm::FormActivate() {
   messages_->startup();
   // 9. No request waiting, empty receive buffers.
   //    With them (step 13) no retry counted and no cancel pending.
-  engine_->resetLink();
+  session_->engine().resetLink();
   barcode_->reset();
   // 10. The article editor's first tax letter and department "0".
   articles_->selectEditorDefaults();
@@ -485,7 +449,7 @@ void TMainForm::setPortCaption(QPushButton* button, const QString& caption) {
 }
 
 void TMainForm::cbKasaChange(int index) {
-  state_.modelId = index == 0 ? kModelTarvel : kModelOrdin;
+  session_->state().modelId = index == 0 ? kModelTarvel : kModelOrdin;
 }
 
 void TMainForm::btPage1Click() { Page->setCurrentWidget(TabCompany); }
@@ -495,19 +459,14 @@ void TMainForm::btPage4Click() { Page->setCurrentWidget(tabProfile); }
 void TMainForm::btnCloseClick() { close(); }
 
 void TMainForm::CB_ComPortClick() {
-  if (comPort_ && comPort_->isOpen()) return;
+  if (session_->portOpen()) return;
   comPortName_ = CB_ComPort->currentText().trimmed();
 }
 
-// Opens the port that stands for the name and makes it the current one of
-// its role; a port that will not open is reported and changes nothing. The
-// status line says in words what went wrong with which device while the
-// port's message is shown, until a port opens.
-bool TMainForm::openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
-                         void (TMainForm::*lost)(const QString&)) {
-  SerialPort* port = factory(name);
-  port->setPortName(name);
-  const QString error = port->open();
+// A port that will not open is reported and changes nothing. The status
+// line says in words what went wrong with which device while the port's
+// message is shown, until a port opens.
+bool TMainForm::showOpen(const QString& error, const QString& name) {
   if (!error.isEmpty()) {
     if (openFailureStatus_.isEmpty() || status() != openFailureStatus_) statusBeforeOpenFailure_ = status();
     openFailureStatus_ = openFailureStatus(error, deviceForPortName(name));
@@ -517,26 +476,19 @@ bool TMainForm::openPort(const PortFactory& factory, const QString& name, Serial
   }
   if (!openFailureStatus_.isEmpty() && status() == openFailureStatus_) setStatus(statusBeforeOpenFailure_);
   openFailureStatus_.clear();
-  if (current != port) {
-    if (current) disconnect(current, &SerialPort::lost, this, nullptr);
-    current = port;
-    connect(current, &SerialPort::lost, this, lost);
-  }
   return true;
 }
 
 void TMainForm::btnCOMClick() {
-  engine_->resetRx();
-  if (comPort_ && comPort_->isOpen()) {
-    comPort_->close();
+  session_->engine().resetRx();
+  if (session_->portOpen()) {
     // Closed on purpose: what waited on the port ends now, with no dialog.
-    engine_->portClosed();
+    session_->closePort();
     setPortCaption(btnCOM, text::OpenPort);
     applyStateColumn(*this, LinkEvent::PortClosed);
     return;
   }
-  if (!openPort(seams_.registerPort, comPortName_, comPort_, &TMainForm::comPortLost)) return;
-  engine_->setPort(comPort_);
+  if (!showOpen(session_->openPort(comPortName_), comPortName_)) return;
   setPortCaption(btnCOM, text::ClosePort);
   applyStateColumn(*this, LinkEvent::PortOpened);
 }
@@ -544,7 +496,7 @@ void TMainForm::btnCOMClick() {
 // The device went away under an open port: the port has closed itself, so
 // the window follows as on a close, and says what the port reported.
 void TMainForm::comPortLost(const QString& message) {
-  engine_->resetRx();
+  session_->engine().resetRx();
   setPortCaption(btnCOM, text::OpenPort);
   applyStateColumn(*this, LinkEvent::PortClosed);
   messenger_->show(text::TitleError, message);
@@ -561,7 +513,14 @@ void TMainForm::btnBCComClick() {
     setPortCaption(btnBCCom, text::OpenPort);
     return;
   }
-  if (!openPort(seams_.barcodePort, bcPortName_, bcPort_, &TMainForm::barcodePortLost)) return;
+  SerialPort* port = seams_.barcodePort(bcPortName_);
+  port->setPortName(bcPortName_);
+  if (!showOpen(port->open(), bcPortName_)) return;
+  if (bcPort_ != port) {
+    if (bcPort_) disconnect(bcPort_, &SerialPort::lost, this, nullptr);
+    bcPort_ = port;
+    connect(bcPort_, &SerialPort::lost, this, &TMainForm::barcodePortLost);
+  }
   barcode_->setPort(bcPort_);
   setPortCaption(btnBCCom, text::ClosePort);
 }

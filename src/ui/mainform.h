@@ -2,6 +2,7 @@
 #include "link/linkengine.h"
 #include "link/registerstate.h"
 #include "link/servicemode.h"
+#include "session/registersession.h"
 #include "ui/shownreads.h"
 
 #include <QHash>
@@ -54,15 +55,16 @@ class ProfilePanel;
 struct MainFormSeams {
   Messenger* messenger = nullptr;
   FileChooser* files = nullptr;
-  // The register port to use for a name picked in the port box; "DEMO" is
-  // the simulated register.
-  using PortFactory = std::function<SerialPort*(const QString& name)>;
+  // The register port to use for a name picked in the port box; without
+  // one, the session's (DEMO is the simulated register).
+  using PortFactory = RegisterSession::PortFactory;
   PortFactory registerPort;
   PortFactory barcodePort;
 };
 
-// The tool's one main window: it places the areas, owns the link engine,
-// the ports and the register settings, and wires them together.
+// The tool's one main window: it places the areas, holds the register
+// session (engine, register port and settings, the areas' exchanges, the
+// profile runner) and the bar-code port, and wires them to what it shows.
 class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   Q_OBJECT
  public:
@@ -71,31 +73,32 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
 
   void FormActivate();
 
-  LinkEngine& engine() { return *engine_; }
-  RegisterState& registerState() { return state_; }
+  RegisterSession& session() { return *session_; }
+  LinkEngine& engine() { return session_->engine(); }
+  RegisterState& registerState() { return session_->state(); }
   ArticlePanel& articles() { return *articles_; }
   TfrmTrazi& searchWindow() { return *frmTrazi_; }
   TizvestajForm& reportWindow() { return *izvestaj_; }
   TaxRatesPanel& taxRates() { return *taxRates_; }
-  MerchantExchange& merchantExchange() { return *merchantExchange_; }
-  ReceiptMessagesExchange& receiptMessagesExchange() { return *messagesExchange_; }
-  TaxRatesExchange& taxRatesExchange() { return *taxRatesExchange_; }
+  MerchantExchange& merchantExchange() { return session_->merchant(); }
+  ReceiptMessagesExchange& receiptMessagesExchange() { return session_->messages(); }
+  TaxRatesExchange& taxRatesExchange() { return session_->taxRates(); }
   DepartmentsPanel& departments() { return *departments_; }
-  DepartmentsExchange& departmentsExchange() { return *departmentsExchange_; }
+  DepartmentsExchange& departmentsExchange() { return session_->departments(); }
   ClockPanel& clock() { return *clock_; }
-  ServiceModeExchange& serviceModeExchange() { return *serviceMode_; }
-  IdentityExchange& identityExchange() { return *identityExchange_; }
-  ClockExchange& clockExchange() { return *clockExchange_; }
+  ServiceModeExchange& serviceModeExchange() { return session_->serviceMode(); }
+  IdentityExchange& identityExchange() { return session_->identity(); }
+  ClockExchange& clockExchange() { return session_->clock(); }
   CashiersPanel& cashiers() { return *cashiers_; }
-  CashiersExchange& cashiersExchange() { return *cashiersExchange_; }
+  CashiersExchange& cashiersExchange() { return session_->cashiers(); }
   CurrenciesPanel& currencies() { return *currencies_; }
-  CurrenciesExchange& currenciesExchange() { return *currenciesExchange_; }
+  CurrenciesExchange& currenciesExchange() { return session_->currencies(); }
   ArticleTransfer& transfer() { return *transfer_; }
-  ArticlesExchange& articlesExchange() { return *articlesExchange_; }
+  ArticlesExchange& articlesExchange() { return session_->articles(); }
   LogoPanel& logo() { return *logo_; }
-  LogoExchange& logoExchange() { return *logoExchange_; }
+  LogoExchange& logoExchange() { return session_->logo(); }
   ProfilePanel& profile() { return *profile_; }
-  SerialPort* comPort() const { return comPort_; }
+  SerialPort* comPort() const { return session_->port(); }
 
   // Handlers of the top area.
   void cbKasaChange(int index);
@@ -143,27 +146,25 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void fillPortBox(QComboBox* box, bool withDemo);
   void setPortCaption(QPushButton* button, const QString& caption);
   void addSystemPorts();
-  using PortFactory = MainFormSeams::PortFactory;
-  bool openPort(const PortFactory& factory, const QString& name, SerialPort*& current,
-                void (TMainForm::*lost)(const QString&));
+  // Shows how an open of the port for name went (error empty: it opened);
+  // true when it opened.
+  bool showOpen(const QString& error, const QString& name);
   void comPortLost(const QString& message);
   void barcodePortLost(const QString& message);
 
   MainFormSeams seams_;
-  RegisterState state_;
   // Off while a backup or a compare runs: the panels then keep what they show.
   ShownReads shownReads_;
   std::unique_ptr<Messenger> ownMessenger_;
   std::unique_ptr<FileChooser> ownFiles_;
   Messenger* messenger_ = nullptr;
-  std::unique_ptr<LinkEngine> engine_;
-  std::unique_ptr<ServiceModeExchange> serviceMode_;
+  // Outlives the panels, which hold its exchanges.
+  std::unique_ptr<RegisterSession> session_;
   bool activated_ = false;
   bool painted_ = false;
 
   QString comPortName_ = QStringLiteral("COM1");
   QString bcPortName_ = QStringLiteral("COM1");
-  SerialPort* comPort_ = nullptr;
   SerialPort* bcPort_ = nullptr;
   // The status shown for the last port that would not open, and the one it
   // replaced.
@@ -202,34 +203,21 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   TDialog* Dialog = nullptr;
 
  private:
-  std::unique_ptr<IdentityExchange> identityExchange_;
   std::unique_ptr<IdentityPanel> identity_;
   std::unique_ptr<MerchantPanel> merchant_;
   std::unique_ptr<ReceiptMessagesPanel> messages_;
-  // The areas' chains; the engine above outlives them.
-  std::unique_ptr<MerchantExchange> merchantExchange_;
-  std::unique_ptr<ReceiptMessagesExchange> messagesExchange_;
-  std::unique_ptr<TaxRatesExchange> taxRatesExchange_;
   std::unique_ptr<TaxRatesPanel> taxRates_;
-  std::unique_ptr<DepartmentsExchange> departmentsExchange_;
   std::unique_ptr<DepartmentsPanel> departments_;
-  std::unique_ptr<ClockExchange> clockExchange_;
   std::unique_ptr<ClockPanel> clock_;
-  std::unique_ptr<LogoExchange> logoExchange_;
   std::unique_ptr<LogoPanel> logo_;
-  std::unique_ptr<CashiersExchange> cashiersExchange_;
   std::unique_ptr<CashiersPanel> cashiers_;
-  std::unique_ptr<CurrenciesExchange> currenciesExchange_;
   std::unique_ptr<CurrenciesPanel> currencies_;
   std::unique_ptr<ArticlePanel> articles_;
-  std::unique_ptr<ArticlesExchange> articlesExchange_;
   std::unique_ptr<ArticleTransfer> transfer_;
   std::unique_ptr<BarcodeReader> barcode_;
   std::unique_ptr<ProfilePanel> profile_;
   TfrmTrazi* frmTrazi_ = nullptr;
   TizvestajForm* izvestaj_ = nullptr;
-  std::unique_ptr<SerialPort> ownComPort_;
-  std::unique_ptr<SerialPort> ownDemoPort_;
   std::unique_ptr<SerialPort> ownBcPort_;
   QHash<QString, QPointer<QWidget>> controls_;
   // Whether a status text fits the status line, by text: measuring a text

@@ -5,6 +5,7 @@
 #include "link/messenger.h"
 #include "link/texttable.h"
 #include "profile/profilefile.h"
+#include "session/registersession.h"
 #include "ui/controls.h"
 #include "ui/fieldnames.h"
 #include "ui/shownreads.h"
@@ -37,13 +38,13 @@ QString boxName(ProfileArea area) {
 }
 }  // namespace
 
-ProfilePanel::ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, RegisterState& state,
-                           Messenger& messenger, FileChooser& files, ShownReads* shown, QObject* parent)
+ProfilePanel::ProfilePanel(QWidget* page, RegisterSession& session, Messenger& messenger, FileChooser& files,
+                           ShownReads* shown, QObject* parent)
     : QObject(parent),
-      runner_(exchanges, state, messenger),
-      identity_(exchanges.identity),
-      cashiers_(exchanges.cashiers),
-      state_(state),
+      runner_(session.runner()),
+      identity_(session.identity()),
+      cashiers_(session.cashiers()),
+      state_(session.state()),
       shown_(shown),
       messenger_(messenger),
       files_(files) {

@@ -20,20 +20,21 @@ namespace orvo {
 class CashiersExchange;
 class FileChooser;
 class Messenger;
+class RegisterSession;
 class ShownReads;
 struct ProfileRunResult;
 
 // The profile page: a check box per area, the back-up, compare and restore
 // buttons, the result table and the run's progress. It gathers the choices,
-// hands them to the runner and shows what the runner reports; the file is
-// saved and loaded here, around the runs.
+// hands them to the session's runner and shows what the runner reports; the
+// file is saved and loaded here, around the runs.
 class ProfilePanel : public QObject {
   Q_OBJECT
  public:
   // While a backup or a compare runs, `shown` is held: the window's panels
   // keep what they show.
-  ProfilePanel(QWidget* page, const ProfileExchanges& exchanges, RegisterState& state,
-               Messenger& messenger, FileChooser& files, ShownReads* shown = nullptr, QObject* parent = nullptr);
+  ProfilePanel(QWidget* page, RegisterSession& session, Messenger& messenger, FileChooser& files,
+               ShownReads* shown = nullptr, QObject* parent = nullptr);
   ~ProfilePanel() override;
 
   void setCaptions();
@@ -93,7 +94,7 @@ class ProfilePanel : public QObject {
   void render();
   int lineHeight(const QString& line) const;
 
-  ProfileRunner runner_;
+  ProfileRunner& runner_;
   IdentityExchange& identity_;
   CashiersExchange& cashiers_;
   const RegisterState& state_;

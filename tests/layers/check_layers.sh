@@ -42,12 +42,12 @@ check_dir() {
     fi
   done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$src/$dir" || true)
 }
-for d in link params catalogue exchange profile sim; do check_dir "$d" "$core_inc"; done
+for d in link params catalogue exchange profile sim session; do check_dir "$d" "$core_inc"; done
 check_dir serial "$core_inc" "$serial_inc"
 
 if [ "$fail" -eq 0 ]; then
   echo "layers: regsim needs $(tr '\n' ' ' <<<"$needed")"
   echo "layers: orvoctl needs $(tr '\n' ' ' <<<"$ctl_needed")"
-  echo "layers: the core, simulator and serial folders include Qt Core (and Qt SerialPort) headers only"
+  echo "layers: the core, simulator, session and serial folders include Qt Core (and Qt SerialPort) headers only"
 fi
 exit "$fail"

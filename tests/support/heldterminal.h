@@ -34,6 +34,13 @@ class HeldTerminal {
 
   // Empty when no pseudo-terminal could be had.
   QString path() const { return path_; }
+  // The line's settings (speed, character size, parity, stop bits) as the
+  // program holding the path set them.
+  termios settings() const {
+    termios t{};
+    ::tcgetattr(master_, &t);
+    return t;
+  }
   // What has come since the last call, without waiting.
   QByteArray sent() {
     QByteArray out;

@@ -2,20 +2,11 @@
 
 #include "wintext.h"
 
-#include "exchange/articlesexchange.h"
-#include "exchange/cashiersexchange.h"
-#include "exchange/clockexchange.h"
-#include "exchange/currenciesexchange.h"
-#include "exchange/departmentsexchange.h"
 #include "exchange/identityexchange.h"
-#include "exchange/logoexchange.h"
-#include "exchange/merchantexchange.h"
-#include "exchange/receiptmessagesexchange.h"
 #include "exchange/servicemodeexchange.h"
 #include "exchange/taxratesexchange.h"
 #include "link/texttable.h"
 #include "serial/qtserialport.h"
-#include "sim/demoport.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -29,7 +20,6 @@
 namespace orvo::ctl {
 
 namespace {
-constexpr qint32 kRegisterBaud = 57600;
 // A register that answers takes some milliseconds to leave service mode;
 // the link's own time-out is 5 s with three resends.
 constexpr int kLeaveMs = 6000;
@@ -46,48 +36,25 @@ Session::Session(const Output& out, SessionOptions options, QObject* parent)
       out_(out),
       options_(std::move(options)),
       // --quiet leaves only the errors on standard error, no bar either.
-      progress_(stderr, !out.quiet && ::isatty(STDERR_FILENO) == 1) {
-  state_.modelId = options_.model;
-  engine_ = std::make_unique<LinkEngine>(static_cast<LinkView&>(*this), static_cast<Messenger&>(*this), state_);
-  serviceMode_ = std::make_unique<ServiceModeExchange>(*engine_);
-  identity_ = std::make_unique<IdentityExchange>(*engine_, *serviceMode_);
-  merchant_ = std::make_unique<MerchantExchange>(*engine_);
-  messages_ = std::make_unique<ReceiptMessagesExchange>(*engine_);
-  taxRates_ = std::make_unique<TaxRatesExchange>(*engine_);
-  departments_ = std::make_unique<DepartmentsExchange>(*engine_);
-  articles_ = std::make_unique<ArticlesExchange>(*engine_);
-  cashiers_ = std::make_unique<CashiersExchange>(*engine_);
-  currencies_ = std::make_unique<CurrenciesExchange>(*engine_);
-  logo_ = std::make_unique<LogoExchange>(*engine_);
-  clock_ = std::make_unique<ClockExchange>(*engine_);
-  runner_ = std::make_unique<ProfileRunner>(exchanges(), state_, static_cast<Messenger&>(*this));
-  engine_->resetLink();
+      progress_(stderr, !out.quiet && ::isatty(STDERR_FILENO) == 1),
+      register_(static_cast<LinkView&>(*this), static_cast<Messenger&>(*this)) {
+  register_.state().modelId = options_.model;
+  register_.engine().resetLink();
   connect(&interrupts_, &InterruptWatcher::interrupted, this, &Session::onInterrupt);
+  connect(&register_, &RegisterSession::portLost, this, [this](const QString& message) { report(message); });
 }
 
-Session::~Session() {
-  if (port_) port_->close();
-}
+Session::~Session() = default;
 
-ProfileExchanges Session::exchanges() const {
-  return ProfileExchanges{*identity_, *merchant_, *messages_, *taxRates_, *departments_, *articles_,
-                          *cashiers_, *currencies_, *logo_,  *clock_,    *serviceMode_};
-}
-
-bool Session::limited() const { return serviceMode_->session().phase == ServiceSession::Limited; }
-const IdentityInfo& Session::identity() const { return identity_->lastRead(); }
+bool Session::limited() const { return register_.serviceMode().session().phase == ServiceSession::Limited; }
+const IdentityInfo& Session::identity() const { return register_.identity().lastRead(); }
 std::uint16_t Session::registerModel() const {
-  const std::uint16_t m = serviceMode_->session().registerModel;
-  return m ? m : state_.modelId;
+  const std::uint16_t m = register_.serviceMode().session().registerModel;
+  return m ? m : register_.state().modelId;
 }
 
 int Session::open() {
-  if (options_.port.compare(QLatin1String("DEMO"), Qt::CaseInsensitive) == 0)
-    port_ = std::make_unique<DemoPort>();
-  else
-    port_ = std::make_unique<QtSerialPort>(kRegisterBaud);
-  port_->setPortName(options_.port);
-  const QString error = port_->open();
+  const QString error = register_.openPort(options_.port);
   if (!error.isEmpty()) {
     // This program's own explanation; the window's dialog text beside it
     // would only repeat it in Windows words.
@@ -102,19 +69,17 @@ int Session::open() {
     }
     return ExitNoAnswer;
   }
-  connect(port_.get(), &SerialPort::lost, this, [this](const QString& message) { report(message); });
-  engine_->setPort(port_.get());
   return ExitDone;
 }
 
 int Session::enter() {
-  Outcome o = run(*serviceMode_, [this] { serviceMode_->enter(); });
+  Outcome o = run(register_.serviceMode(), [this] { register_.serviceMode().enter(); });
   if (!o.ok()) {
     // Its refusals name the register's state, no value.
     report(o, false);
     return statusOf(o);
   }
-  o = run(*identity_, [this] { identity_->read(); });
+  o = run(register_.identity(), [this] { register_.identity().read(); });
   if (!o.ok()) {
     report(o);
     return statusOf(o);
@@ -123,7 +88,8 @@ int Session::enter() {
 }
 
 int Session::learnPriceUnit() {
-  const Outcome o = run(*taxRates_, [this] { taxRates_->read(TaxRatesExchange::ChangesLeft::NotShown); });
+  TaxRatesExchange& rates = register_.taxRates();
+  const Outcome o = run(rates, [&rates] { rates.read(TaxRatesExchange::ChangesLeft::NotShown); });
   if (!o.ok()) {
     report(o);
     return statusOf(o);
@@ -133,23 +99,23 @@ int Session::learnPriceUnit() {
 
 int Session::close(int status) {
   progress_.finish();
-  if (port_ && port_->isOpen()) {
+  if (register_.portOpen()) {
     if (interrupted()) {
       // The answer to the request given up is discarded when it comes;
       // a leave sent before it would lose its own answer in its place.
-      waitFor([this] { return !engine_->snapshot().CancelRequested; }, kDiscardMs);
-      engine_->resetLink();
+      waitFor([this] { return !engine().snapshot().CancelRequested; }, kDiscardMs);
+      engine().resetLink();
     }
-    if (state_.serviceModeActive) {
+    if (register_.state().serviceModeActive) {
       const bool quickly = interrupted() || status == ExitNoAnswer;
       std::optional<Outcome> left;
-      auto c = connect(serviceMode_.get(), &Exchange::finished, this, [&](const Outcome& o) {
+      auto c = connect(&register_.serviceMode(), &Exchange::finished, this, [&](const Outcome& o) {
         left = o;
         wake();
       });
-      serviceMode_->leave();
+      register_.serviceMode().leave();
       if (!waitFor([&] { return left.has_value(); }, quickly ? kLeaveQuicklyMs : kLeaveMs)) {
-        engine_->portClosed();
+        engine().portClosed();
         out_.note(Orvoctl::tr("The register did not confirm leaving service mode."));
       } else if (!left->ok() && status == ExitDone) {
         report(*left);
@@ -157,8 +123,7 @@ int Session::close(int status) {
       }
       disconnect(c);
     }
-    port_->close();
-    engine_->portClosed();
+    register_.closePort();
   }
   return interrupted() ? int(ExitInterrupted) : status;
 }
@@ -185,7 +150,7 @@ Outcome Session::run(Exchange& exchange, const std::function<void()>& start) {
 ProfileRunResult Session::runProfile(const std::function<void()>& start) {
   ProfileRunResult givenUp;
   givenUp.failure = Outcome::of(Outcome::Cancelled);
-  return awaitResult(*runner_, &ProfileRunner::finished, start, givenUp);
+  return awaitResult(runner(), &ProfileRunner::finished, start, givenUp);
 }
 
 int Session::statusOf(const Outcome& o) const {
@@ -247,14 +212,14 @@ bool Session::ask(const QString&, const QString& text) {
 void Session::onInterrupt(int count) {
   if (count > 1) {
     // A second Ctrl-C does not wait for the register any more.
-    if (port_) port_->close();
+    if (SerialPort* port = register_.port()) port->close();
     std::_Exit(ExitInterrupted);
   }
   // As the cancel button gives a request up; anything else that waits on
   // the link (a write sent once, the service-mode commands) is given up as
   // a closing port gives it up.
-  if (cancelShown_) engine_->btnOtkazClick();
-  else engine_->portClosed();
+  if (cancelShown_) engine().btnOtkazClick();
+  else engine().portClosed();
   wake();
 }
 

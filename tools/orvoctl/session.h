@@ -8,6 +8,7 @@
 #include "link/messenger.h"
 #include "link/registerstate.h"
 #include "profile/profilerunner.h"
+#include "session/registersession.h"
 
 #include <QObject>
 #include <functional>
@@ -16,18 +17,6 @@
 class QEventLoop;
 
 namespace orvo {
-class SerialPort;
-class ServiceModeExchange;
-class IdentityExchange;
-class MerchantExchange;
-class ReceiptMessagesExchange;
-class TaxRatesExchange;
-class DepartmentsExchange;
-class ArticlesExchange;
-class CashiersExchange;
-class CurrenciesExchange;
-class LogoExchange;
-class ClockExchange;
 struct IdentityInfo;
 }  // namespace orvo
 
@@ -40,9 +29,9 @@ struct SessionOptions {
   bool yes = false;
 };
 
-// One service session with one register: the port, the link engine and the
-// exchanges the window uses, driven one operation at a time. Each call
-// returns when its operation has ended. A Ctrl-C gives the running request
+// One service session with one register: the register session the window
+// uses too, driven one operation at a time. Each call returns when its
+// operation has ended. A Ctrl-C gives the running request
 // up as the window's cancel button does; `close` then leaves service mode
 // and closes the port.
 class Session : public QObject, private LinkView, private Messenger {
@@ -81,10 +70,10 @@ class Session : public QObject, private LinkView, private Messenger {
   const IdentityInfo& identity() const;
   std::uint16_t registerModel() const;
 
-  ProfileExchanges exchanges() const;
-  ProfileRunner& runner() { return *runner_; }
-  ArticlesExchange& articles() { return *articles_; }
-  LinkEngine& engine() { return *engine_; }
+  ProfileExchanges exchanges() const { return register_.exchanges(); }
+  ProfileRunner& runner() { return register_.runner(); }
+  ArticlesExchange& articles() { return register_.articles(); }
+  LinkEngine& engine() { return register_.engine(); }
   ProgressBar& progress() { return progress_; }
 
  private:
@@ -115,7 +104,6 @@ class Session : public QObject, private LinkView, private Messenger {
 
   const Output& out_;
   SessionOptions options_;
-  RegisterState state_;
   QString status_;
   bool cancelShown_ = false;
   QString lastShown_;
@@ -124,20 +112,7 @@ class Session : public QObject, private LinkView, private Messenger {
   InterruptWatcher interrupts_;
   QEventLoop* loop_ = nullptr;
 
-  std::unique_ptr<SerialPort> port_;
-  std::unique_ptr<LinkEngine> engine_;
-  std::unique_ptr<ServiceModeExchange> serviceMode_;
-  std::unique_ptr<IdentityExchange> identity_;
-  std::unique_ptr<MerchantExchange> merchant_;
-  std::unique_ptr<ReceiptMessagesExchange> messages_;
-  std::unique_ptr<TaxRatesExchange> taxRates_;
-  std::unique_ptr<DepartmentsExchange> departments_;
-  std::unique_ptr<ArticlesExchange> articles_;
-  std::unique_ptr<CashiersExchange> cashiers_;
-  std::unique_ptr<CurrenciesExchange> currencies_;
-  std::unique_ptr<LogoExchange> logo_;
-  std::unique_ptr<ClockExchange> clock_;
-  std::unique_ptr<ProfileRunner> runner_;
+  RegisterSession register_;
 };
 
 }  // namespace orvo::ctl
