@@ -175,7 +175,9 @@ void ProfilePanel::btnProfileRestoreClick() {
   QList<ProfileArea> areas = chosenAreas();
   areas.append(ProfileArea::Clock);
   start(Action::Restore);
-  runner_.restore(*profile, areas, RestoreOptions{cbProfileClockNow->isChecked()});
+  RestoreOptions options;
+  options.setClockNow = cbProfileClockNow->isChecked();
+  runner_.restore(*profile, areas, options);
 }
 
 void ProfilePanel::onProgress(int k, int n, ProfileArea area) {

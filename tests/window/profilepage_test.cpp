@@ -590,7 +590,9 @@ TEST_F(ProfilePage, EveryResultShowsItsTextsWhole) {
     }
     QLabel* progress = get<QLabel>("lblProfileProgress");
     EXPECT_LE(progress->fontMetrics().horizontalAdvance(progress->text()), progress->width());
-    if (!shots.isEmpty()) EXPECT_TRUE(form->grab().save(QDir(shots).filePath(QStringLiteral("profile-%1.png").arg(name))));
+    if (!shots.isEmpty()) {
+      EXPECT_TRUE(form->grab().save(QDir(shots).filePath(QStringLiteral("profile-%1.png").arg(name))));
+    }
   };
   get<QCheckBox>("cbProfilePasswords")->setChecked(true);
   run("btnProfileBackup");
