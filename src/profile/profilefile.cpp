@@ -8,6 +8,8 @@
 #include "params/taxletters.h"
 #include "params/typedprice.h"
 #include "params/win1251.h"
+#include "profile/duplicatekey.h"
+#include "profile/orderedjson.h"
 #include "profile/profiletext.h"
 
 #include <QFile>
@@ -16,7 +18,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -68,147 +69,60 @@ std::pair<QDate, QTime> parseMoment(const QString& s, QChar between, QStringView
 
 // ---- Writing ----------------------------------------------------------
 
-// A JSON value whose members keep the order they were added in (QJsonObject
-// sorts its keys). oneLine puts an object or array with all it holds on one
-// line: one article, department or cashier per line.
-struct Json {
-  enum Kind { Scalar, Object, Array };
-  Kind kind = Scalar;
-  QString scalar;             // already JSON
-  std::vector<QString> keys;  // an object's, one for each of its items
-  std::vector<Json> items;
-  bool oneLine = false;
-  QString plain;  // a scalar as a person reads it: a text without its quotes
+using Json = OrderedJson;
 
-  static Json object(bool oneLine = false) {
-    Json j;
-    j.kind = Object;
-    j.oneLine = oneLine;
-    return j;
-  }
-  static Json array(bool oneLine = false) {
-    Json j;
-    j.kind = Array;
-    j.oneLine = oneLine;
-    return j;
-  }
-  Json& add(const QString& key, Json value) {
-    keys.push_back(key);
-    items.push_back(std::move(value));
-    return *this;
-  }
-  Json& append(Json value) {
-    items.push_back(std::move(value));
-    return *this;
-  }
-};
-
-QString quoted(const QString& s) {
-  QString out;
-  out.reserve(s.size() + 2);
-  out += u'"';
-  for (QChar c : s) {
-    switch (c.unicode()) {
-      case u'"': out += QLatin1String("\\\""); break;
-      case u'\\': out += QLatin1String("\\\\"); break;
-      case u'\b': out += QLatin1String("\\b"); break;
-      case u'\f': out += QLatin1String("\\f"); break;
-      case u'\n': out += QLatin1String("\\n"); break;
-      case u'\r': out += QLatin1String("\\r"); break;
-      case u'\t': out += QLatin1String("\\t"); break;
-      default:
-        if (c.unicode() < 0x20 || c.isSurrogate())
-          out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-          out += c;
-    }
-  }
-  out += u'"';
-  return out;
-}
-
-Json jsonText(const QString& s) { return Json{Json::Scalar, quoted(s), {}, {}, false, s}; }
-Json jsonWord(const QString& w) { return Json{Json::Scalar, w, {}, {}, false, w}; }
-Json jsonBool(bool b) { return jsonWord(b ? QStringLiteral("true") : QStringLiteral("false")); }
-Json jsonInt(qint64 n) { return jsonWord(QString::number(n)); }
-Json jsonNull() { return jsonWord(QStringLiteral("null")); }
 Json jsonMoment(const std::optional<QDateTime>& m) {
-  return m ? jsonText(momentText(m->date(), m->time())) : jsonNull();
-}
-
-void serialize(QString& out, const Json& j, int indent) {
-  if (j.kind == Json::Scalar) {
-    out += j.scalar;
-    return;
-  }
-  const bool isObject = j.kind == Json::Object;
-  const qsizetype count = qsizetype(j.items.size());
-  out += isObject ? u'{' : u'[';
-  if (count == 0) {
-    out += isObject ? u'}' : u']';
-    return;
-  }
-  const QString inner(indent + 2, u' ');
-  for (qsizetype i = 0; i < count; ++i) {
-    if (j.oneLine)
-      out += i == 0 ? QString() : QStringLiteral(", ");
-    else
-      out += (i == 0 ? QStringLiteral("\n") : QStringLiteral(",\n")) + inner;
-    if (isObject) out += quoted(j.keys[i]) + QStringLiteral(": ");
-    serialize(out, j.items[i], indent + 2);
-  }
-  if (!j.oneLine) out += u'\n' + QString(indent, u' ');
-  out += isObject ? u'}' : u']';
+  return m ? Json::text(momentText(m->date(), m->time())) : Json::null();
 }
 
 Json taxLetterJson(int index) {
   const auto letter = taxLetterText(index);
-  return letter ? jsonText(*letter) : jsonNull();
+  return letter ? Json::text(*letter) : Json::null();
 }
 
 Json identityJson(const IdentityInfo& id) {
   return Json::object()
-      .add(QStringLiteral("taxNumber"), jsonText(id.taxNumber))
-      .add(QStringLiteral("fiscalized"), jsonBool(id.fiscalized))
+      .add(QStringLiteral("taxNumber"), Json::text(id.taxNumber))
+      .add(QStringLiteral("fiscalized"), Json::boolean(id.fiscalized))
       .add(QStringLiteral("commissioned"), jsonMoment(id.commissioned));
 }
 
 Json merchantJson(const MerchantData& m) {
   return Json::object()
-      .add(QStringLiteral("name"), jsonText(m.name))
-      .add(QStringLiteral("premises"), jsonText(m.premises))
-      .add(QStringLiteral("address"), jsonText(m.address))
-      .add(QStringLiteral("phone"), jsonText(m.phone))
-      .add(QStringLiteral("statNo"), jsonText(m.statNo));
+      .add(QStringLiteral("name"), Json::text(m.name))
+      .add(QStringLiteral("premises"), Json::text(m.premises))
+      .add(QStringLiteral("address"), Json::text(m.address))
+      .add(QStringLiteral("phone"), Json::text(m.phone))
+      .add(QStringLiteral("statNo"), Json::text(m.statNo));
 }
 
 Json messagesJson(const MessageLines& lines) {
   Json out = Json::array();
   for (const MessageLine& line : lines)
     out.append(Json::object(true)
-                   .add(QStringLiteral("text"), jsonText(line.text))
-                   .add(QStringLiteral("printed"), jsonBool(line.printed)));
+                   .add(QStringLiteral("text"), Json::text(line.text))
+                   .add(QStringLiteral("printed"), Json::boolean(line.printed)));
   return out;
 }
 
 Json taxRatesJson(const TaxRateValues& v) {
   Json rates = Json::object();
   for (int k = 0; k < kTaxGroups; ++k)
-    rates.add(taxLetter(k), v.rates[k].isEmpty() ? jsonNull() : jsonText(v.rates[k]));
+    rates.add(taxLetter(k), v.rates[k].isEmpty() ? Json::null() : Json::text(v.rates[k]));
   const bool changed = v.changeDate.isValid() && v.changeTime.isValid();
   return Json::object()
-      .add(QStringLiteral("fractions"), jsonBool(v.fractions))
+      .add(QStringLiteral("fractions"), Json::boolean(v.fractions))
       .add(QStringLiteral("rates"), std::move(rates))
-      .add(QStringLiteral("changed"), changed ? jsonText(momentText(v.changeDate, v.changeTime)) : jsonNull());
+      .add(QStringLiteral("changed"), changed ? Json::text(momentText(v.changeDate, v.changeTime)) : Json::null());
 }
 
 Json departmentsJson(const DepartmentRows& rows) {
   Json out = Json::array();
   for (int d = 0; d < kDepartments; ++d)
     out.append(Json::object(true)
-                   .add(QStringLiteral("number"), jsonInt(d))
-                   .add(QStringLiteral("name"), jsonText(rows[d].name))
-                   .add(QStringLiteral("price"), jsonText(rows[d].price))
+                   .add(QStringLiteral("number"), Json::integer(d))
+                   .add(QStringLiteral("name"), Json::text(rows[d].name))
+                   .add(QStringLiteral("price"), Json::text(rows[d].price))
                    .add(QStringLiteral("tax"), taxLetterJson(rows[d].taxIndex)));
   return out;
 }
@@ -220,12 +134,12 @@ Json articlesJson(const std::vector<ArticleRow>& rows) {
     bool isNumber = false;
     const int department = row.department.toInt(&isNumber);
     out.append(Json::object(true)
-                   .add(QStringLiteral("number"), jsonInt(qint64(i) + 1))
-                   .add(QStringLiteral("name"), jsonText(row.name))
-                   .add(QStringLiteral("barcode"), jsonText(row.barcode))
-                   .add(QStringLiteral("department"), isNumber ? jsonInt(department) : jsonText(row.department))
-                   .add(QStringLiteral("price"), jsonText(row.price))
-                   .add(QStringLiteral("tax"), row.taxLetter.isEmpty() ? jsonNull() : jsonText(row.taxLetter)));
+                   .add(QStringLiteral("number"), Json::integer(qint64(i) + 1))
+                   .add(QStringLiteral("name"), Json::text(row.name))
+                   .add(QStringLiteral("barcode"), Json::text(row.barcode))
+                   .add(QStringLiteral("department"), isNumber ? Json::integer(department) : Json::text(row.department))
+                   .add(QStringLiteral("price"), Json::text(row.price))
+                   .add(QStringLiteral("tax"), row.taxLetter.isEmpty() ? Json::null() : Json::text(row.taxLetter)));
   }
   return out;
 }
@@ -233,15 +147,15 @@ Json articlesJson(const std::vector<ArticleRow>& rows) {
 Json cashiersJson(const CashierList& list, bool passwords) {
   Json out = Json::object();
   if (passwords) {
-    out.add(QStringLiteral("adminPassword"), jsonText(list.adminPassword));
-    out.add(QStringLiteral("servicePassword"), jsonText(list.servicePassword));
+    out.add(QStringLiteral("adminPassword"), Json::text(list.adminPassword));
+    out.add(QStringLiteral("servicePassword"), Json::text(list.servicePassword));
   }
   Json rows = Json::array();
   for (int k = 0; k < kCashierCount; ++k) {
     Json row = Json::object(true);
-    row.add(QStringLiteral("number"), jsonInt(k + 1));
-    row.add(QStringLiteral("name"), jsonText(list.cashiers[k].name));
-    if (passwords) row.add(QStringLiteral("password"), jsonText(list.cashiers[k].password));
+    row.add(QStringLiteral("number"), Json::integer(k + 1));
+    row.add(QStringLiteral("name"), Json::text(list.cashiers[k].name));
+    if (passwords) row.add(QStringLiteral("password"), Json::text(list.cashiers[k].password));
     rows.append(std::move(row));
   }
   out.add(QStringLiteral("list"), std::move(rows));
@@ -252,18 +166,18 @@ Json currenciesJson(const CurrencyTexts& currencies) {
   Json out = Json::array();
   for (const CurrencyText& c : currencies)
     out.append(Json::object(true)
-                   .add(QStringLiteral("name"), jsonText(c.name))
-                   .add(QStringLiteral("rate"), jsonText(c.rate)));
+                   .add(QStringLiteral("name"), Json::text(c.name))
+                   .add(QStringLiteral("rate"), Json::text(c.rate)));
   return out;
 }
 
 Json logoJson(const LogoData& logo) {
   Json rows = Json::array();
   for (int y = 0; y < kLogoHeight; ++y) {
-    rows.append(jsonText(logoRowText(logo.bitmap, y)));
+    rows.append(Json::text(logoRowText(logo.bitmap, y)));
   }
   return Json::object()
-      .add(QStringLiteral("print"), jsonBool(logo.print))
+      .add(QStringLiteral("print"), Json::boolean(logo.print))
       .add(QStringLiteral("rows"), std::move(rows));
 }
 
@@ -275,96 +189,10 @@ Json clockJson(const ClockInfo& clock) {
 
 template <typename T, typename F>
 Json optionalArea(const std::optional<T>& area, F toJson) {
-  return area ? toJson(*area) : jsonNull();
+  return area ? toJson(*area) : Json::null();
 }
 
 // ---- Reading ----------------------------------------------------------
-
-// The first key given twice in one object, as its path; empty when none.
-// Runs on text that has parsed as JSON, so only strings need care.
-QString duplicateKey(QByteArrayView json) {
-  struct Frame {
-    bool object = false;
-    QSet<QString> keys;
-    QString key;
-    qsizetype index = 0;
-  };
-  std::vector<Frame> stack;
-  bool expectKey = false;
-  auto pathTo = [&stack](std::size_t depth) {
-    QString path;
-    for (std::size_t i = 0; i < depth; ++i)
-      path = stack[i].object ? member(path, stack[i].key) : item(path, stack[i].index);
-    return path;
-  };
-  const qsizetype n = json.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = json[i];
-    switch (c) {
-      case '{':
-        stack.push_back({true, {}, {}, 0});
-        expectKey = true;
-        break;
-      case '[':
-        stack.push_back({false, {}, {}, 0});
-        expectKey = false;
-        break;
-      case '}':
-      case ']':
-        if (!stack.empty()) stack.pop_back();
-        expectKey = false;
-        break;
-      case ',':
-        if (!stack.empty()) {
-          if (stack.back().object)
-            expectKey = true;
-          else
-            ++stack.back().index;
-        }
-        break;
-      case '"': {
-        // The string as UTF-16: raw runs decoded, escapes as their code units.
-        QString s;
-        qsizetype runStart = ++i;
-        while (i < n && json[i] != '"') {
-          if (json[i] != '\\') {
-            ++i;
-            continue;
-          }
-          s += QString::fromUtf8(json.sliced(runStart, i - runStart));
-          const char e = i + 1 < n ? json[i + 1] : '\0';
-          if (e == 'u' && i + 5 < n) {
-            s += QChar(char16_t(QByteArray(json.sliced(i + 2, 4).data(), 4).toUShort(nullptr, 16)));
-            i += 6;
-          } else {
-            switch (e) {
-              case 'b': s += u'\b'; break;
-              case 'f': s += u'\f'; break;
-              case 'n': s += u'\n'; break;
-              case 'r': s += u'\r'; break;
-              case 't': s += u'\t'; break;
-              default: s += QChar::fromLatin1(e); break;
-            }
-            i += 2;
-          }
-          runStart = i;
-        }
-        s += QString::fromUtf8(json.sliced(runStart, std::min(i, n) - runStart));
-        if (expectKey && !stack.empty() && stack.back().object) {
-          Frame& top = stack.back();
-          if (top.keys.contains(s)) return member(pathTo(stack.size() - 1), s);
-          top.keys.insert(s);
-          top.key = s;
-          expectKey = false;
-        }
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  return {};
-}
 
 bool isPlainDecimal(const QString& s) {
   const qsizetype point = s.indexOf(u'.');
@@ -714,13 +542,13 @@ namespace {
 Json profileTree(const RegisterProfile& p) {
   const QString model = modelName(p.modelId);
   Json root = Json::object();
-  root.add(QStringLiteral("format"), jsonText(kProfileFormatName))
-      .add(QStringLiteral("version"), jsonInt(p.version))
-      .add(QStringLiteral("model"), jsonText(model.isEmpty() ? QStringLiteral("0x%1").arg(p.modelId, 4, 16, QLatin1Char('0')) : model))
-      .add(QStringLiteral("registerSerial"), jsonText(p.registerSerial))
-      .add(QStringLiteral("fmSerial"), jsonText(p.fmSerial))
-      .add(QStringLiteral("readAt"), jsonText(readAtText(p.readAt)))
-      .add(QStringLiteral("passwords"), jsonBool(p.passwordsIncluded))
+  root.add(QStringLiteral("format"), Json::text(kProfileFormatName))
+      .add(QStringLiteral("version"), Json::integer(p.version))
+      .add(QStringLiteral("model"), Json::text(model.isEmpty() ? QStringLiteral("0x%1").arg(p.modelId, 4, 16, QLatin1Char('0')) : model))
+      .add(QStringLiteral("registerSerial"), Json::text(p.registerSerial))
+      .add(QStringLiteral("fmSerial"), Json::text(p.fmSerial))
+      .add(QStringLiteral("readAt"), Json::text(readAtText(p.readAt)))
+      .add(QStringLiteral("passwords"), Json::boolean(p.passwordsIncluded))
       .add(areaKey(ProfileArea::Identity), optionalArea(p.identity, identityJson))
       .add(areaKey(ProfileArea::Merchant), optionalArea(p.merchant, merchantJson))
       .add(areaKey(ProfileArea::Messages), optionalArea(p.messages, messagesJson))
@@ -735,32 +563,14 @@ Json profileTree(const RegisterProfile& p) {
   return root;
 }
 
-void flatten(const Json& j, const QString& path, std::vector<std::pair<QString, QString>>& out) {
-  switch (j.kind) {
-    case Json::Scalar: out.emplace_back(path, j.plain); break;
-    case Json::Object:
-      for (size_t k = 0; k < j.items.size(); ++k)
-        flatten(j.items[k], path.isEmpty() ? j.keys[k] : path + u'.' + j.keys[k], out);
-      break;
-    case Json::Array:
-      for (size_t k = 0; k < j.items.size(); ++k) flatten(j.items[k], path + QStringLiteral("[%1]").arg(k), out);
-      break;
-  }
-}
-
 }  // namespace
 
 QByteArray profileToJson(const RegisterProfile& p) {
-  QString out;
-  serialize(out, profileTree(p), 0);
-  out += u'\n';
-  return out.toUtf8();
+  return (profileTree(p).toText() + u'\n').toUtf8();
 }
 
 std::vector<std::pair<QString, QString>> profileFields(const RegisterProfile& p) {
-  std::vector<std::pair<QString, QString>> out;
-  flatten(profileTree(p), QString(), out);
-  return out;
+  return profileTree(p).leaves();
 }
 
 ProfileRead profileFromJson(QByteArrayView bytes) {
@@ -776,7 +586,7 @@ ProfileRead profileFromJson(QByteArrayView bytes) {
   if (parseError.error != QJsonParseError::NoError)
     return refused(t::NotJson.arg(parseError.offset).arg(parseError.errorString()));
   if (!doc.isObject()) return refused(t::NotProfile);
-  if (const QString dup = duplicateKey(bytes); !dup.isEmpty())
+  if (const QString dup = firstDuplicateKey(bytes); !dup.isEmpty())
     return refused(t::KeyFault.arg(named(dup), t::DuplicateKey), named(dup));
 
   const QJsonObject root = doc.object();
