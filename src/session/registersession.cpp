@@ -62,15 +62,14 @@ QString RegisterSession::openPort(const QString& name) {
   port->setPortName(name);
   const QString error = port->open();
   if (!error.isEmpty()) return error;
-  if (port != port_) {
-    if (port_) disconnect(port_, &SerialPort::lost, this, nullptr);
-    port_ = port;
-    // Connected before the engine's own: the front end hears of the lost
-    // line before the engine gives up what waited on it.
-    connect(port_, &SerialPort::lost, this, &RegisterSession::portLost);
-  }
+  if (port_) disconnect(port_, &SerialPort::lost, this, nullptr);
+  port_ = port;
   // On every open: the engine keeps nothing it read before the close.
   engine_->setPort(port_);
+  // Connected after the engine's own: the engine gives up what waited on
+  // the line before a front end says so, so that no time-out of a request
+  // the line took with it runs while the front end's message is shown.
+  connect(port_, &SerialPort::lost, this, &RegisterSession::portLost);
   return {};
 }
 

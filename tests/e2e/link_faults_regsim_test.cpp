@@ -120,11 +120,17 @@ TEST_F(LinkFaults, ARegisterKilledDuringAnArticleReadIsReportedOnce) {
   readIdentity();
   click("btnARead");
   ASSERT_TRUE(QTest::qWaitFor([&] { return get<QLabel>("lblBrojac")->text().toInt() > 100; }, 20000));
+  // When the port's message opens, what waited on the line has been given
+  // up already: no time-out can open a second dialog over it, however long
+  // the technician leaves it open.
+  bool waitingAtShow = true;
+  modal.onShow = [&] {
+    if (modal.messages.size() == 1) waitingAtShow = form->engine().snapshot().timerActive;
+  };
   sim_->process().kill();
   ASSERT_TRUE(sim_->process().waitForFinished(3000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !modal.messages.isEmpty(); }, 3000));
-  // Past the dialog and the time-out of the request the line took with it.
-  QTest::qWait(modal.openMs + 200);
+  EXPECT_FALSE(waitingAtShow);
   form->engine().TimerTimer();
   QTest::qWait(modal.openMs + 200);
   QStringList shown;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace orvo::testing {
@@ -26,6 +27,7 @@ class ModalMessenger : public Messenger {
 
   void show(const QString& title, const QString& text) override {
     messages.append({title, text, clock_.elapsed()});
+    if (onShow) onShow();
     if (!real_) return;
     closeAfter(openMs);
     ++open_;
@@ -48,6 +50,8 @@ class ModalMessenger : public Messenger {
 
   QList<Message> messages;
   int openMs = 400;
+  // Runs as each message is shown, before its dialog opens.
+  std::function<void()> onShow;
 
  private:
   static void closeAfter(int ms) {
