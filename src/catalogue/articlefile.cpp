@@ -135,6 +135,19 @@ ParsedArticles parseArticleText(const QString& text, QChar sep) {
   return out;
 }
 
+namespace {
+// Whether anything but line ends follows: in the rest of a chunk, or in
+// what the device still holds (read up to the first such byte).
+bool holdsMoreThanLineEnds(QByteArray rest, QIODevice& in) {
+  for (;;) {
+    for (char c : rest)
+      if (c != '\r' && c != '\n') return true;
+    rest = in.read(64 * 1024);
+    if (rest.isEmpty()) return false;
+  }
+}
+}  // namespace
+
 ArticleLines readArticleLines(QIODevice& in) {
   ArticleLines out;
   int lines = 0;
@@ -165,6 +178,7 @@ ArticleLines readArticleLines(QIODevice& in) {
       }
     }
     out.bytes += chunk.left(cut);
+    if (lines == kArticleCount) out.more = holdsMoreThanLineEnds(chunk.mid(cut), in);
   }
   return out;
 }
@@ -176,7 +190,7 @@ ArticleFileRead readOpenFile(QFile& in) {
   if (lines.status == ArticleReadStatus::Ok && in.error() != QFileDevice::NoError)
     lines.status = ArticleReadStatus::ReadError;
   return {lines.status, std::move(lines.bytes),
-          lines.status == ArticleReadStatus::ReadError ? in.errorString() : QString()};
+          lines.status == ArticleReadStatus::ReadError ? in.errorString() : QString(), lines.more};
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ enum class ArticleReadStatus { Ok, ReadError, NotArticleFile };
 struct ArticleLines {
   ArticleReadStatus status = ArticleReadStatus::Ok;
   QByteArray bytes;  // Ok: up to the end of the 3000th line
+  bool more = false;  // Ok: something other than line ends follows that line
 };
 // Reads up to the end of the 3000th line (CR LF, LF or CR), so a huge file
 // picked by mistake is never read whole. A line longer than
@@ -78,6 +79,7 @@ struct ArticleFileRead {
   ArticleReadStatus status = ArticleReadStatus::Ok;
   QByteArray bytes;
   QString systemError;  // ReadError: the system's message
+  bool more = false;    // Ok: the file goes on past its 3000th line
 };
 // Opens and reads an article file for the load. Only a regular file is
 // read: a device, a pipe or a folder is no article file (and opening a

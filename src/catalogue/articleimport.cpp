@@ -145,8 +145,8 @@ ArticleImport importArticles(const QByteArray& bytes, QChar sep, ArticleEncoding
   out.rows.reserve(kArticleCount);
   for (int n = 1; n <= kArticleCount; ++n) {
     if (n <= fileLines.size()) {
-      if (const int fields = articleFieldCount(fileLines[n - 1], sep); fields < kArticleColumns) {
-        F f = fault(F::ShortLine, n);
+      if (const int fields = articleFieldCount(fileLines[n - 1], sep); fields != kArticleColumns) {
+        F f = fault(F::FieldCount, n);
         f.fields = fileLines[n - 1].isEmpty() ? 0 : fields;
         return faulty(f, enc);
       }

@@ -35,8 +35,11 @@ struct ArticleImportFault {
     Separator,    // fields: what the first line splits into; suggested: a
                   // separator that splits it into six, or null
     TaxNumber,    // a sixth field starting with 0-8 that is no whole number
-    ShortLine,    // fields: fewer than six (0 for an empty line), so that
-                  // the write would refuse its empty tax letter
+    FieldCount,   // fields: other than six (0 for an empty line): fewer
+                  // leave the tax letter empty, more shift a price typed
+                  // with the separator's comma into the next columns
+    TooManyLines, // row: the first line past the register's 3000 articles,
+                  // which a write would leave out (readArticleFile's more)
     Character,    // a character the register cannot take (no Windows-1251
                   // byte, or a control character): text is that character
     NameTooLong,  // more than kArticleNameBytes characters

@@ -242,11 +242,19 @@ TEST(ArticleFileRead, StopsAfterTheLastUsableLine) {
   EXPECT_TRUE(read.bytes.endsWith(QByteArray("3000").leftJustified(40, 'x') + "\r"));  // its end mark ends the read
   const auto parsed = orvo::parseArticles(read.bytes, u';');
   EXPECT_EQ(parsed.rows.size(), 3000);
+  EXPECT_TRUE(read.more);  // a write from a script refuses what it would leave out
 
   QByteArray shortFile("1;\"A\"\r\n2;\"B\"");
   QBuffer small(&shortFile);
   ASSERT_TRUE(small.open(QIODevice::ReadOnly));
   EXPECT_EQ(orvo::readArticleLines(small).bytes, shortFile);
+  EXPECT_FALSE(orvo::readArticleLines(small).more);
+
+  // 3000 lines with empty lines behind them hold nothing more.
+  QByteArray full = file.left(file.indexOf(QByteArray("3001").leftJustified(40, 'x'))) + "\r\n\n\r";
+  QBuffer trailing(&full);
+  ASSERT_TRUE(trailing.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(orvo::readArticleLines(trailing).more);
 }
 
 // No line may be longer than the bound, wherever it stands; a line of

@@ -557,7 +557,11 @@ void Runner::reportImportFault(const QString& path, const ArticleImport& import,
     case F::TaxNumber:
       why = Orvoctl::tr("%1: the tax letter \"%2\" starts with a digit but is no whole number.").arg(at, f.text);
       break;
-    case F::ShortLine:
+    case F::TooManyLines:
+      why = Orvoctl::tr("%1: the register holds %2 articles, and the file has more lines.")
+                .arg(at, QString::number(kArticleCount));
+      break;
+    case F::FieldCount:
       why = f.fields == 0 ? Orvoctl::tr("%1: the line is empty, and an article line has six fields.").arg(at)
                           : Orvoctl::tr("%1: the line has %2 field(s), and an article line has six.")
                                 .arg(at, QString::number(f.fields));
@@ -667,6 +671,13 @@ int Runner::articlesWrite() {
     out_.error(QStringLiteral("%1: %2").arg(
         path, regular ? Orvoctl::tr("not an article file (a line longer than %1 bytes)").arg(kMaxArticleLineBytes)
                       : localised(text::profile::NotRegularFile)));
+    return ExitUsage;
+  }
+  if (file.more) {
+    ArticleImport beyond;
+    beyond.fault.kind = ArticleImportFault::TooManyLines;
+    beyond.fault.row = kArticleCount + 1;
+    reportImportFault(path, beyond, *sep);
     return ExitUsage;
   }
   if (!makeSession()) return ExitUsage;

@@ -500,6 +500,10 @@ Ctrl-C одустаје од захтева у току, излази из се�
         <translation>%1: ред је празан, а ред артикла има шест поља.</translation>
     </message>
     <message>
+        <source>%1: the register holds %2 articles, and the file has more lines.</source>
+        <translation>%1: каса држи %2 артикала, а фајл има више редова.</translation>
+    </message>
+    <message>
         <source>%1: the line has %2 field(s), and an article line has six.</source>
         <translation>%1: ред има поља: %2, а ред артикла их има шест.</translation>
     </message>
