@@ -337,10 +337,15 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
   }
   runSteps(std::move(steps), [this](const Outcome& o, ProfileArea failed) {
     if (!o.ok()) {
+      // Nothing was written: the area whose read failed says why, the
+      // others that the run was stopped before them.
       ProfileRunResult r = result_;
       stoppedAt(r, o, failed);
-      for (AreaResult& a : r.areas)
-        if (a.reason.isEmpty()) a.reason = r.reason;
+      for (AreaResult& a : r.areas) {
+        if (!a.reason.isEmpty()) continue;
+        if (a.area == failed) a.outcome = o;
+        a.reason = a.area == failed ? outcomeText(o) : t::RunStopped;
+      }
       return end(r);
     }
     planRestore();

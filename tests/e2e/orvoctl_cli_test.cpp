@@ -640,6 +640,22 @@ TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
   for (const QJsonValue& a : json(r).object()["areas"].toArray())
     if (a["status"].toString() == "partly-written")
       EXPECT_FALSE(a["reason"].toString().isEmpty()) << "the port's message" << shown(r);
+
+  // Cut during the reads before any write: the area whose read failed says
+  // why, in the language of the rest, and the others that the run stopped
+  // before them.
+  RegsimProcess early(regsim(), {"--close-after", "5"});  // service mode, identity, merchant, messages, the rates
+  ASSERT_FALSE(early.path().isEmpty());
+  const Ran cut = run({"--port", early.path(), "restore", profile, "--yes"}, orvo::testing::environment("sr_RS.UTF-8"));
+  EXPECT_EQ(cut.exit, 4) << shown(cut);
+  QStringList rows = cut.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(rows.size(), 3) << shown(cut);
+  EXPECT_TRUE(rows[0].startsWith("merchant ") && rows[0].endsWith(QStringLiteral("Упис је прекинут пре ове области.")))
+      << shown(cut);
+  EXPECT_TRUE(rows[2].startsWith("taxRates ")) << shown(cut);
+  EXPECT_FALSE(rows[2].contains(QStringLiteral("Упис је прекинут"))) << shown(cut);
+  EXPECT_FALSE(rows[2].contains("error")) << "a system message in English: " << shown(cut);
+  EXPECT_FALSE(cut.err.contains("error")) << shown(cut);
 }
 
 }  // namespace

@@ -259,8 +259,19 @@ QString localised(const QString& windowText) {
                                          : Orvoctl::tr("The port's settings could not be set: %1.").arg(error);
   }
   if (gSerbian) {
-    const int code = systemErrorCode(windowText);
-    return code ? systemError(code) : windowText;
+    if (const int code = systemErrorCode(windowText)) return systemError(code);
+    // The window's Serbian text with the system's message at its end, as
+    // an area's result gives a lost line ("Област „Касири“: Input/output error").
+    qsizetype longest = 0;
+    int code = 0;
+    for (int c = 1; c < 134; ++c) {
+      const QString message = qt_error_string(c);
+      if (message.size() > longest && windowText.endsWith(message)) {
+        longest = message.size();
+        code = c;
+      }
+    }
+    return code ? windowText.left(windowText.size() - longest) + systemError(code) : windowText;
   }
   // A part may itself hold a whole sentence ("Профил jе снимљен у фаjл %1."
   // matches the text with passwords, too): the template that spells out
