@@ -276,7 +276,7 @@ TEST_F(OrvoctlRegsim, BackupCompareWriteAndRestore) {
       {"tax rates as they are", {"write", "taxRates", profile, "--allow-tax-change"}, 0, "Already as in the profile"},
       {"the clock to now", {"write", "clock", profile, "--set-clock-now"}, 0, "verified"},
       {"areas of a restore", {"restore", profile, "--areas", "logo,identity"}, 3, "never written"},
-      {"a value the write refuses", {"write", "merchant", noStatNo}, 3, "(merchant.statno)"},
+      {"a value the write refuses", {"write", "merchant", noStatNo}, 3, "(merchant.statNo)"},
   };
   for (const auto& c : named) {
     SCOPED_TRACE(c.what);
@@ -308,7 +308,7 @@ TEST_F(OrvoctlRegsim, RestoreIntoAnotherRegister) {
        {{"merchant", "verified"}, {"cashiers", "not-written"}, {"currencies", "already-so"},
         {"logo", "already-so"}},
        "Cashier 3: password, 4 to 8 digits",
-       QStringLiteral("cashiers     Ниjе уписано. Касир 3: лозинка, 4 до 8 цифара (cashiers.3.password)")},
+       QStringLiteral("cashiers     Ниjе уписано. Касир 3: лозинка, 4 до 8 цифара (cashiers.list[2].password)")},
   };
   RegsimProcess source(regsim(), {"--empty-currencies"});
   ASSERT_FALSE(source.path().isEmpty());
@@ -637,9 +637,11 @@ TEST_F(OrvoctlRegsim, LineCutInABackupAndARestore) {
   EXPECT_EQ(got.join(", ").toStdString(),
             "merchant written, messages already-so, taxRates already-so, departments already-so, "
             "cashiers partly-written, currencies already-so, logo already-so");
-  for (const QJsonValue& a : json(r).object()["areas"].toArray())
-    if (a["status"].toString() == "partly-written")
+  for (const QJsonValue& a : json(r).object()["areas"].toArray()) {
+    if (a["status"].toString() == "partly-written") {
       EXPECT_FALSE(a["reason"].toString().isEmpty()) << "the port's message" << shown(r);
+    }
+  }
 
   // Cut during the reads before any write: the area whose read failed says
   // why, in the language of the rest, and the others that the run stopped

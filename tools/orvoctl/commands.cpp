@@ -16,6 +16,7 @@
 #include "profile/profilecompare.h"
 #include "profile/profilefile.h"
 #include "profile/profilerunner.h"
+#include "profile/profiletext.h"
 #include "serial/qtserialport.h"
 
 #include <QCommandLineParser>
@@ -375,7 +376,8 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
         add(a.area, QStringLiteral("already-so"), localised(text::profile::AlreadySo), {}, {});
         break;
       case AreaResult::PartlyWritten: {
-        const QString field = a.outcome.kind == Outcome::Refused ? a.outcome.field : QString();
+        const QString field =
+            a.outcome.kind == Outcome::Refused ? profiletext::fileKeyOfField(a.outcome.field) : QString();
         add(a.area, QStringLiteral("partly-written"), localised(text::profile::PartlyWritten.arg(windowReason)),
             reason, {}, field);
         status = qMax(status, int(ExitRefused));
@@ -383,7 +385,8 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
       }
       case AreaResult::NotWritten: {
         // The value the area's write refused, as the window marks it.
-        const QString field = a.outcome.kind == Outcome::Refused ? a.outcome.field : QString();
+        const QString field =
+            a.outcome.kind == Outcome::Refused ? profiletext::fileKeyOfField(a.outcome.field) : QString();
         add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(windowReason)), reason, {},
             field);
         // Nothing to do is no failure: the identity and the file's clock,
