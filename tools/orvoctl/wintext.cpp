@@ -223,14 +223,30 @@ constexpr SystemText kSystemTexts[] = {
     QT_TRANSLATE_NOOP("QJsonParseError", "garbage at the end of the document"),
 };
 
-// The errno of a system message as this C library words it.
-int systemErrorCode(const QString& message) {
+// The system's messages as this C library words them, with their errno.
+const QHash<QString, int>& systemMessages() {
   static const QHash<QString, int> codes = [] {
     QHash<QString, int> out;
     for (int code = 1; code < 134; ++code) out.insert(qt_error_string(code), code);
     return out;
   }();
-  return codes.value(message, 0);
+  return codes;
+}
+
+int systemErrorCode(const QString& message) { return systemMessages().value(message, 0); }
+
+// The errno of the longest system message the text ends with, 0 for none;
+// `length` is that message's length.
+int trailingSystemErrorCode(const QString& text, qsizetype& length) {
+  int code = 0;
+  length = 0;
+  for (auto it = systemMessages().begin(); it != systemMessages().end(); ++it) {
+    if (it.key().size() > length && text.endsWith(it.key())) {
+      length = it.key().size();
+      code = it.value();
+    }
+  }
+  return code;
 }
 
 // The window's port texts in the Windows words it was given, and the
@@ -262,16 +278,9 @@ QString localised(const QString& windowText) {
     if (const int code = systemErrorCode(windowText)) return systemError(code);
     // The window's Serbian text with the system's message at its end, as
     // an area's result gives a lost line ("Област „Касири“: Input/output error").
-    qsizetype longest = 0;
-    int code = 0;
-    for (int c = 1; c < 134; ++c) {
-      const QString message = qt_error_string(c);
-      if (message.size() > longest && windowText.endsWith(message)) {
-        longest = message.size();
-        code = c;
-      }
-    }
-    return code ? windowText.left(windowText.size() - longest) + systemError(code) : windowText;
+    qsizetype length = 0;
+    const int code = trailingSystemErrorCode(windowText, length);
+    return code ? windowText.left(windowText.size() - length) + systemError(code) : windowText;
   }
   // A part may itself hold a whole sentence ("Профил jе снимљен у фаjл %1."
   // matches the text with passwords, too): the template that spells out
