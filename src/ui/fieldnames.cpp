@@ -44,8 +44,8 @@ std::optional<int> indexIn(const QString& part, const QString& name) {
 
 QString inRow(const QString& row, const QString& column) { return f::Row.arg(row, column); }
 
-const QString* messageCaption(int line) {
-  static const QString* captions[] = {&c::Line1, &c::Line2, &c::Line3, &c::Line4};
+const Text* messageCaption(int line) {
+  static const Text* captions[] = {&c::Line1, &c::Line2, &c::Line3, &c::Line4};
   return line >= 0 && line < 4 ? captions[line] : nullptr;
 }
 
@@ -109,7 +109,7 @@ QString windowFieldName(const QString& key) {
     if (rest == u"fiscalized") return f::Fiscalized;
     if (rest == u"commissioned") return bareCaption(c::Commissioning);
   } else if (a == u"messages" && k->index) {
-    if (const QString* line = messageCaption(*k->index)) {
+    if (const Text* line = messageCaption(*k->index)) {
       if (rest == u"text") return bareCaption(*line);
       if (rest == u"printed") return inRow(bareCaption(*line), f::Printed);
     }

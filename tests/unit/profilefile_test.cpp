@@ -381,7 +381,7 @@ TEST(ProfileFile, BytesThatAreNoProfileAreRefused) {
   // Cut short: the parser's own words after the byte where it stopped.
   const ProfileRead cut = profileFromJson(good.left(good.size() / 2));
   EXPECT_FALSE(cut.ok());
-  EXPECT_TRUE(cut.error.startsWith(t::NotJson.section(u'(', 0, 0))) << cut.error.toStdString();
+  EXPECT_TRUE(cut.error.startsWith(QString(t::NotJson).section(u'(', 0, 0))) << cut.error.toStdString();
   // A byte-order mark before the text is no fault.
   EXPECT_TRUE(profileFromJson("\xEF\xBB\xBF" + good).ok());
 }

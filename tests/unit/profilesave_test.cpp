@@ -113,7 +113,7 @@ TEST(ProfileLoad, FilesThatAreNoProfileFileAreRefused) {
   writeFile(over, QByteArray(kMaxProfileBytes + 1, ' '));
   EXPECT_EQ(loadProfile(over).error, t::FileTooLarge.arg(4));
   writeFile(over, QByteArray(kMaxProfileBytes, ' '));
-  EXPECT_TRUE(loadProfile(over).error.startsWith(t::NotJson.section(u'(', 0, 0)));
+  EXPECT_TRUE(loadProfile(over).error.startsWith(QString(t::NotJson).section(u'(', 0, 0)));
   QFile::remove(over);
 
   read = loadProfile(dir.path());

@@ -65,6 +65,8 @@ class MissRecorder : public QTranslator {
 bool leftAsIs(const std::tuple<QString, QString, QString>& miss) {
   const QString& context = std::get<0>(miss);
   const QString& source = std::get<1>(miss);
+  // The window's own texts: their source is their Serbian.
+  if (!context.startsWith(u'Q')) return true;
   if (context == "QShortcut" || context == "QPageSize" || context == "QGuiApplication") return true;
   // The screenshots this test saves.
   if (context == "QImageWriter") return true;

@@ -64,9 +64,9 @@ TEST_F(Window, StartUpCaptionsAndDefaults) {
   };
   for (const auto& [name, expected] : captions) EXPECT_EQ(textOf(get(name)), expected) << name;
   // Texts that carry a Latin j or trailing blanks are kept byte for byte.
-  EXPECT_EQ(text::Reading.toUtf8(), QByteArray("Каса чита. Молимо, сачека") + "j" + QByteArray("те..."));
-  EXPECT_TRUE(text::TitleError.endsWith(' '));
-  EXPECT_EQ(text::caption::Commissioning.back(), ' ');
+  EXPECT_EQ(QByteArray(text::Reading.source()), QByteArray("Каса чита. Молимо, сачека") + "j" + QByteArray("те..."));
+  EXPECT_TRUE(text::TitleError.toString().endsWith(' '));
+  EXPECT_EQ(text::caption::Commissioning.toString().back(), ' ');
 
   EXPECT_EQ(form->windowTitle(), "Orvo");
   EXPECT_EQ(form->size(), QSize(801, 534));
