@@ -38,6 +38,8 @@ inline constexpr Text PortNoAccess = ORVO_TEXT("text", "Порт %1: нема п
 inline constexpr Text PortBusy = ORVO_TEXT("text", "Порт %1 jе заузет: држи га други програм.");
 inline constexpr Text PortMissing = ORVO_TEXT("text", "Порт %1 не постоjи.");
 inline constexpr Text PortNotOpened = ORVO_TEXT("text", "Не могу да отворим порт %1.");
+// The tool tip of the DEMO entry of the port box.
+inline constexpr Text DemoPortTip = ORVO_TEXT("text", "Simulated register, for trying the tool");
 
 // Captions set once at start-up.
 namespace caption {
@@ -116,6 +118,8 @@ inline constexpr Text Logo = ORVO_TEXT("caption", "Графички лого т�
 inline constexpr Text LoadLogo = ORVO_TEXT("caption", "Учитавање лога са фаjла");
 inline constexpr Text PrintLogo = ORVO_TEXT("caption", "Штампање графичког лога?");
 inline constexpr Text ClockGroup = ORVO_TEXT("caption", "Подешавање времена и датума : ");
+// The printed article list: its title, and the print button's tool tip.
+inline constexpr Text Report = ORVO_TEXT("caption", "Artikli");
 }  // namespace caption
 
 // A field by the window's name where it has no caption of its own (a row

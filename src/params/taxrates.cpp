@@ -1,5 +1,6 @@
 #include "params/taxrates.h"
 
+#include "link/texttable.h"
 #include "params/decimal.h"
 #include "params/encodings.h"
 #include "params/moment.h"
@@ -51,8 +52,7 @@ TaxRateInfo decodeTaxRates(QByteArrayView payload, QChar sep) {
 
 QString remainingChangesMessage(std::uint8_t counter) {
   const int left = counter == kNoRateChangeYet ? kRateChangesAllowed : kRateChangesAllowed - int(counter);
-  return QStringLiteral("Можете да промените пореске стопе jош ") + QString::number(left) +
-         QStringLiteral(" пута!!!");
+  return text::TaxChangesPrefix + QString::number(left) + text::TimesSuffix;
 }
 
 bool rateWriteAllowed(std::uint8_t counter) { return counter != kRateChangesAllowed; }

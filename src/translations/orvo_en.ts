@@ -5,139 +5,139 @@
     <name>caption</name>
     <message>
         <source>Параметризација касе &quot;Тарвел&quot;/&quot;Ордин&quot; - вер.3.3 - Нордис 2003</source>
-        <translation type="unfinished"></translation>
+        <translation>Register set-up &quot;Tarvel&quot;/&quot;Ordin&quot; - ver.3.3 - Nordis 2003</translation>
     </message>
     <message>
         <source>Примање података</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiving data</translation>
     </message>
     <message>
         <source>Слање података</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending data</translation>
     </message>
     <message>
         <source>Комуникациони порт :</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication port :</translation>
     </message>
     <message>
         <source>Порт Баркод читача:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar-code reader port:</translation>
     </message>
     <message>
         <source>Подаци о трговцу,пореске стопе:</source>
-        <translation type="unfinished"></translation>
+        <translation>Merchant data, tax rates:</translation>
     </message>
     <message>
         <source>Одељења, артикли :</source>
-        <translation type="unfinished"></translation>
+        <translation>Departments, articles :</translation>
     </message>
     <message>
         <source>Касири, лого:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashiers, logo:</translation>
     </message>
     <message>
         <source>Читање из касе</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from register</translation>
     </message>
     <message>
         <source>Унос у касу</source>
-        <translation type="unfinished"></translation>
+        <translation>Write to register</translation>
     </message>
     <message>
         <source>Излаз</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Сериjски броj касе:</source>
-        <translation type="unfinished"></translation>
+        <translation>Register serial no.:</translation>
     </message>
     <message>
         <source>Сериjски броj ФМ:</source>
-        <translation type="unfinished"></translation>
+        <translation>FM serial no.:</translation>
     </message>
     <message>
         <source>Увођење у експлоатациjу : </source>
-        <translation type="unfinished"></translation>
+        <translation>Put into service : </translation>
     </message>
     <message>
         <source>Порески броj трговца (ПИБ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Merchant&apos;s tax number (PIB):</translation>
     </message>
     <message>
         <source>Датум :</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Време :</source>
-        <translation type="unfinished"></translation>
+        <translation>Time :</translation>
     </message>
     <message>
         <source>Назив трговца :</source>
-        <translation type="unfinished"></translation>
+        <translation>Merchant name :</translation>
     </message>
     <message>
         <source>Назив обjекта :</source>
-        <translation type="unfinished"></translation>
+        <translation>Premises name :</translation>
     </message>
     <message>
         <source>Адреса трговца :</source>
-        <translation type="unfinished"></translation>
+        <translation>Merchant address :</translation>
     </message>
     <message>
         <source>Броj телефона трговца :</source>
-        <translation type="unfinished"></translation>
+        <translation>Merchant&apos;s phone number :</translation>
     </message>
     <message>
         <source>Статистички броj трговца :</source>
-        <translation type="unfinished"></translation>
+        <translation>Merchant&apos;s statistical number :</translation>
     </message>
     <message>
         <source> Поруке : </source>
-        <translation type="unfinished"></translation>
+        <translation> Messages : </translation>
     </message>
     <message>
         <source>Први ред :</source>
-        <translation type="unfinished"></translation>
+        <translation>First line :</translation>
     </message>
     <message>
         <source>Први ред </source>
-        <translation type="unfinished"></translation>
+        <translation>First line </translation>
     </message>
     <message>
         <source>Други ред :</source>
-        <translation type="unfinished"></translation>
+        <translation>Second line :</translation>
     </message>
     <message>
         <source>Други ред </source>
-        <translation type="unfinished"></translation>
+        <translation>Second line </translation>
     </message>
     <message>
         <source>Трећи ред :</source>
-        <translation type="unfinished"></translation>
+        <translation>Third line :</translation>
     </message>
     <message>
         <source>Трећи ред </source>
-        <translation type="unfinished"></translation>
+        <translation>Third line </translation>
     </message>
     <message>
         <source>Четврти ред :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fourth line :</translation>
     </message>
     <message>
         <source>Четврти ред </source>
-        <translation type="unfinished"></translation>
+        <translation>Fourth line </translation>
     </message>
     <message>
         <source> Пореске стопе : </source>
-        <translation type="unfinished"></translation>
+        <translation> Tax rates : </translation>
     </message>
     <message>
         <source>Датум промене :</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of change :</translation>
     </message>
     <message>
         <source>Време промене :</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of change :</translation>
     </message>
     <message>
         <source>Разломци</source>
@@ -145,182 +145,226 @@
     </message>
     <message>
         <source>П. Ст.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax</translation>
     </message>
     <message>
         <source> Одељења : </source>
-        <translation type="unfinished"></translation>
+        <translation> Departments : </translation>
     </message>
     <message>
         <source>Назив одељења :</source>
-        <translation type="unfinished"></translation>
+        <translation>Department name :</translation>
     </message>
     <message>
         <source>Бр</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source> Артикли : </source>
-        <translation type="unfinished"></translation>
+        <translation> Articles : </translation>
     </message>
     <message>
         <source>Назив артикла :</source>
-        <translation type="unfinished"></translation>
+        <translation>Article name :</translation>
     </message>
     <message>
         <source>Бар-код :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar code :</translation>
     </message>
     <message>
         <source>Од.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dep.</translation>
     </message>
     <message>
         <source>Цена :</source>
-        <translation type="unfinished"></translation>
+        <translation>Price :</translation>
     </message>
     <message>
         <source>динара</source>
-        <translation type="unfinished"></translation>
+        <translation>dinars</translation>
     </message>
     <message>
         <source>Исправка</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Снимање у фаjл</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Читање из фаjла</source>
-        <translation type="unfinished"></translation>
+        <translation>Load from file</translation>
     </message>
     <message>
         <source> Касири : </source>
-        <translation type="unfinished"></translation>
+        <translation> Cashiers : </translation>
     </message>
     <message>
         <source>Име/презиме касира :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashier&apos;s name and surname :</translation>
     </message>
     <message>
         <source>Лозинке (од 4 до 8 знакова &quot;0&quot;-&quot;9&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwords (4 to 8 characters &quot;0&quot;-&quot;9&quot;):</translation>
     </message>
     <message>
         <source>Касира</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashier</translation>
     </message>
     <message>
         <source>Администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Сервисна</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Прикажи лозинке</source>
-        <translation type="unfinished"></translation>
+        <translation>Show passwords</translation>
     </message>
     <message>
         <source> Валуте : </source>
-        <translation type="unfinished"></translation>
+        <translation> Currencies : </translation>
     </message>
     <message>
         <source> Назив валуте :</source>
-        <translation type="unfinished"></translation>
+        <translation> Currency name :</translation>
     </message>
     <message>
         <source> Курс :</source>
-        <translation type="unfinished"></translation>
+        <translation> Exchange rate :</translation>
     </message>
     <message>
         <source>Графички лого трговца (ЦБ 96x48)</source>
-        <translation type="unfinished"></translation>
+        <translation>Merchant&apos;s graphic logo (BW 96x48)</translation>
     </message>
     <message>
         <source>Учитавање лога са фаjла</source>
-        <translation type="unfinished"></translation>
+        <translation>Load logo from file</translation>
     </message>
     <message>
         <source>Штампање графичког лога?</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the graphic logo?</translation>
     </message>
     <message>
         <source>Подешавање времена и датума : </source>
-        <translation type="unfinished"></translation>
+        <translation>Time and date setting : </translation>
+    </message>
+    <message>
+        <source>Artikli</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>Articles File (*.CSV)</source>
+        <translation>Articles File (*.CSV)</translation>
+    </message>
+    <message>
+        <source>Sifra</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Naziv</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Barkod</source>
+        <translation>Bar code</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Stopa</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Izvestaj Artikli</source>
+        <translation>Article report</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>All (%1)</translation>
+    </message>
+    <message>
+        <source>Pretraživanje</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>BarKod</source>
+        <translation>Bar code</translation>
     </message>
 </context>
 <context>
     <name>field</name>
     <message>
         <source>Одељење %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Department %1</translation>
     </message>
     <message>
         <source>Артикал %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Article %1</translation>
     </message>
     <message>
         <source>Касир %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashier %1</translation>
     </message>
     <message>
         <source>Валута %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency %1</translation>
     </message>
     <message>
         <source>Лого, ред %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo, row %1</translation>
     </message>
     <message>
         <source>назив</source>
-        <translation type="unfinished"></translation>
+        <translation>name</translation>
     </message>
     <message>
         <source>цена</source>
-        <translation type="unfinished"></translation>
+        <translation>price</translation>
     </message>
     <message>
         <source>пореска група</source>
-        <translation type="unfinished"></translation>
+        <translation>tax group</translation>
     </message>
     <message>
         <source>бар-код</source>
-        <translation type="unfinished"></translation>
+        <translation>bar code</translation>
     </message>
     <message>
         <source>одељење</source>
-        <translation type="unfinished"></translation>
+        <translation>department</translation>
     </message>
     <message>
         <source>лозинка</source>
-        <translation type="unfinished"></translation>
+        <translation>password</translation>
     </message>
     <message>
         <source>курс</source>
-        <translation type="unfinished"></translation>
+        <translation>exchange rate</translation>
     </message>
     <message>
         <source>штампа се</source>
-        <translation type="unfinished"></translation>
+        <translation>printed</translation>
     </message>
     <message>
         <source>Лозинка администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator&apos;s password</translation>
     </message>
     <message>
         <source>Сервисна лозинка</source>
-        <translation type="unfinished"></translation>
+        <translation>Service password</translation>
     </message>
     <message>
         <source>Модел касе</source>
-        <translation type="unfinished"></translation>
+        <translation>Register model</translation>
     </message>
     <message>
         <source>Фискализована</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalized</translation>
     </message>
     <message>
         <source>да</source>
@@ -332,89 +376,89 @@
     </message>
     <message>
         <source>Резултат профила</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile result</translation>
     </message>
     <message>
         <source>Табела артикала</source>
-        <translation type="unfinished"></translation>
+        <translation>Article table</translation>
     </message>
     <message>
         <source>Табела пореских стопа</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax rate table</translation>
     </message>
     <message>
         <source>Штампање</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
     <name>logo</name>
     <message>
         <source>Слика %1x%2 jе већа од 96x48: узет jе њен горњи леви део.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1x%2 is larger than 96x48: its top left part was taken.</translation>
     </message>
     <message>
         <source>Слика %1x%2 jе мања од 96x48: где нема слике, лого jе црн.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1x%2 is smaller than 96x48: where there is no picture, the logo is black.</translation>
     </message>
     <message>
         <source>Слика %1x%2 ниjе 96x48: узет jе њен горњи леви део, а где нема слике, лого jе црн.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture %1x%2 is not 96x48: its top left part was taken, and where there is no picture, the logo is black.</translation>
     </message>
 </context>
 <context>
     <name>mark</name>
     <message>
         <source>✓ уписано</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ written</translation>
     </message>
     <message>
         <source>%1 до %2 знакова</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2 characters</translation>
     </message>
     <message>
         <source>до %1 знакова</source>
-        <translation type="unfinished"></translation>
+        <translation>up to %1 characters</translation>
     </message>
     <message>
         <source>без знакова коjе каса не прима</source>
-        <translation type="unfinished"></translation>
+        <translation>without characters the register cannot take</translation>
     </message>
     <message>
         <source>%1 до %2 цифара</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2 digits</translation>
     </message>
     <message>
         <source>почиње са %1, %2 до %3 знакова</source>
-        <translation type="unfinished"></translation>
+        <translation>starts with %1, %2 to %3 characters</translation>
     </message>
     <message>
         <source>од %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>from %1 to %2</translation>
     </message>
     <message>
         <source>од %1 до %2, наjвише %3 децимале</source>
-        <translation type="unfinished"></translation>
+        <translation>from %1 to %2, at most %3 decimals</translation>
     </message>
     <message>
         <source>цео броj од %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a whole number from %1 to %2</translation>
     </message>
     <message>
         <source>изаберите пореску групу</source>
-        <translation type="unfinished"></translation>
+        <translation>choose a tax group</translation>
     </message>
     <message>
         <source>jедно од слова %1</source>
-        <translation type="unfinished"></translation>
+        <translation>one of the letters %1</translation>
     </message>
     <message>
         <source>после %1</source>
-        <translation type="unfinished"></translation>
+        <translation>after %1</translation>
     </message>
     <message>
         <source>година од %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a year from %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -627,7 +671,9 @@
         <source>Пореске стопе у профилу разликују се од стопа у каси:
 %3
 Каса бележи сваку промену пореских стопа и дозвољава их 30 током свог века. %1 Заједно са стопама уписује се и подешавање децимала (%2). Да ли желите да упишете пореске стопе из профила?</source>
-        <translation>Writing the profile was not confirmed.</translation>
+        <translation>The tax rates in the profile differ from the register&apos;s:
+%3
+The register records every change of its tax rates and allows 30 in its life. %1 The decimals setting is written with the rates (%2). Write the tax rates from the profile?</translation>
     </message>
     <message>
         <source>%1: у каси %2, у профилу %3</source>
@@ -635,11 +681,11 @@
     </message>
     <message>
         <source>Упиши</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Не уписуј</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t write</translation>
     </message>
     <message>
         <source>цене са децималама</source>
@@ -703,47 +749,47 @@
     </message>
     <message>
         <source>Профил касе</source>
-        <translation type="unfinished"></translation>
+        <translation>Register profile</translation>
     </message>
     <message>
         <source>Са лозинкама</source>
-        <translation type="unfinished"></translation>
+        <translation>With passwords</translation>
     </message>
     <message>
         <source>Сат касе на време рачунара</source>
-        <translation type="unfinished"></translation>
+        <translation>Register clock to PC time</translation>
     </message>
     <message>
         <source>Снимање профила у фаjл</source>
-        <translation type="unfinished"></translation>
+        <translation>Save profile to file</translation>
     </message>
     <message>
         <source>Поређење са профилом</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare with profile</translation>
     </message>
     <message>
         <source>Унос профила у касу</source>
-        <translation type="unfinished"></translation>
+        <translation>Write profile to register</translation>
     </message>
     <message>
         <source>Профил касе (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Register profile (*.json)</translation>
     </message>
     <message>
         <source>Област</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>Поље</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <source>У фаjлу</source>
-        <translation type="unfinished"></translation>
+        <translation>In the file</translation>
     </message>
     <message>
         <source>У каси</source>
-        <translation type="unfinished"></translation>
+        <translation>In the register</translation>
     </message>
     <message>
         <source>Профил jе снимљен у фаjл %1.</source>
@@ -755,7 +801,7 @@
     </message>
     <message>
         <source>Профил ниjе снимљен. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile not saved. %1</translation>
     </message>
     <message>
         <source>Каса одговара профилу.</source>
@@ -763,11 +809,11 @@
     </message>
     <message>
         <source>Поређење ниjе завршено. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare not finished. %1</translation>
     </message>
     <message>
         <source>Профил ниjе уписан. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile not written. %1</translation>
     </message>
     <message>
         <source>Подаци о каси (само за увид)</source>
@@ -802,11 +848,11 @@
     <name>text</name>
     <message>
         <source>Затвори порт</source>
-        <translation type="unfinished"></translation>
+        <translation>Close port</translation>
     </message>
     <message>
         <source>Отвори порт</source>
-        <translation type="unfinished"></translation>
+        <translation>Open port</translation>
     </message>
     <message>
         <source>Нема одзива са комуникационог порта. Молимо, проверите прикључке</source>
@@ -814,19 +860,19 @@
     </message>
     <message>
         <source>Приступ сервисном режиму</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter service mode</translation>
     </message>
     <message>
         <source>Пажња!!! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! </translation>
     </message>
     <message>
         <source>Грешка !!! </source>
-        <translation type="unfinished"></translation>
+        <translation>Error! </translation>
     </message>
     <message>
         <source>Можете само једном да упишете податке о пореском обавезнику. Да ли заиста желите уписати ове податке у касу?</source>
-        <translation type="unfinished"></translation>
+        <translation>The taxpayer data can be written only once. Do you really want to write these data into the register?</translation>
     </message>
     <message>
         <source>Каса jе у сервисном режиму...</source>
@@ -842,15 +888,15 @@
     </message>
     <message>
         <source>Унос параметара у касу. Молимо, сачекаjте...</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the parameters into the register. Please wait...</translation>
     </message>
     <message>
         <source>Излаз из сервисног режима</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave service mode</translation>
     </message>
     <message>
         <source>Информација !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Information!</translation>
     </message>
     <message>
         <source>Грешка у подацима. Унос отказан!</source>
@@ -862,7 +908,7 @@
     </message>
     <message>
         <source> пута!!!</source>
-        <translation type="unfinished"></translation>
+        <translation> more times.</translation>
     </message>
     <message>
         <source>Покушаjте поново !!!</source>
@@ -870,7 +916,7 @@
     </message>
     <message>
         <source>Можете да промените пореске стопе jош </source>
-        <translation>The tax rates can be changed %1 more times.</translation>
+        <translation>The tax rates can be changed </translation>
     </message>
     <message>
         <source>Каса није нулирана. Уредите дневни извештај. Ограничена функционалност!</source>
@@ -882,7 +928,7 @@
     </message>
     <message>
         <source>Каса чита. Молимо, сачекаjте...</source>
-        <translation type="unfinished"></translation>
+        <translation>The register is reading. Please wait...</translation>
     </message>
     <message>
         <source>Порт %1: нема права приступа. Корисник мора бити у групи dialout: sudo usermod -aG dialout $USER, па се поново приjавите.</source>
@@ -902,23 +948,39 @@
     </message>
     <message>
         <source>У РЕДУ</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ОТКАЗ</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCEL</translation>
     </message>
     <message>
         <source>Прекини</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Пронађи</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Тражи</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Simulated register, for trying the tool</source>
+        <translation>Simulated register, for trying the tool</translation>
+    </message>
+    <message>
+        <source>Унесите податак за претраживање!!!</source>
+        <translation>Enter what to search for!</translation>
+    </message>
+    <message>
+        <source>Пронађен артикал</source>
+        <translation>Article found</translation>
+    </message>
+    <message>
+        <source>Артикал није пронађен</source>
+        <translation>Article not found</translation>
     </message>
 </context>
 </TS>

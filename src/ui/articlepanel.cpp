@@ -165,7 +165,7 @@ ArticlePanel::ArticlePanel(QGroupBox* group, Messenger& messenger, FileChooser& 
   BitBtn1 = makeControl<QToolButton>(g, "BitBtn1", {bx, 251, bw, 34});
   BitBtn1->setIcon(printerIcon());
   BitBtn1->setIconSize({24, 24});
-  BitBtn1->setToolTip(QStringLiteral("Artikli"));
+  BitBtn1->setToolTip(text::caption::Report);
   BitBtn1->setAccessibleName(text::field::Print);
   // Each caption names the editor's field below it for a screen reader.
   Label18->setBuddy(edtArticleName);

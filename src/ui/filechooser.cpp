@@ -6,10 +6,14 @@
 
 namespace orvo {
 
+namespace {
+constexpr Text kArticleFileType = ORVO_TEXT("caption", "Articles File (*.CSV)");
+}  // namespace
+
 // The save dialog asks before an existing file is replaced: a slip of the
 // mouse should not cost a technician an article list.
 QString DialogFileChooser::saveFileName(const QString& proposed) {
-  QString filter = QStringLiteral("Articles File (*.CSV)");
+  QString filter = kArticleFileType;
   return QFileDialog::getSaveFileName(parent_, QString(), proposed, filter, &filter);
 }
 

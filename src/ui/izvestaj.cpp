@@ -34,8 +34,15 @@ constexpr int kHeader = 85;
 constexpr int kDetail = 42;
 constexpr int kFooter = 106;
 
-const QString kTitleText = QStringLiteral("Artikli");
 const QString kFont = QStringLiteral("Arial");
+
+// The column headings of the list, and the title of the form that holds it.
+constexpr Text kCode = ORVO_TEXT("caption", "Sifra");
+constexpr Text kName = ORVO_TEXT("caption", "Naziv");
+constexpr Text kBarcode = ORVO_TEXT("caption", "Barkod");
+constexpr Text kPrice = ORVO_TEXT("caption", "Cena");
+constexpr Text kRate = ORVO_TEXT("caption", "Stopa");
+constexpr Text kFormTitle = ORVO_TEXT("caption", "Izvestaj Artikli");
 
 }  // namespace
 
@@ -59,18 +66,18 @@ void paintReportPage(QPainter& p, const QVector<ReportRow>& rows, int page, doub
   double y = 0;
   if (page == 0) {
     p.setFont(QFont(kFont, 18, QFont::Bold));
-    text(86.8, y, 100, kTitle / 10.0, Qt::AlignLeft | Qt::AlignTop, kTitleText);
+    text(86.8, y, 100, kTitle / 10.0, Qt::AlignLeft | Qt::AlignTop, text::caption::Report);
     y += kTitle / 10.0;
   }
 
   p.setFont(QFont(kFont, 10, QFont::Bold));
   const double hy = y + 1.1;
   const double hh = kHeader / 10.0 - 1.1;
-  text(2.1, hy, 40, hh, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Sifra"));
-  text(50.8, hy, 40, hh, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Naziv"));
-  text(116.4, hy, 25, hh, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Barkod"));
-  text(146.1, hy, 10, hh, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Cena"));
-  text(157.7, hy, 15, hh, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Stopa"));
+  text(2.1, hy, 40, hh, Qt::AlignLeft | Qt::AlignTop, kCode);
+  text(50.8, hy, 40, hh, Qt::AlignLeft | Qt::AlignTop, kName);
+  text(116.4, hy, 25, hh, Qt::AlignLeft | Qt::AlignTop, kBarcode);
+  text(146.1, hy, 10, hh, Qt::AlignLeft | Qt::AlignTop, kPrice);
+  text(157.7, hy, 15, hh, Qt::AlignLeft | Qt::AlignTop, kRate);
   y += kHeader / 10.0;
 
   int first = 0;
@@ -103,7 +110,7 @@ void renderReport(QPrinter& printer, const QVector<ReportRow>& rows) {
 
 TizvestajForm::TizvestajForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("izvestajForm"));
-  setWindowTitle(QStringLiteral("Izvestaj Artikli"));
+  setWindowTitle(kFormTitle);
   shower_ = [](QPrintPreviewDialog& d) { d.exec(); };
 }
 
@@ -113,7 +120,7 @@ void TizvestajForm::setUpPrinter(QPrinter& printer) {
   printer.setFullPage(false);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  printer.setDocName(kTitleText);
+  printer.setDocName(text::caption::Report);
 }
 
 QString TizvestajForm::exportPdf(const QString& path) const {
@@ -136,7 +143,7 @@ void TizvestajForm::preview(QWidget* parent, FileChooser& files, Messenger& mess
   QPrinter printer(QPrinter::HighResolution);
   setUpPrinter(printer);
   QPrintPreviewDialog dialog(&printer, parent);
-  dialog.setWindowTitle(kTitleText);
+  dialog.setWindowTitle(text::caption::Report);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
           [this](QPrinter* target) { renderReport(*target, rows_); });
   if (auto* bar = dialog.findChild<QToolBar*>()) {
@@ -144,7 +151,7 @@ void TizvestajForm::preview(QWidget* parent, FileChooser& files, Messenger& mess
     pdf->setObjectName(QStringLiteral("actExportPdf"));
     pdf->setToolTip(QStringLiteral("PDF"));
     connect(pdf, &QAction::triggered, &dialog, [this, &files, &messenger] {
-      const QString path = files.pdfFileName(kTitleText + QStringLiteral(".pdf"));
+      const QString path = files.pdfFileName(QString::fromUtf8(text::caption::Report.source()) + QStringLiteral(".pdf"));
       if (path.isEmpty()) return;
       const QString error = exportPdf(path);
       if (!error.isEmpty()) messenger.show(text::TitleError, error);

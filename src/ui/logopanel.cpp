@@ -27,6 +27,9 @@ namespace orvo {
 
 namespace {
 
+// The open-picture dialog's one file type; %1 holds the name patterns.
+constexpr Text kAllPictures = ORVO_TEXT("caption", "All (%1)");
+
 // The open-picture dialog OPD, offering every picture type the platform reads.
 QString platformPictureChooser(QWidget* parent) {
   QStringList patterns;
@@ -36,7 +39,7 @@ QString platformPictureChooser(QWidget* parent) {
   OPD.setObjectName(QStringLiteral("OPD"));
   OPD.setFileMode(QFileDialog::ExistingFile);
   OPD.setAcceptMode(QFileDialog::AcceptOpen);
-  OPD.setNameFilter(QStringLiteral("All (%1)").arg(patterns.join(u' ')));
+  OPD.setNameFilter(kAllPictures.arg(patterns.join(u' ')));
   if (OPD.exec() != QDialog::Accepted) return QString();
   return OPD.selectedFiles().value(0);
 }

@@ -133,8 +133,7 @@ void TMainForm::fillPortBox(QComboBox* box, bool withDemo) {
   box->addItems({QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
   if (withDemo) {
     box->addItem(RegisterSession::demoName());
-    box->setItemData(box->count() - 1, QStringLiteral("Simulated register, for trying the tool"),
-                     Qt::ToolTipRole);
+    box->setItemData(box->count() - 1, text::DemoPortTip.toString(), Qt::ToolTipRole);
   }
   box->setCurrentText(QStringLiteral("COM1"));
 }

@@ -14,14 +14,17 @@
 namespace orvo {
 
 namespace {
-const QString kEnterText = QStringLiteral("Унесите податак за претраживање!!!");
-const QString kFound = QStringLiteral("Пронађен артикал");
-const QString kNotFound = QStringLiteral("Артикал није пронађен");
+constexpr Text kTitle = ORVO_TEXT("caption", "Pretraživanje");
+constexpr Text kByBarcode = ORVO_TEXT("caption", "BarKod");
+constexpr Text kByName = ORVO_TEXT("caption", "Naziv");
+constexpr Text kEnterText = ORVO_TEXT("text", "Унесите податак за претраживање!!!");
+constexpr Text kFound = ORVO_TEXT("text", "Пронађен артикал");
+constexpr Text kNotFound = ORVO_TEXT("text", "Артикал није пронађен");
 }  // namespace
 
 TfrmTrazi::TfrmTrazi(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmTrazi"));
-  setWindowTitle(QStringLiteral("Pretraživanje"));
+  setWindowTitle(kTitle);
   setModal(true);
   setFixedSize(199, 95);
   // A window does not take its parent's font by itself; taking it before the
@@ -37,10 +40,10 @@ TfrmTrazi::TfrmTrazi(QWidget* parent) : QDialog(parent) {
   RadioGroup1 = new QGroupBox(this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(6, 30, 118, 42);
-  rbBarKod = new QRadioButton(QStringLiteral("BarKod"), RadioGroup1);
+  rbBarKod = new QRadioButton(kByBarcode, RadioGroup1);
   rbBarKod->setObjectName(QStringLiteral("rbBarKod"));
   rbBarKod->setGeometry(6, 4, 108, 17);
-  rbNaziv = new QRadioButton(QStringLiteral("Naziv"), RadioGroup1);
+  rbNaziv = new QRadioButton(kByName, RadioGroup1);
   rbNaziv->setObjectName(QStringLiteral("rbNaziv"));
   rbNaziv->setGeometry(6, 21, 108, 17);
   choice_ = new QButtonGroup(this);
