@@ -151,7 +151,10 @@ void TizvestajForm::preview(QWidget* parent, FileChooser& files, Messenger& mess
     pdf->setObjectName(QStringLiteral("actExportPdf"));
     pdf->setToolTip(QStringLiteral("PDF"));
     connect(pdf, &QAction::triggered, &dialog, [this, &files, &messenger] {
-      const QString path = files.pdfFileName(QString::fromUtf8(text::caption::Report.source()) + QStringLiteral(".pdf"));
+      // File names are not translated: the name proposed is the same in
+      // every language, as the article and profile files' are.
+      const QString name = QString::fromUtf8(text::caption::Report.source()) + QStringLiteral(".pdf");
+      const QString path = files.pdfFileName(name);
       if (path.isEmpty()) return;
       const QString error = exportPdf(path);
       if (!error.isEmpty()) messenger.show(text::TitleError, error);

@@ -6,6 +6,7 @@
 #include "ui/pretraga.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -183,6 +184,9 @@ TEST_F(English, CaptionsReadInEnglish) {
   EXPECT_EQ(get<QGroupBox>("gbArticles")->title(), " Articles : ");
   EXPECT_EQ(form->searchWindow().windowTitle(), "Search");
   EXPECT_EQ(get<QWidget>("BitBtn1")->toolTip(), "Articles");
+  auto* ports = get<QComboBox>("CB_ComPort");
+  EXPECT_EQ(ports->itemData(ports->findText("DEMO"), Qt::ToolTipRole).toString(),
+            "Simulated register, for trying the tool");
   // The tax-rate warning keeps its number between its two halves.
   EXPECT_EQ(text::TaxChangesPrefix + QStringLiteral("29") + text::TimesSuffix, "The tax rates can be changed 29 more times.");
 }
