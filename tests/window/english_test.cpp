@@ -20,9 +20,23 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTranslator>
+#include <set>
 
 namespace orvo::testing {
 namespace {
+
+// Sits below the English translation and so hears every text of the
+// window's own that the translation does not hold; Qt's own texts (contexts
+// starting with Q) are English already.
+class MissRecorder : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (context[0] != 'Q') misses.insert(QString::fromUtf8(context) + " | " + QString::fromUtf8(source));
+    return {};
+  }
+  mutable std::set<QString> misses;
+};
 
 // The window built with the English translation installed, as the program
 // installs it before it builds its window.
@@ -30,6 +44,7 @@ class English : public WindowTest {
  public:
   void SetUp() override {
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/orvo_en.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&recorder));
     ASSERT_TRUE(QCoreApplication::installTranslator(&english));
     WindowTest::SetUp();
     settle();
@@ -37,7 +52,9 @@ class English : public WindowTest {
   void TearDown() override {
     WindowTest::TearDown();
     QCoreApplication::removeTranslator(&english);
+    QCoreApplication::removeTranslator(&recorder);
   }
+  MissRecorder recorder;
   QTranslator english;
 };
 
@@ -138,6 +155,8 @@ TEST_F(English, EveryCaptionOfTheWindowAndItsDialogsFitsItsControl) {
   }
   EXPECT_EQ(lines(answers), "Enter what to search for!\nArticle not found");
   search.hide();
+  // Every text the window asked for on the way has its English.
+  EXPECT_EQ(lines(QStringList(recorder.misses.begin(), recorder.misses.end())), "");
 }
 
 // The headings of the two grids fit their columns.
