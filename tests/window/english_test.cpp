@@ -155,6 +155,13 @@ TEST_F(English, EveryCaptionOfTheWindowAndItsDialogsFitsItsControl) {
   }
   EXPECT_EQ(lines(answers), "Enter what to search for!\nArticle not found");
   search.hide();
+  // The status line's own texts show whole; only the longer port messages
+  // need its tool tip.
+  auto* status = get<QLabel>("Status");
+  ASSERT_NE(status, nullptr);
+  for (const QString& line : {text::InServiceMode.toString(), text::NotInServiceMode.toString(),
+                              text::Reading.toString(), text::Writing.toString()})
+    EXPECT_LE(overflow(status, line), 0) << line.toStdString();
   // Every text the window asked for on the way has its English.
   EXPECT_EQ(lines(QStringList(recorder.misses.begin(), recorder.misses.end())), "");
 }
