@@ -48,6 +48,8 @@ TEST(SerbianLatin, TextsAsTheWindowHasThem) {
            {u"DEMO COM1 Articles File (*.CSV)", u"DEMO COM1 Articles File (*.CSV)"},
            {u"", u""},
            {u"   ", u"   "},
+           // The accented vowels some texts carry.
+           {u"сѐ и ѝ, Ѐ Ѝ", u"sè i ì, È Ì"},
            // Letters Serbian has not stay Cyrillic, for a check to find.
            {u"Я Ї ы", u"Я Ї ы"},
        }) {
