@@ -7,11 +7,13 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The language of LANGUAGE and the locale, Serbian Cyrillic when they name
+  // neither Serbian nor English; the window's texts, Qt's dialogs and the
+  // calendars speak it. Chosen anew at every start, before any text is used.
+  orvo::useWindowLanguage(app, orvo::chooseLanguage(orvo::LocaleVariables::ofProcess(), orvo::Language::SerbianCyrillic));
   app.setApplicationName(orvo::text::ApplicationTitle);
   // Ties the window to its menu entry and icon once installed.
   app.setDesktopFileName(QStringLiteral("orvo"));
-  // Qt's own dialogs, menus and messages speak the window's language.
-  orvo::installQtTranslation(app);
   // The windows carry their own fonts, so the program lays out exactly as the
   // window tests do.
 

@@ -28,7 +28,7 @@ ClockPanel::ClockPanel(QGroupBox* group, ClockExchange& exchange, const ShownRea
   Label19->setGeometry(6, 17, 98, 14);
   dtpSetDate = makeControl<QDateEdit>(group, "dtpSetDate", {5, 31, 100, 22});
   dtpSetDate->setCalendarPopup(true);
-  useSerbianCalendar(dtpSetDate);
+  useLanguageCalendar(dtpSetDate);
   dtpSetDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   Label23 = new QLabel(group);
   Label23->setObjectName("Label23");

@@ -38,7 +38,7 @@ IdentityPanel::IdentityPanel(QWidget* form, IdentityExchange& exchange, const Sh
   Label1 = makeLabel(GB1, "Label1", {3, 22, 39, 16});
   dtpDate = makeControl<QDateEdit>(GB1, "dtpDate", {41, 19, 100, 22});
   dtpDate->setCalendarPopup(true);
-  useSerbianCalendar(dtpDate);
+  useLanguageCalendar(dtpDate);
   dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   Label2 = makeLabel(GB1, "Label2", {143, 22, 39, 16});
   dtpTime = makeControl<QTimeEdit>(GB1, "dtpTime", {182, 19, 63, 22});

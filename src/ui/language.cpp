@@ -7,17 +7,28 @@
 #include <QTranslator>
 
 namespace orvo {
+namespace {
 
-QTranslator* installQtTranslation(QCoreApplication& app) {
-  auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral(":/i18n/qtbase_sr.qm")) || !app.installTranslator(translator)) {
-    delete translator;
-    return nullptr;
-  }
-  return translator;
+Language calendarLanguage = Language::SerbianCyrillic;
+
+}  // namespace
+
+QList<QTranslator*> useWindowLanguage(QCoreApplication& app, Language language) {
+  setCalendarLanguage(language);
+  return installTranslations(app, language);
 }
 
-QLocale serbianLocale() { return QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia); }
+void setCalendarLanguage(Language language) { calendarLanguage = language; }
+
+QLocale calendarLocale() {
+  switch (calendarLanguage) {
+    case Language::SerbianCyrillic: return QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia);
+    case Language::SerbianLatin: return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    case Language::English: break;
+  }
+  const QLocale system = QLocale::system();
+  return system.language() == QLocale::English ? system : QLocale(QLocale::English);
+}
 
 namespace {
 
@@ -25,7 +36,7 @@ namespace {
 // is made as it is first about to open: before the field handles the first
 // click (a click on its arrow opens the calendar) or key. Qt keeps the made
 // calendar, and a locale set on it stays when the field's own changes.
-class SerbianCalendarOnOpen : public QObject {
+class CalendarOnOpen : public QObject {
  public:
   using QObject::QObject;
 
@@ -33,7 +44,7 @@ class SerbianCalendarOnOpen : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress) {
-      static_cast<QDateEdit*>(watched)->calendarWidget()->setLocale(serbianLocale());
+      static_cast<QDateEdit*>(watched)->calendarWidget()->setLocale(calendarLocale());
       watched->removeEventFilter(this);
       deleteLater();
     }
@@ -43,6 +54,6 @@ class SerbianCalendarOnOpen : public QObject {
 
 }  // namespace
 
-void useSerbianCalendar(QDateEdit* edit) { edit->installEventFilter(new SerbianCalendarOnOpen(edit)); }
+void useLanguageCalendar(QDateEdit* edit) { edit->installEventFilter(new CalendarOnOpen(edit)); }
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "link/texttable.h"
+#include "params/taxletters.h"
 #include "serial/qtserialport.h"
 #include "ui/filechooser.h"
 #include "ui/izvestaj.h"
@@ -41,6 +42,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -141,8 +143,9 @@ class QtTranslation : public WindowTest {
     QStandardPaths::setTestModeEnabled(true);
     recorder = new MissRecorder;
     QCoreApplication::installTranslator(recorder);
-    translator = installQtTranslation(*QCoreApplication::instance());
-    ASSERT_NE(translator, nullptr);
+    const QList<QTranslator*> installed = useWindowLanguage(*QCoreApplication::instance(), Language::SerbianCyrillic);
+    ASSERT_EQ(installed.size(), 1);
+    translator = installed.first();
     WindowTest::SetUp();
   }
   void TearDown() override {
@@ -316,7 +319,7 @@ TEST_F(QtTranslation, CalendarsNameMonthsAndDaysInSerbianWhileTheFieldsKeepTheir
     ASSERT_TRUE(waitFor([&] { return calendar->isVisible(); }));
     settle();
     EXPECT_EQ(calendar, edit->calendarWidget());
-    EXPECT_EQ(calendar->locale(), serbianLocale());
+    EXPECT_EQ(calendar->locale(), QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia));
     EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
     auto* month = calendar->findChild<QToolButton*>("qt_calendar_monthbutton");
     ASSERT_NE(month, nullptr);
@@ -385,6 +388,99 @@ TEST_F(QtTranslation, TheWindowsOwnTextsAreTheSameWithAndWithoutIt) {
   EXPECT_GT(plain.size(), 100);
   EXPECT_EQ(lines(translated), lines(plain));
 }
+
+// The window in each of its languages, installed as the program installs the
+// one LANGUAGE and the locale name: its own captions, a Qt dialog's buttons
+// and the calendar's month.
+struct Spoken {
+  Language language;
+  const char* name;
+  const char* departmentsBox;  // the profile page's area box (English: a text orvo_en.ts has)
+  const char* openPort;        // empty: not checked (English is being translated)
+  const char* page1;
+  const char* cancel;          // a standard button, one of Qt's own texts
+  const char* save;
+  const char* month;           // the calendar's name of March
+};
+
+class WindowLanguage : public WindowTest, public ::testing::WithParamInterface<Spoken> {
+ public:
+  void SetUp() override {
+    installed = useWindowLanguage(*QCoreApplication::instance(), GetParam().language);
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    qDeleteAll(installed);
+    setCalendarLanguage(Language::SerbianCyrillic);
+  }
+  QList<QTranslator*> installed;
+};
+
+bool hasCyrillic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+TEST_P(WindowLanguage, CaptionsQtsDialogsAndTheCalendarSpeakIt) {
+  const Spoken& spoken = GetParam();
+  EXPECT_EQ(installed.size(), spoken.language == Language::SerbianLatin ? 2 : 1);
+  EXPECT_EQ(get<QAbstractButton>("cbProfileDepartments")->text(), QString::fromUtf8(spoken.departmentsBox));
+  if (*spoken.openPort) {
+    EXPECT_EQ(get<QAbstractButton>("btnCOM")->text(), QString::fromUtf8(spoken.openPort));
+    EXPECT_EQ(get<QAbstractButton>("btPage1")->text(), QString::fromUtf8(spoken.page1));
+  }
+  QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(spoken.cancel));
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QString::fromUtf8(spoken.save));
+
+  // Each page as the technician sees it, for looking at by eye.
+  for (const char* page : {"btPage1", "btPage2", "btPage3", "btPage4"}) {
+    click(page);
+    settle();
+    shoot(form.get(), (std::string("l10n-") + spoken.name + "-" + page + ".png").c_str());
+  }
+
+  // Under Serbian Latin no text the window shows is left in Cyrillic: a text
+  // that does not go through the catalogue would be. The tax letters are the
+  // register's data, Cyrillic in every language.
+  if (spoken.language == Language::SerbianLatin) {
+    QStringList cyrillic;
+    auto taxLetter = [](const QString& shown) {
+      const QString value = shown.section(QStringLiteral(": "), 1);
+      return value.size() == 1 &&
+             std::find(TaxGroupLetters.begin(), TaxGroupLetters.end(), value[0].unicode()) != TaxGroupLetters.end();
+    };
+    for (const QString& t : windowTexts(form.get()))
+      if (hasCyrillic(t) && !taxLetter(t)) cyrillic << t;
+    EXPECT_EQ(lines(cyrillic), "");
+  }
+
+  enterServiceMode();
+  click("btnRead");
+  ASSERT_TRUE(waitFor([&] { return get("dtpSetDate")->isEnabled(); }));
+  click("btPage3");
+  settle();
+  auto* edit = get<QDateEdit>("dtpSetDate");
+  edit->setDate(QDate(2024, 3, 5));
+  settle();
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 6, edit->height() / 2));
+  QCalendarWidget* calendar = edit->findChild<QCalendarWidget*>();
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_TRUE(waitFor([&] { return calendar->isVisible(); }));
+  EXPECT_EQ(calendar->findChild<QToolButton*>("qt_calendar_monthbutton")->text(), QString::fromUtf8(spoken.month));
+  calendar->window()->close();
+  settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLanguage, WindowLanguage,
+    ::testing::Values(
+        Spoken{Language::SerbianCyrillic, "cyrillic", "Одељења", "Отвори порт", "Подаци о трговцу,пореске стопе:",
+               "Откажи", "Сачувај", "март"},
+        Spoken{Language::SerbianLatin, "latin", "Odeljenja", "Otvori port", "Podaci o trgovcu,poreske stope:",
+               "Otkaži", "Sačuvaj", "mart"},
+        Spoken{Language::English, "english", "Departments", "", "", "Cancel", "Save", "March"}),
+    [](const ::testing::TestParamInfo<Spoken>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvo::testing
