@@ -198,9 +198,10 @@ ArticleFileRead readOpenFile(QFile& in) {
 ArticleFileRead readArticleFile(const QString& path) {
   QFile in;
   QString error;
-  switch (openRegularFile(path, in, error)) {
+  int code = 0;
+  switch (openRegularFile(path, in, error, code)) {
     case RegularFileOpen::NotRegular: return {ArticleReadStatus::NotArticleFile, {}, {}};
-    case RegularFileOpen::Failed: return {ArticleReadStatus::ReadError, {}, error};
+    case RegularFileOpen::Failed: return {ArticleReadStatus::ReadError, {}, error, false, code};
     case RegularFileOpen::Opened: break;
   }
   return readOpenFile(in);

@@ -80,6 +80,7 @@ struct ArticleFileRead {
   QByteArray bytes;
   QString systemError;  // ReadError: the system's message
   bool more = false;    // Ok: the file goes on past its 3000th line
+  int systemCode = 0;   // ReadError: the system's error number, 0 for none
 };
 // Opens and reads an article file for the load. Only a regular file is
 // read: a device, a pipe or a folder is no article file (and opening a

@@ -36,6 +36,8 @@ struct ProfileRead {
   // The key at fault as the file spells it ("departments[3].price"), cut
   // to 80 characters; empty for a fault of the file as a whole.
   QString key;
+  // The system's error number when the file could not be opened, else 0.
+  int systemCode = 0;
   bool ok() const { return profile.has_value(); }
 };
 

@@ -150,7 +150,7 @@ TEST(Orvoctl, FollowsTheSystemLanguage) {
        "nosuchfile.csv: No such file or directory"},
       {"sr_RS.UTF-8", {"--port", "/dev/null", "identity"}, {}, QStringLiteral("/dev/null није серијски порт.")},
       {"sr_RS.UTF-8", {"identity", "--port"}, {}, QStringLiteral("Недостаје вредност после „--port“.")},
-      {"sr_RS.UTF-8", {"--port", "DEMO", "compare", notJson}, {}, QStringLiteral("(бајт 11: објекат није затворен)")},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "compare", notJson}, {}, QStringLiteral("(бајт 11: недовршен објекат)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + c.language);
