@@ -91,7 +91,7 @@ ArticleFileRead readArticleFile(const QString& path);
 // only once the new one is complete; a device is written in place, never
 // replaced by a file. Empty on success, else the system's message for the
 // error that stopped it (no space left, permission denied, read-only file
-// system).
-QString writeArticleFile(const QString& path, const QByteArray& bytes);
+// system); with systemCode, also the system's error number (0 for none).
+QString writeArticleFile(const QString& path, const QByteArray& bytes, int* systemCode = nullptr);
 
 }  // namespace orvo

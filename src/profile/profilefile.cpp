@@ -666,9 +666,9 @@ ProfileRead profileFromJson(QByteArrayView bytes) {
   return out;
 }
 
-QString saveProfile(const QString& path, const RegisterProfile& profile) {
+QString saveProfile(const QString& path, const RegisterProfile& profile, int* systemCode) {
   return replaceFile(path, profileToJson(profile),
-                     profile.passwordsIncluded ? FileAccess::OwnerOnly : FileAccess::Keep);
+                     profile.passwordsIncluded ? FileAccess::OwnerOnly : FileAccess::Keep, systemCode);
 }
 
 ProfileRead loadProfile(const QString& path) {

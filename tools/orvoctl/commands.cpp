@@ -439,8 +439,9 @@ int Runner::backup() {
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().backup(areas, passwords); });
   session_->progress().finish();
   if (!r.ok) return end(failed(r));
-  if (const QString error = saveProfile(path, r.profile); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, error));
+  int code = 0;
+  if (const QString error = saveProfile(path, r.profile, &code); !error.isEmpty()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, code ? systemError(code) : error));
     return end(ExitUsage);
   }
   if (out_.json) {
@@ -642,8 +643,9 @@ int Runner::articlesRead() {
   }
   // The window's Windows-1251 file unless UTF-8 is asked for.
   const QByteArray fileBytes = *enc == ArticleEncoding::Utf8 ? fromWin1251(bytes.bytes).toUtf8() : bytes.bytes;
-  if (const QString error = writeArticleFile(path, fileBytes); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, error));
+  int code = 0;
+  if (const QString error = writeArticleFile(path, fileBytes, &code); !error.isEmpty()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, code ? systemError(code) : error));
     return end(ExitUsage);
   }
   if (out_.json)
