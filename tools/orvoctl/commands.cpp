@@ -390,9 +390,7 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
             field);
         // Nothing to do is no failure: the identity and the file's clock,
         // which a restore never writes, and rates held back.
-        const bool nothingToDo = !named && (a.reason == text::profile::RunNeverWritten ||
-                                            a.reason == text::profile::RunClockNotFromFile ||
-                                            a.reason == options.taxRatesHeldBack);
+        const bool nothingToDo = !named && a.byRule;
         if (!nothingToDo) status = qMax(status, int(ExitRefused));
         break;
       }
