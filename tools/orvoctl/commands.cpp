@@ -804,8 +804,9 @@ QString helpText() {
              "Environment:\n"
              "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
              "                           the language of the texts: Serbian Cyrillic when they name\n"
-             "                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English otherwise;\n"
-             "                           LANGUAGE comes first\n"
+             "                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), Serbian Latin for\n"
+             "                           sr@latin (LANGUAGE=sr@latin), English otherwise; LANGUAGE\n"
+             "                           comes first\n"
              "  LC_ALL, LC_NUMERIC, LANG\n"
              "                           the decimal separator of prices, and so the article file's\n"
              "                           separator\n")

@@ -404,8 +404,9 @@ Example:
 Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG
                            the language of the texts: Serbian Cyrillic when they name
-                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English otherwise;
-                           LANGUAGE comes first
+                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), Serbian Latin for
+                           sr@latin (LANGUAGE=sr@latin), English otherwise; LANGUAGE
+                           comes first
   LC_ALL, LC_NUMERIC, LANG
                            the decimal separator of prices, and so the article file&apos;s
                            separator
@@ -485,7 +486,8 @@ Ctrl-C одустаје од захтева у току, излази из се�
 Окружење:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG
                            језик текстова: српска ћирилица кад наводе српски
-                           (LANG=sr_RS.UTF-8, или LANGUAGE=sr), иначе енглески; LANGUAGE
+                           (LANG=sr_RS.UTF-8, или LANGUAGE=sr), српска латиница за
+                           sr@latin (LANGUAGE=sr@latin), иначе енглески; LANGUAGE
                            има предност
   LC_ALL, LC_NUMERIC, LANG
                            децимални знак цена, а тиме и раздвајач у фајлу артикала
