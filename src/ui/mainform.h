@@ -146,7 +146,7 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void fillPortBox(QComboBox* box, bool withDemo);
   void setPortCaption(QPushButton* button, const QString& caption);
   void addSystemPorts();
-  // Shows how an open of the port for name went (error empty: it opened);
+  // Shows how an open of the port for name went (error ok(): it opened);
   // true when it opened.
   bool showOpen(const PortError& error, const QString& name);
   void comPortLost(const PortError& error);
