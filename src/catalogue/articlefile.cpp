@@ -198,9 +198,10 @@ ArticleFileRead readOpenFile(QFile& in) {
 ArticleFileRead readArticleFile(const QString& path) {
   QFile in;
   QString error;
-  switch (openRegularFile(path, in, error)) {
+  int code = 0;
+  switch (openRegularFile(path, in, error, code)) {
     case RegularFileOpen::NotRegular: return {ArticleReadStatus::NotArticleFile, {}, {}};
-    case RegularFileOpen::Failed: return {ArticleReadStatus::ReadError, {}, error};
+    case RegularFileOpen::Failed: return {ArticleReadStatus::ReadError, {}, error, false, code};
     case RegularFileOpen::Opened: break;
   }
   return readOpenFile(in);
@@ -212,14 +213,18 @@ ArticleFileRead readArticleFile(const QString& path) {
 
 namespace {
 
-QString systemMessage(int error) { return qt_error_string(error); }
+// The system's message for an error number; the number into code when asked for.
+QString systemMessage(int error, int* code) {
+  if (code) *code = error;
+  return qt_error_string(error);
+}
 
 // Writes into an existing device as it is: a device cannot be replaced by
 // a finished file, and replacing its node would destroy it.
-QString writeInPlace(const QByteArray& name, const QByteArray& bytes) {
+QString writeInPlace(const QByteArray& name, const QByteArray& bytes, int* code) {
   // Not waiting at the open for a reader of a pipe; blocking afterwards.
   const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return systemMessage(errno);
+  if (fd < 0) return systemMessage(errno, code);
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   for (qsizetype done = 0; done < bytes.size();) {
@@ -228,36 +233,37 @@ QString writeInPlace(const QByteArray& name, const QByteArray& bytes) {
     if (n <= 0) {
       const int error = n < 0 ? errno : EIO;
       ::close(fd);
-      return systemMessage(error);
+      return systemMessage(error, code);
     }
     done += n;
   }
-  if (::close(fd) != 0 && errno != EINTR) return systemMessage(errno);
+  if (::close(fd) != 0 && errno != EINTR) return systemMessage(errno, code);
   return {};
 }
 
 }  // namespace
 
-QString writeArticleFile(const QString& path, const QByteArray& bytes) {
+QString writeArticleFile(const QString& path, const QByteArray& bytes, int* systemCode) {
   const QByteArray name = QFile::encodeName(path);
   struct stat st {};
   if (::stat(name.constData(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return writeInPlace(name, bytes);
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return writeInPlace(name, bytes, systemCode);
     // An existing file the user may not write is not replaced; the system
     // says why (no permission, a read-only file system).
     if (S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
-      return systemMessage(errno);
+      return systemMessage(errno, systemCode);
   }
   // Written beside the old file and put in its place only when complete;
   // a save stopped half-way leaves the old file.
-  return replaceFile(path, bytes);
+  return replaceFile(path, bytes, FileAccess::Keep, systemCode);
 }
 
 #else
 
 // Elsewhere Qt's own files: the same kinds of path are told apart by
 // QFileInfo, and the system's message comes from QFile.
-QString writeArticleFile(const QString& path, const QByteArray& bytes) {
+QString writeArticleFile(const QString& path, const QByteArray& bytes, int* systemCode) {
+  if (systemCode) *systemCode = 0;
   const QFileInfo info(path);
   if (info.exists() && !info.isFile() && !info.isDir()) {
     // A device, written in place.

@@ -80,6 +80,7 @@ struct ArticleFileRead {
   QByteArray bytes;
   QString systemError;  // ReadError: the system's message
   bool more = false;    // Ok: the file goes on past its 3000th line
+  int systemCode = 0;   // ReadError: the system's error number, 0 for none
 };
 // Opens and reads an article file for the load. Only a regular file is
 // read: a device, a pipe or a folder is no article file (and opening a
@@ -90,7 +91,7 @@ ArticleFileRead readArticleFile(const QString& path);
 // only once the new one is complete; a device is written in place, never
 // replaced by a file. Empty on success, else the system's message for the
 // error that stopped it (no space left, permission denied, read-only file
-// system).
-QString writeArticleFile(const QString& path, const QByteArray& bytes);
+// system); with systemCode, also the system's error number (0 for none).
+QString writeArticleFile(const QString& path, const QByteArray& bytes, int* systemCode = nullptr);
 
 }  // namespace orvo

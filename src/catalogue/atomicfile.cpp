@@ -23,7 +23,12 @@ QString leftOverPattern(const QString& fileName) {
 
 namespace {
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The system's message for errno; its number into code when asked for.
+QString systemError(int* code) {
+  const int error = errno;
+  if (code) *code = error;
+  return QString::fromLocal8Bit(std::strerror(error));
+}
 
 bool writeAll(int fd, const QByteArray& bytes) {
   const char* p = bytes.constData();
@@ -47,7 +52,7 @@ QString randomTempName(const QString& fileName) {
 
 }  // namespace
 
-QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {
+QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess access, int* systemCode) {
   const bool ownerOnly = access == FileAccess::OwnerOnly;
   const mode_t createMode = ownerOnly ? (S_IRUSR | S_IWUSR) : 0666;
   const QFileInfo info(path);
@@ -68,17 +73,17 @@ QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess acc
   QByteArray tempPath;
   int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
   if (fd < 0) {
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return systemError();
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return systemError(systemCode);
     unnamed = false;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
       tempPath = QFile::encodeName(dir.filePath(randomTempName(info.fileName())));
       fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-      if (fd < 0 && errno != EEXIST) return systemError();
+      if (fd < 0 && errno != EEXIST) return systemError(systemCode);
     }
-    if (fd < 0) return systemError();
+    if (fd < 0) return systemError(systemCode);
   }
   auto fail = [&] {
-    const QString error = systemError();
+    const QString error = systemError(systemCode);
     ::close(fd);
     if (!tempPath.isEmpty()) ::unlink(tempPath.constData());
     return error;
@@ -115,11 +120,12 @@ QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess acc
 
 #else
 
-QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {
+QString replaceFile(const QString& path, const QByteArray& bytes, FileAccess access, int* systemCode) {
   QSaveFile out(path);
   const bool opened = out.open(QIODevice::WriteOnly);
   if (opened && access == FileAccess::OwnerOnly)
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (systemCode) *systemCode = 0;
   if (!opened || out.write(bytes) != bytes.size() || !out.commit()) {
     const QString error = out.errorString();
     out.cancelWriting();

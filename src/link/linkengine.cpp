@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <utility>
 
@@ -86,8 +87,8 @@ void LinkEngine::endRequest(const Outcome& outcome) {
 // The line ended under the port, which has closed itself and whose message
 // the window shows: what waited is given up at once, as on a close by the
 // user, with no no-response dialog after it for the same loss.
-void LinkEngine::portLost(const QString& message) {
-  giveUpAll(Outcome::of(Outcome::LineLost, message));
+void LinkEngine::portLost(const PortError& error) {
+  giveUpAll(Outcome::lineLost(error));
 }
 
 void LinkEngine::resetRx() {
@@ -134,11 +135,10 @@ bool LinkEngine::writeTx(int length) {
   }
   lastSentCode_ = code;
   const QByteArray bytes(reinterpret_cast<const char*>(TxBuffer.data()), length);
-  const QString error = port_ ? port_->write(bytes)
-                              : QStringLiteral("WriteFile function failed (win error code: 9)");
-  if (error.isEmpty()) return true;
-  messenger_.show(text::TitleError, error);
-  endRequest(Outcome::of(Outcome::LineLost, error));
+  const PortError error = port_ ? port_->write(bytes) : PortError{PortError::WriteFailed, EBADF, {}};
+  if (error.ok()) return true;
+  messenger_.showPortError(text::TitleError, error);
+  endRequest(Outcome::lineLost(error));
   return false;
 }
 

@@ -153,7 +153,7 @@ class LinkEngine : public QObject {
   void takeWaitingLater();
 
   void endRequest(const Outcome& outcome);
-  void portLost(const QString& message);
+  void portLost(const PortError& error);
   // No answer can come any more: nothing waits, the view's transfer signs
   // are cleared when something ran, and the owner ends with `outcome`.
   void giveUpAll(const Outcome& outcome);

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <cerrno>
+
 namespace orvo {
 
 MemoryPort::MemoryPort(QObject* parent) : SerialPort(parent) {}
@@ -15,8 +17,8 @@ void MemoryPort::connectPair(MemoryPort& a, MemoryPort& b) {
   b.peer_ = &a;
 }
 
-QString MemoryPort::open() {
-  if (!openFailure_.isEmpty()) return openFailure_;
+PortError MemoryPort::open() {
+  if (!openFailure_.ok()) return openFailure_;
   open_ = true;
   if (!input_.isEmpty()) announce();
   return {};
@@ -27,8 +29,8 @@ void MemoryPort::close() {
   input_.clear();
 }
 
-QString MemoryPort::write(const QByteArray& bytes) {
-  if (!open_) return QStringLiteral("WriteFile function failed (win error code: 9)");
+PortError MemoryPort::write(const QByteArray& bytes) {
+  if (!open_) return {PortError::WriteFailed, EBADF, name_};
   if (recordWrites_) written_.append(bytes);
   if (peer_) peer_->deliver(bytes);
   return {};
@@ -71,7 +73,7 @@ void MemoryPort::pullCable() {
         [p] {
           if (!p->open_) return;
           p->close();
-          emit p->lost(QStringLiteral("The device was removed or the line was closed"));
+          emit p->lost({PortError::LineEnded, 0, p->name_});
         },
         Qt::QueuedConnection);
   }

@@ -20,18 +20,18 @@ class MemoryPort : public SerialPort {
 
   void setPortName(const QString& name) override { name_ = name; }
   QString portName() const override { return name_; }
-  QString open() override;
+  PortError open() override;
   void close() override;
   bool isOpen() const override { return open_; }
-  QString write(const QByteArray& bytes) override;
+  PortError write(const QByteArray& bytes) override;
   QByteArray read(qint64 max) override;
   qint64 bytesWaiting() const override { return input_.size(); }
 
   // The far end: drops the line as a pulled cable would. This end then
-  // reports lost() and closes.
+  // reports lost() (LineEnded, with no system error) and closes.
   void pullCable();
-  // Failure text returned by the next open(), empty for success.
-  void setOpenFailure(const QString& message) { openFailure_ = message; }
+  // The error the next open() returns, none for success.
+  void setOpenFailure(const PortError& error) { openFailure_ = error; }
   // What this end has written, kept for tests only once they ask for it: a
   // line that runs for a whole session (the demo port) keeps nothing it has
   // already handed over.
@@ -44,7 +44,7 @@ class MemoryPort : public SerialPort {
   void announce();
 
   QString name_;
-  QString openFailure_;
+  PortError openFailure_;
   bool open_ = false;
   bool announcePending_ = false;
   bool announcing_ = false;

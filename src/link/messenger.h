@@ -1,4 +1,6 @@
 #pragma once
+#include "link/porterror.h"
+
 #include <QString>
 
 namespace orvo {
@@ -19,6 +21,9 @@ class Messenger {
     (void)no;
     return ask(title, text);
   }
+  // A port that failed under a running operation. The window shows the
+  // port's text; a messenger with its own words for port errors words it.
+  virtual void showPortError(const QString& title, const PortError& error) { show(title, portErrorText(error)); }
 };
 
 }  // namespace orvo

@@ -1,4 +1,6 @@
 #pragma once
+#include "link/porterror.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -21,14 +23,24 @@ struct Outcome {
   QString field;
   // Refused: why, in the window's words; LineLost: the port's message.
   QString reason;
+  // LineLost through the port: its error as a code, which reason words as
+  // the window does. A front end with words of its own words this.
+  PortError port;
 
   bool ok() const { return kind == Done; }
   static Outcome done() { return {}; }
   static Outcome refused(const QString& field, const QString& reason) {
-    return {Refused, field, reason};
+    return {Refused, field, reason, {}};
   }
-  static Outcome of(Kind kind, const QString& reason = {}) { return {kind, {}, reason}; }
-  friend bool operator==(const Outcome&, const Outcome&) = default;
+  static Outcome of(Kind kind, const QString& reason = {}) { return {kind, {}, reason, {}}; }
+  // The line lost because the port failed: the window's text for it as the
+  // reason, the error itself beside it.
+  static Outcome lineLost(const PortError& error) { return {LineLost, {}, portErrorText(error), error}; }
+  // The port's error is what the reason says, as a code: two outcomes are
+  // equal when they end alike and say the same.
+  friend bool operator==(const Outcome& a, const Outcome& b) {
+    return a.kind == b.kind && a.field == b.field && a.reason == b.reason;
+  }
 };
 
 // Short English name of an outcome's kind, for logs and test messages.

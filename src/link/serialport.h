@@ -1,4 +1,6 @@
 #pragma once
+#include "link/porterror.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -28,23 +30,23 @@ class SerialPort : public QObject {
   virtual void setPortName(const QString& name) = 0;
   virtual QString portName() const = 0;
   // Opens with the port's fixed settings and an empty input: bytes that came
-  // while the port was closed are not read. Returns an empty text on
-  // success, otherwise the failure message shown to the user.
-  virtual QString open() = 0;
+  // while the port was closed are not read. Returns no error (ok()) on
+  // success, otherwise what failed.
+  virtual PortError open() = 0;
   virtual void close() = 0;
   virtual bool isOpen() const = 0;
-  // Puts all bytes on the line in one operation. Empty text on success,
-  // otherwise the failure message.
-  virtual QString write(const QByteArray& bytes) = 0;
+  // Puts all bytes on the line in one operation. No error on success,
+  // otherwise a WriteFailed error.
+  virtual PortError write(const QByteArray& bytes) = 0;
   // The bytes already waiting, up to max.
   virtual QByteArray read(qint64 max) = 0;
   virtual qint64 bytesWaiting() const = 0;
 
  signals:
   void rxChar(int count);
-  // The line ended; the port has closed itself. Carries the message for the
-  // error that ended it.
-  void lost(const QString& message);
+  // The line ended; the port has closed itself. Carries the error that
+  // ended it (LineEnded).
+  void lost(const orvo::PortError& error);
 };
 
 }  // namespace orvo

@@ -666,17 +666,22 @@ ProfileRead profileFromJson(QByteArrayView bytes) {
   return out;
 }
 
-QString saveProfile(const QString& path, const RegisterProfile& profile) {
+QString saveProfile(const QString& path, const RegisterProfile& profile, int* systemCode) {
   return replaceFile(path, profileToJson(profile),
-                     profile.passwordsIncluded ? FileAccess::OwnerOnly : FileAccess::Keep);
+                     profile.passwordsIncluded ? FileAccess::OwnerOnly : FileAccess::Keep, systemCode);
 }
 
 ProfileRead loadProfile(const QString& path) {
   QFile in;
   QString error;
-  switch (openRegularFile(path, in, error)) {
+  int code = 0;
+  switch (openRegularFile(path, in, error, code)) {
     case RegularFileOpen::NotRegular: return refused(t::NotRegularFile);
-    case RegularFileOpen::Failed: return refused(error);
+    case RegularFileOpen::Failed: {
+      ProfileRead out = refused(error);
+      out.systemCode = code;
+      return out;
+    }
     case RegularFileOpen::Opened: break;
   }
   if (in.size() > kMaxProfileBytes) return refused(t::FileTooLarge.arg(kMaxProfileBytes / (1024 * 1024)));

@@ -36,6 +36,8 @@ struct ProfileRead {
   // The key at fault as the file spells it ("departments[3].price"), cut
   // to 80 characters; empty for a fault of the file as a whole.
   QString key;
+  // The system's error number when the file could not be opened, else 0.
+  int systemCode = 0;
   bool ok() const { return profile.has_value(); }
 };
 
@@ -58,8 +60,8 @@ ProfileRead profileFromJson(QByteArrayView bytes);
 // Saves the profile in place of path, atomically as the article file is: on
 // any failure the old file stays as it was. A profile with passwords is
 // created readable and writable by its owner alone (0600). Empty on
-// success, else the system's message.
-QString saveProfile(const QString& path, const RegisterProfile& profile);
+// success, else the system's message (and with systemCode its number).
+QString saveProfile(const QString& path, const RegisterProfile& profile, int* systemCode = nullptr);
 
 // Reads a profile file: a regular file of at most kMaxProfileBytes (no more
 // is read), then profileFromJson. A file that cannot be read gives the

@@ -310,9 +310,15 @@ void ProfileRunner::restore(const RegisterProfile& profile, const QList<ProfileA
   file_ = profile;
   options_ = options;
   for (AreaResult& a : r.areas) {
-    if (a.area == ProfileArea::Identity) a.reason = t::RunNeverWritten;
-    else if (a.area == ProfileArea::Clock && !options.setClockNow) a.reason = t::RunClockNotFromFile;
-    else if (a.area != ProfileArea::Clock && !profile.has(a.area)) a.reason = t::RunNotInFile;
+    if (a.area == ProfileArea::Identity) {
+      a.reason = t::RunNeverWritten;
+      a.byRule = true;
+    } else if (a.area == ProfileArea::Clock && !options.setClockNow) {
+      a.reason = t::RunClockNotFromFile;
+      a.byRule = true;
+    } else if (a.area != ProfileArea::Clock && !profile.has(a.area)) {
+      a.reason = t::RunNotInFile;
+    }
   }
   result_ = r;
 
@@ -427,6 +433,7 @@ void ProfileRunner::planRestore() {
       rates && rates->reason.isEmpty() && rates->status == AreaResult::NotWritten) {
     if (!options_.taxRatesHeldBack.isEmpty()) {
       rates->reason = options_.taxRatesHeldBack;
+      rates->byRule = true;
     } else if (!rateWriteAllowed(registerRates_.counter)) {
       rates->reason = t::RunTaxNoneLeft;
     } else {

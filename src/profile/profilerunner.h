@@ -73,6 +73,9 @@ struct AreaResult {
   QString reason;
   Outcome outcome;
   std::vector<ProfileDifference> differences;
+  // NotWritten by the restore's own rules, not by a fault: the identity, the
+  // file's clock, and tax rates the options hold back.
+  bool byRule = false;
 };
 
 // The one result of a run.

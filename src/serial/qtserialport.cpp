@@ -3,7 +3,6 @@
 #include "link/texttable.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <algorithm>
 #include <cerrno>
@@ -30,10 +29,6 @@ namespace {
 
 constexpr qint64 kInputQueue = 16384;
 
-QString withCode(const char* text, int code) {
-  return QStringLiteral("%1 (win error code: %2)").arg(QLatin1String(text)).arg(code);
-}
-
 // Whether this user may read and write the device, as the system judges it
 // for the program's own rights.
 bool mayUseDevice(const QString& device) {
@@ -45,23 +40,24 @@ bool mayUseDevice(const QString& device) {
 #endif
 }
 
-// The message for the error that ended the line. Qt's own text for a read
-// or resource error keeps whatever errno an earlier call left (a read that
-// met the end of the line sets none), so the device itself is asked: a line
+// The system error that ended the line. Qt's own error for a read or
+// resource error keeps whatever errno an earlier call left (a read that met
+// the end of the line sets none), so the device itself is asked: a line
 // that hung up or went away fails every further call with the system error
 // that ended it.
-QString lineEndMessage(const QSerialPort& port) {
+int lineEndError(const QSerialPort& port) {
 #ifdef Q_OS_UNIX
   const int fd = int(port.handle());
   termios settings{};
   errno = 0;
-  if (::tcgetattr(fd, &settings) != 0 && errno != 0) return qt_error_string(errno);
+  if (::tcgetattr(fd, &settings) != 0 && errno != 0) return errno;
   pollfd p{fd, POLLIN, 0};
-  if (::poll(&p, 1, 0) > 0 && (p.revents & POLLNVAL)) return qt_error_string(EBADF);
+  if (::poll(&p, 1, 0) > 0 && (p.revents & POLLNVAL)) return EBADF;
   // Still answering, but reads end: the far end hung up.
-  return qt_error_string(EIO);
+  return EIO;
 #else
-  return port.errorString();
+  Q_UNUSED(port);
+  return EIO;
 #endif
 }
 
@@ -75,14 +71,8 @@ int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool dev
   }
 }
 
-int openFailureNumber(const QString& message) {
-  static const QRegularExpression number(QStringLiteral("\\(win error code: (\\d+)\\)$"));
-  const QRegularExpressionMatch m = number.match(message);
-  return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-QString openFailureStatus(const QString& message, const QString& device) {
-  switch (openFailureNumber(message)) {
+QString openFailureStatus(const PortError& error, const QString& device) {
+  switch (error.code) {
 #ifdef Q_OS_LINUX
     case EACCES: return text::PortNoAccess.arg(device);
 #endif
@@ -287,14 +277,15 @@ QtSerialPort::QtSerialPort(qint32 baudRate, QObject* parent)
 
 QtSerialPort::~QtSerialPort() { close(); }
 
-QString QtSerialPort::open() {
+PortError QtSerialPort::open() {
   if (port_.isOpen()) return {};
-  port_.setPortName(deviceForPortName(name_));
+  const QString device = deviceForPortName(name_);
+  port_.setPortName(device);
   port_.setReadBufferSize(kInputQueue);
   errno = 0;
   if (!port_.open(QIODevice::ReadWrite)) {
-    const int code = openErrorNumber(port_.error(), errno, mayUseDevice(deviceForPortName(name_)));
-    return withCode("Ne mogu da otvorim com port", code);
+    const int code = openErrorNumber(port_.error(), errno, mayUseDevice(device));
+    return {PortError::OpenFailed, code, device};
   }
   errno = 0;
   const bool ok = port_.setBaudRate(baudRate_) && port_.setDataBits(QSerialPort::Data8) &&
@@ -304,7 +295,7 @@ QString QtSerialPort::open() {
   if (!ok) {
     const int code = errno != 0 ? errno : EINVAL;
     port_.close();
-    return withCode("SetCommState function failed", code);
+    return {PortError::SettingsFailed, code, device};
   }
   // A pseudo-terminal has no modem lines: failing to drop DTR and RTS there
   // is not an open failure.
@@ -324,16 +315,17 @@ void QtSerialPort::close() {
   if (port_.isOpen()) port_.close();
 }
 
-QString QtSerialPort::write(const QByteArray& bytes) {
+PortError QtSerialPort::write(const QByteArray& bytes) {
+  const QString device = port_.portName();
   if (!port_.isOpen() || port_.write(bytes) != bytes.size()) {
     const int code = port_.isOpen() ? (errno != 0 ? errno : EIO) : EBADF;
-    return withCode("WriteFile function failed", code);
+    return {PortError::WriteFailed, code, device};
   }
   // The bytes are taken when the driver has them; a line that does not take
   // them in 1000 ms plus 100 ms a byte has failed.
   port_.flush();
   if (port_.bytesToWrite() > 0 && !port_.waitForBytesWritten(1000 + 100 * int(bytes.size())))
-    return withCode("WriteFile function failed", port_.isOpen() ? ETIMEDOUT : EBADF);
+    return {PortError::WriteFailed, port_.isOpen() ? ETIMEDOUT : EBADF, device};
   return {};
 }
 
@@ -344,10 +336,10 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
       error != QSerialPort::WriteError)
     return;
   if (!port_.isOpen()) return;
-  const QString message = lineEndMessage(port_);
+  const PortError ended{PortError::LineEnded, lineEndError(port_), port_.portName()};
   port_.close();
   port_.clearError();
-  emit lost(message);
+  emit lost(ended);
 }
 
 }  // namespace orvo

@@ -61,11 +61,9 @@ QString deviceForPortName(const QString& name);
 // may not use is EACCES (13).
 int openErrorNumber(QSerialPort::SerialPortError error, int savedErrno, bool deviceUsable);
 
-// The status-line text for a port that would not open: what the system error
-// number at the end of the open message means, naming the device.
-QString openFailureStatus(const QString& message, const QString& device);
-// That system error number; 0 when the message carries none.
-int openFailureNumber(const QString& message);
+// The status-line text for a port that would not open: what its system
+// error number means, naming the device.
+QString openFailureStatus(const PortError& error, const QString& device);
 
 // One call to the driver of an open device, as ioctl(2) makes it: -1 with
 // errno set when refused.
@@ -88,10 +86,10 @@ class QtSerialPort : public SerialPort {
 
   void setPortName(const QString& name) override { name_ = name; }
   QString portName() const override { return name_; }
-  QString open() override;
+  PortError open() override;
   void close() override;
   bool isOpen() const override { return port_.isOpen(); }
-  QString write(const QByteArray& bytes) override;
+  PortError write(const QByteArray& bytes) override;
   QByteArray read(qint64 max) override { return port_.read(max); }
   qint64 bytesWaiting() const override { return port_.bytesAvailable(); }
 

@@ -57,11 +57,11 @@ SerialPort* RegisterSession::defaultPort(const QString& name) {
   return port.get();
 }
 
-QString RegisterSession::openPort(const QString& name) {
+PortError RegisterSession::openPort(const QString& name) {
   SerialPort* port = ports_(name);
   port->setPortName(name);
-  const QString error = port->open();
-  if (!error.isEmpty()) return error;
+  const PortError error = port->open();
+  if (!error.ok()) return error;
   if (port_) disconnect(port_, &SerialPort::lost, this, nullptr);
   port_ = port;
   // On every open: the engine keeps nothing it read before the close.

@@ -1,4 +1,5 @@
 #pragma once
+#include "link/porterror.h"
 #include "link/registerstate.h"
 #include "profile/profilerunner.h"
 
@@ -52,9 +53,9 @@ class RegisterSession : public QObject {
   ~RegisterSession() override;
 
   // Opens the port that stands for the name and links the engine to it.
-  // Empty on success; otherwise the port's message, and the engine stays
+  // No error on success; otherwise the port's error, and the engine stays
   // on the port it had.
-  QString openPort(const QString& name);
+  PortError openPort(const QString& name);
   // Closes the port on purpose: what waited on it ends now, cancelled, with
   // no dialog.
   void closePort();
@@ -81,8 +82,8 @@ class RegisterSession : public QObject {
 
  signals:
   // The line ended under the open port, which has closed itself; carries
-  // the port's message. Emitted before the engine gives up what waited.
-  void portLost(const QString& message);
+  // the port's error. Emitted before the engine gives up what waited.
+  void portLost(const orvo::PortError& error);
 
  private:
   SerialPort* defaultPort(const QString& name);

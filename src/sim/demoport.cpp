@@ -10,7 +10,7 @@ DemoPort::DemoPort(QObject* parent) : SerialPort(parent), link_(reg_) {
   connect(&tool_, &SerialPort::lost, this, &SerialPort::lost);
 }
 
-QString DemoPort::open() {
+PortError DemoPort::open() {
   // The register keeps its state between sessions; the line starts afresh.
   if (!far_.isOpen()) far_.open();
   link_.resetCounters();

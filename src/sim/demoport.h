@@ -14,10 +14,10 @@ class DemoPort : public SerialPort {
 
   void setPortName(const QString&) override {}
   QString portName() const override { return QStringLiteral("DEMO"); }
-  QString open() override;
+  PortError open() override;
   void close() override;
   bool isOpen() const override { return tool_.isOpen(); }
-  QString write(const QByteArray& bytes) override { return tool_.write(bytes); }
+  PortError write(const QByteArray& bytes) override { return tool_.write(bytes); }
   QByteArray read(qint64 max) override { return tool_.read(max); }
   qint64 bytesWaiting() const override { return tool_.bytesWaiting(); }
 

@@ -465,12 +465,12 @@ void TMainForm::CB_ComPortClick() {
 // A port that will not open is reported and changes nothing. The status
 // line says in words what went wrong with which device while the port's
 // message is shown, until a port opens.
-bool TMainForm::showOpen(const QString& error, const QString& name) {
-  if (!error.isEmpty()) {
+bool TMainForm::showOpen(const PortError& error, const QString& name) {
+  if (!error.ok()) {
     if (openFailureStatus_.isEmpty() || status() != openFailureStatus_) statusBeforeOpenFailure_ = status();
     openFailureStatus_ = openFailureStatus(error, deviceForPortName(name));
     setStatus(openFailureStatus_);
-    messenger_->show(text::TitleError, error);
+    messenger_->show(text::TitleError, portErrorText(error));
     return false;
   }
   if (!openFailureStatus_.isEmpty() && status() == openFailureStatus_) setStatus(statusBeforeOpenFailure_);
@@ -494,11 +494,11 @@ void TMainForm::btnCOMClick() {
 
 // The device went away under an open port: the port has closed itself, so
 // the window follows as on a close, and says what the port reported.
-void TMainForm::comPortLost(const QString& message) {
+void TMainForm::comPortLost(const PortError& error) {
   session_->engine().resetRx();
   setPortCaption(btnCOM, text::OpenPort);
   applyStateColumn(*this, LinkEvent::PortClosed);
-  messenger_->show(text::TitleError, message);
+  messenger_->show(text::TitleError, portErrorText(error));
 }
 
 void TMainForm::cbBCComClick() {
@@ -524,9 +524,9 @@ void TMainForm::btnBCComClick() {
   setPortCaption(btnBCCom, text::ClosePort);
 }
 
-void TMainForm::barcodePortLost(const QString& message) {
+void TMainForm::barcodePortLost(const PortError& error) {
   setPortCaption(btnBCCom, text::OpenPort);
-  messenger_->show(text::TitleError, message);
+  messenger_->show(text::TitleError, portErrorText(error));
 }
 
 // A text longer than the status line shows whole in its tool tip. The line's

@@ -146,11 +146,11 @@ class TMainForm : public QWidget, private LinkView, private ControlSwitcher {
   void fillPortBox(QComboBox* box, bool withDemo);
   void setPortCaption(QPushButton* button, const QString& caption);
   void addSystemPorts();
-  // Shows how an open of the port for name went (error empty: it opened);
+  // Shows how an open of the port for name went (error ok(): it opened);
   // true when it opened.
-  bool showOpen(const QString& error, const QString& name);
-  void comPortLost(const QString& message);
-  void barcodePortLost(const QString& message);
+  bool showOpen(const PortError& error, const QString& name);
+  void comPortLost(const PortError& error);
+  void barcodePortLost(const PortError& error);
 
   MainFormSeams seams_;
   // Off while a backup or a compare runs: the panels then keep what they show.

@@ -140,8 +140,14 @@ TEST(Orvoctl, FollowsTheSystemLanguage) {
       {"C.UTF-8", {"--port", "DEMO", "--model", "tarvel", "identity"}, {}, "This program is not meant for"},
       {"sr_RS.UTF-8", {"--port", "DEMO", "fly"}, {}, QStringLiteral("Непозната наредба: fly")},
       {"de_DE.UTF-8", {"--port", "DEMO", "fly"}, {}, "Unknown command: fly"},
-      // LANGUAGE comes before the locale, as it does for other programs.
+      // LANGUAGE comes before the locale, as it does for other programs:
+      // the program's texts, the window's and Qt's alike.
       {"sr_RS.UTF-8", {"--port", "DEMO", "fly"}, {}, "Unknown command: fly", "en"},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "--model", "tarvel", "identity"}, {},
+       "This program is not meant for the connected register model!", "en"},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "compare", notJson}, {},
+       "The profile file is not valid JSON (byte 11: unterminated object).", "en"},
+      {"sr_RS.UTF-8", {"--port", "/dev/orvo-none", "identity"}, {}, "Port /dev/orvo-none does not exist.", "en"},
       {"C.UTF-8", {"--port", "DEMO", "fly"}, {}, QStringLiteral("Непозната наредба: fly"), "sr"},
       // The system's own messages too, and Qt's for a command line.
       {"sr_RS.UTF-8", {"--port", "DEMO", "articles", "write", "nosuchfile.csv"}, {},
@@ -149,14 +155,45 @@ TEST(Orvoctl, FollowsTheSystemLanguage) {
       {"C.UTF-8", {"--port", "DEMO", "articles", "write", "nosuchfile.csv"}, {},
        "nosuchfile.csv: No such file or directory"},
       {"sr_RS.UTF-8", {"--port", "/dev/null", "identity"}, {}, QStringLiteral("/dev/null није серијски порт.")},
+      {"sr_RS.UTF-8", {"--port", "/dev/orvo-none", "identity"}, {}, QStringLiteral("Порт /dev/orvo-none не постоjи.")},
       {"sr_RS.UTF-8", {"identity", "--port"}, {}, QStringLiteral("Недостаје вредност после „--port“.")},
-      {"sr_RS.UTF-8", {"--port", "DEMO", "compare", notJson}, {}, QStringLiteral("(бајт 11: објекат није затворен)")},
+      {"sr_RS.UTF-8", {"--port", "DEMO", "compare", notJson}, {}, QStringLiteral("(бајт 11: недовршен објекат)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + c.language);
     const Ran r = run(c.args, environment(c.lang, c.language));
     EXPECT_TRUE(r.out.contains(c.out)) << shown(r);
     EXPECT_TRUE(r.err.contains(c.err)) << shown(r);
+  }
+}
+
+// Serbian Latin for sr@latin: the program's texts, the window's and Qt's,
+// each the Latin of its Cyrillic, and no Cyrillic letter anywhere.
+TEST(Orvoctl, SpeaksSerbianLatin) {
+  QTemporaryDir dir;
+  const QString notJson = dir.filePath("cut.json");
+  writeFile(notJson, "{\"format\": ");
+  const struct {
+    const char* lang;
+    const char* language;
+    QStringList args;
+    QString err;
+  } cases[] = {
+      {"C.UTF-8", "sr@latin", {"--port", "DEMO", "fly"}, QStringLiteral("Nepoznata naredba: fly")},
+      {"sr_RS.UTF-8@latin", "", {"--port", "DEMO", "fly"}, QStringLiteral("Nepoznata naredba: fly")},
+      {"C.UTF-8", "sr_RS@latin", {"--port", "DEMO", "--model", "tarvel", "identity"},
+       QStringLiteral("Ovaj program nije predviđen za priključen model kase!!!")},
+      {"C.UTF-8", "sr@latin", {"--port", "DEMO", "compare", notJson}, QStringLiteral("(bajt 11: nedovršen objekat)")},
+      {"C.UTF-8", "sr@latin", {"--port", "DEMO", "articles", "write", "nosuchfile.csv"},
+       QStringLiteral("nosuchfile.csv: Nema takvog fajla ili fascikle")},
+      {"C.UTF-8", "sr@latin", {"identity", "--port"}, QStringLiteral("Nedostaje vrednost posle „--port“.")},
+  };
+  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.language);
+    const Ran r = run(c.args, environment(c.lang, c.language));
+    EXPECT_TRUE(r.err.contains(c.err)) << c.err.toStdString() << "\n" << shown(r);
+    EXPECT_FALSE(r.err.contains(cyrillic)) << shown(r);
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(SerialOpen, PseudoTerminalRefusesLowLatencySilently) {
     return result;
   });
   port.setPortName(path_);
-  EXPECT_EQ(port.open(), QString());
+  EXPECT_TRUE(port.open().ok());
   EXPECT_TRUE(port.isOpen());
   ASSERT_EQ(asked.size(), 1);
   EXPECT_EQ(asked[0].request, TIOCGSERIAL);
@@ -95,7 +95,7 @@ TEST_F(SerialOpen, DriverWithSerialSettingsIsAskedForLowLatency) {
     return 0;
   });
   port.setPortName(path_);
-  EXPECT_EQ(port.open(), QString());
+  EXPECT_TRUE(port.open().ok());
   ASSERT_EQ(asked.size(), 2);
   EXPECT_EQ(asked[0].request, TIOCGSERIAL);
   EXPECT_EQ(asked[1].request, TIOCSSERIAL);
@@ -109,7 +109,7 @@ TEST_F(SerialOpen, DriverWithSerialSettingsIsAskedForLowLatency) {
     return 0;
   });
   missing.setPortName("/dev/orvo-no-such-port");
-  EXPECT_FALSE(missing.open().isEmpty());
+  EXPECT_FALSE(missing.open().ok());
   EXPECT_TRUE(asked.isEmpty());
 }
 
@@ -132,7 +132,7 @@ TEST_F(SerialOpen, WindowSaysTheHeldDeviceIsBusy) {
   {
     QtSerialPort holder(57600);
     holder.setPortName(path_);
-    ASSERT_EQ(holder.open(), QString());
+    ASSERT_TRUE(holder.open().ok());
     form.btnCOM->click();
     ASSERT_EQ(messenger.messages.size(), 1);
     EXPECT_EQ(messenger.messages[0].text, busy);
@@ -216,7 +216,7 @@ TEST_F(SerialOpen, AnotherUsersLockFileIsBusy) {
       ASSERT_TRUE(user.ok());
       QtSerialPort port(57600);
       port.setPortName(path_);
-      error = port.open();
+      error = portErrorText(port.open());
       open = port.isOpen();
     }
     EXPECT_EQ(error.toStdString(), "Ne mogu da otvorim com port (win error code: 16)");
@@ -231,7 +231,7 @@ TEST_F(SerialOpen, AnotherUsersLockFileIsBusy) {
   ASSERT_TRUE(user.ok());
   QtSerialPort port(57600);
   port.setPortName(path_);
-  EXPECT_EQ(port.open(), QString());
+  EXPECT_TRUE(port.open().ok());
 }
 
 #endif

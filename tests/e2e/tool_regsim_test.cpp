@@ -193,13 +193,13 @@ TEST_F(ToolOnRegsim, HeldPortCannotBeOpenedAgain) {
   openPort();
   QtSerialPort second(38400);
   second.setPortName(path_);
-  const QString error = second.open();
+  const QString error = portErrorText(second.open());
   EXPECT_EQ(error.toStdString(), "Ne mogu da otvorim com port (win error code: 16)");
   EXPECT_FALSE(second.isOpen());
   // And a device that does not exist.
   QtSerialPort missing(57600);
   missing.setPortName("/dev/orvo-no-such-port");
-  EXPECT_EQ(missing.open(), "Ne mogu da otvorim com port (win error code: 2)");
+  EXPECT_EQ(portErrorText(missing.open()), "Ne mogu da otvorim com port (win error code: 2)");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -36,14 +37,14 @@ class FuzzPort : public SerialPort {
  public:
   void setPortName(const QString& n) override { name_ = n; }
   QString portName() const override { return name_; }
-  QString open() override { return open_ = true, QString(); }
+  PortError open() override { return open_ = true, PortError(); }
   void close() override {
     open_ = false;
     input.clear();
   }
   bool isOpen() const override { return open_; }
-  QString write(const QByteArray& bytes) override {
-    if (!open_) return QStringLiteral("WriteFile function failed (win error code: 9)");
+  PortError write(const QByteArray& bytes) override {
+    if (!open_) return {PortError::WriteFailed, EBADF, name_};
     written += bytes;
     return {};
   }

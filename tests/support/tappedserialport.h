@@ -23,13 +23,13 @@ class TappedSerialPort : public SerialPort {
 
   void setPortName(const QString& name) override { real_.setPortName(name); }
   QString portName() const override { return real_.portName(); }
-  QString open() override { return real_.open(); }
+  PortError open() override { return real_.open(); }
   void close() override { real_.close(); }
   bool isOpen() const override { return real_.isOpen(); }
   // Only what the port took is kept.
-  QString write(const QByteArray& bytes) override {
-    const QString error = real_.write(bytes);
-    if (error.isEmpty()) {
+  PortError write(const QByteArray& bytes) override {
+    const PortError error = real_.write(bytes);
+    if (error.ok()) {
       written_.append(bytes);
       bytesSent += bytes.size();
     }

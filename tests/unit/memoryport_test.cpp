@@ -14,8 +14,8 @@ TEST(MemoryPort, DeliversThroughTheEventLoop) {
   a.open();
   b.open();
   QSignalSpy announced(&b, &SerialPort::rxChar);
-  ASSERT_TRUE(a.write("ab").isEmpty());
-  ASSERT_TRUE(a.write("c").isEmpty());
+  ASSERT_TRUE(a.write("ab").ok());
+  ASSERT_TRUE(a.write("c").ok());
   EXPECT_EQ(announced.count(), 0);
   QCoreApplication::processEvents();
   ASSERT_EQ(announced.count(), 1);
@@ -32,7 +32,7 @@ TEST(MemoryPort, ClosedEndsNeitherHearNorWrite) {
   QCoreApplication::processEvents();
   EXPECT_EQ(b.bytesWaiting(), 0);
   b.close();
-  EXPECT_FALSE(b.write("x").isEmpty());
+  EXPECT_FALSE(b.write("x").ok());
   // Pulling the cable makes the other end report and close.
   b.open();
   QSignalSpy lost(&a, &SerialPort::lost);

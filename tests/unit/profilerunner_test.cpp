@@ -209,6 +209,10 @@ TEST(ProfileRunner, BackUpChangeCompareRestoreCompare) {
   EXPECT_FALSE(rig.writesReceived().contains(0x35)) << "the merchant data were equal";
   EXPECT_EQ(areaOf(restored, ProfileArea::Identity).reason, text::profile::RunNeverWritten);
   EXPECT_EQ(areaOf(restored, ProfileArea::Clock).reason, text::profile::RunClockNotFromFile);
+  // Left by the restore's own rules, which a front end counts as no failure.
+  EXPECT_TRUE(areaOf(restored, ProfileArea::Identity).byRule);
+  EXPECT_TRUE(areaOf(restored, ProfileArea::Clock).byRule);
+  EXPECT_FALSE(areaOf(restored, ProfileArea::TaxRates).byRule);
   EXPECT_FALSE(rig.writesReceived().contains(0x25)) << "no fiscalization";
   EXPECT_FALSE(rig.writesReceived().contains(0x65)) << "the clock is not set from the file";
 
@@ -217,7 +221,8 @@ TEST(ProfileRunner, BackUpChangeCompareRestoreCompare) {
   EXPECT_TRUE(after.comparison.matches()) << keys(after.comparison.differences).values().join(u' ').toStdString();
 }
 
-// The tax rates are written only when they differ and the user says yes.
+// The tax rates are written only when they differ and the user says yes,
+// and never when the options hold them back (left by rule, not refused).
 TEST(ProfileRunner, TaxRatesOnlyWhenDifferentAndConfirmed) {
   struct Case {
     const char* name;
@@ -227,11 +232,15 @@ TEST(ProfileRunner, TaxRatesOnlyWhenDifferentAndConfirmed) {
     bool sent;
     AreaResult::Status status;
     QString reason;
+    QString heldBack;
   };
+  const QString held = QStringLiteral("held back");
   const Case cases[] = {
-      {"differ, yes", true, true, true, true, AreaResult::Verified, {}},
-      {"differ, no", true, false, true, false, AreaResult::NotWritten, text::profile::RunTaxDeclined},
-      {"the same", false, true, false, false, AreaResult::AlreadySo, {}},
+      {"differ, yes", true, true, true, true, AreaResult::Verified, {}, {}},
+      {"differ, no", true, false, true, false, AreaResult::NotWritten, text::profile::RunTaxDeclined, {}},
+      {"the same", false, true, false, false, AreaResult::AlreadySo, {}, {}},
+      {"differ, held back", true, true, false, false, AreaResult::NotWritten, held, held},
+      {"the same, held back", false, true, false, false, AreaResult::AlreadySo, {}, held},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,11 +253,14 @@ TEST(ProfileRunner, TaxRatesOnlyWhenDifferentAndConfirmed) {
     kChanges[2].apply(rig.reg);
     rig.messenger.answer = c.answer;
     rig.received.clear();
-    const ProfileRunResult r = rig.restore(saved, areas);
+    RestoreOptions options;
+    options.taxRatesHeldBack = c.heldBack;
+    const ProfileRunResult r = rig.restore(saved, areas, options);
     EXPECT_EQ(rig.questions(), c.asked ? 1 : 0);
     EXPECT_EQ(rig.writesReceived().contains(0x75), c.sent);
     EXPECT_EQ(areaOf(r, ProfileArea::TaxRates).status, c.status);
     EXPECT_EQ(areaOf(r, ProfileArea::TaxRates).reason, c.reason);
+    EXPECT_EQ(areaOf(r, ProfileArea::TaxRates).byRule, c.reason == held);
     EXPECT_EQ(rig.reg.rates[0], c.differ && !c.sent ? 1900 : 2000);
     EXPECT_EQ(areaOf(r, ProfileArea::Currencies).status, AreaResult::Verified) << "the rest is restored";
   }

@@ -47,20 +47,21 @@ TEST(OpenError, NumberFromQtsErrorTheErrnoAndTheDeviceRights) {
     EXPECT_EQ(openErrorNumber(c.error, c.savedErrno, c.deviceUsable), c.expected) << c.what;
 }
 
-TEST(OpenError, StatusTextForTheNumberInTheMessage) {
+TEST(OpenError, StatusTextForTheSystemErrorNumber) {
   const QString dev = QStringLiteral("/dev/ttyUSB0");
-  const std::pair<QString, QString> cases[] = {
-      {"Ne mogu da otvorim com port (win error code: 13)", text::PortNoAccess.arg(dev)},
-      {"Ne mogu da otvorim com port (win error code: 16)", text::PortBusy.arg(dev)},
-      {"Ne mogu da otvorim com port (win error code: 2)", text::PortMissing.arg(dev)},
-      {"Ne mogu da otvorim com port (win error code: 5)", text::PortNotOpened.arg(dev)},
-      {"Ne mogu da otvorim com port (win error code: 130)", text::PortNotOpened.arg(dev)},
-      {"SetCommState function failed (win error code: 25)", text::PortNotOpened.arg(dev)},
-      {"Ne mogu da otvorim com port", text::PortNotOpened.arg(dev)},
+  const std::pair<PortError, QString> cases[] = {
+      {{PortError::OpenFailed, 13, dev}, text::PortNoAccess.arg(dev)},
+      {{PortError::OpenFailed, 16, dev}, text::PortBusy.arg(dev)},
+      {{PortError::OpenFailed, 2, dev}, text::PortMissing.arg(dev)},
+      {{PortError::OpenFailed, 5, dev}, text::PortNotOpened.arg(dev)},
+      {{PortError::OpenFailed, 130, dev}, text::PortNotOpened.arg(dev)},
+      {{PortError::SettingsFailed, 25, dev}, text::PortNotOpened.arg(dev)},
+      {{PortError::OpenFailed, 0, dev}, text::PortNotOpened.arg(dev)},
   };
-  for (const auto& [message, expected] : cases) EXPECT_EQ(openFailureStatus(message, dev), expected) << message.toStdString();
+  for (const auto& [error, expected] : cases)
+    EXPECT_EQ(openFailureStatus(error, dev), expected) << portErrorText(error).toStdString();
   // The permission text names the device, the group and the command to join it.
-  const QString noAccess = openFailureStatus("Ne mogu da otvorim com port (win error code: 13)", dev);
+  const QString noAccess = openFailureStatus({PortError::OpenFailed, 13, dev}, dev);
   EXPECT_TRUE(noAccess.contains(dev));
   EXPECT_TRUE(noAccess.contains("sudo usermod -aG dialout $USER"));
 }

@@ -51,7 +51,7 @@ void enterAndIdentify(RegisterSession& s) {
 
 TEST(RegisterSession, DemoInAnyCaseIsTheOneSimulatedRegister) {
   SessionRig rig;
-  ASSERT_EQ(rig.session.openPort("DEMO"), QString());
+  ASSERT_TRUE(rig.session.openPort("DEMO").ok());
   DemoPort* first = rig.demo();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(rig.session.engine().port(), first);
@@ -59,7 +59,7 @@ TEST(RegisterSession, DemoInAnyCaseIsTheOneSimulatedRegister) {
   EXPECT_FALSE(rig.session.portOpen());
 
   // Opened again, under any spelling: the same register, with what it holds.
-  ASSERT_EQ(rig.session.openPort("demo"), QString());
+  ASSERT_TRUE(rig.session.openPort("demo").ok());
   EXPECT_EQ(rig.demo(), first);
   EXPECT_TRUE(rig.session.portOpen());
 }
@@ -68,7 +68,7 @@ TEST(RegisterSession, AnyOtherNameIsASerialDeviceAtTheRegistersLineSettings) {
   HeldTerminal line;
   if (line.path().isEmpty()) GTEST_SKIP() << "no pseudo-terminal";
   SessionRig rig;
-  ASSERT_EQ(rig.session.openPort(line.path()), QString());
+  ASSERT_TRUE(rig.session.openPort(line.path()).ok());
   auto* serial = qobject_cast<QtSerialPort*>(rig.session.port());
   ASSERT_NE(serial, nullptr);
   EXPECT_EQ(serial->portName(), line.path());
@@ -83,11 +83,11 @@ TEST(RegisterSession, AnyOtherNameIsASerialDeviceAtTheRegistersLineSettings) {
 
 TEST(RegisterSession, AFailedOpenLeavesTheEngineOnItsPort) {
   SessionRig rig;
-  ASSERT_EQ(rig.session.openPort("DEMO"), QString());
+  ASSERT_TRUE(rig.session.openPort("DEMO").ok());
   DemoPort* demo = rig.demo();
   rig.session.closePort();
 
-  EXPECT_NE(rig.session.openPort("/dev/orvo-no-such-device"), QString());
+  EXPECT_FALSE(rig.session.openPort("/dev/orvo-no-such-device").ok());
   EXPECT_EQ(rig.session.port(), demo);
   EXPECT_EQ(rig.session.engine().port(), demo);
   EXPECT_FALSE(rig.session.portOpen());
@@ -95,7 +95,7 @@ TEST(RegisterSession, AFailedOpenLeavesTheEngineOnItsPort) {
 
 TEST(RegisterSession, TheRunnerReadsThroughTheSameExchangesAndPort) {
   SessionRig rig;
-  ASSERT_EQ(rig.session.openPort("DEMO"), QString());
+  ASSERT_TRUE(rig.session.openPort("DEMO").ok());
   enterAndIdentify(rig.session);
 
   // The area's own read and the runner's go out on the one DEMO line.
@@ -120,7 +120,7 @@ TEST(RegisterSession, TheRunnerReadsThroughTheSameExchangesAndPort) {
 
 TEST(RegisterSession, ClosingGivesUpTheWaitingRequestWithoutADialog) {
   SessionRig rig;
-  ASSERT_EQ(rig.session.openPort("DEMO"), QString());
+  ASSERT_TRUE(rig.session.openPort("DEMO").ok());
   enterAndIdentify(rig.session);
   SimLinkOptions silent;
   silent.dropAnswers = 1000;
@@ -152,9 +152,9 @@ TEST(RegisterSession, ALostLineIsReportedAndEndsTheWaitingRequest) {
     return &tool;
   });
   QStringList lost;
-  QObject::connect(&session, &RegisterSession::portLost, [&](const QString& m) { lost << m; });
+  QObject::connect(&session, &RegisterSession::portLost, [&](const PortError& e) { lost << portErrorText(e); });
   far.open();
-  ASSERT_EQ(session.openPort("COM3"), QString());
+  ASSERT_TRUE(session.openPort("COM3").ok());
   EXPECT_EQ(asked, QStringList{"COM3"});
   EXPECT_EQ(tool.portName(), "COM3");
   session.state().serviceModeActive = true;

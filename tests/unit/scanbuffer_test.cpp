@@ -101,8 +101,8 @@ class Reader : public ::testing::Test {
              reader(&panel, &window) {
     panel.startup();
     MemoryPort::connectPair(scanner, port);
-    EXPECT_EQ(scanner.open(), "");
-    EXPECT_EQ(port.open(), "");
+    EXPECT_TRUE(scanner.open().ok());
+    EXPECT_TRUE(port.open().ok());
     reader.setPort(&port);
   }
   void send(const QByteArray& bytes) {
@@ -152,7 +152,7 @@ TEST_F(Reader, ClosedPortKeepsTheBuffer) {
   port.close();
   reader.setPort(nullptr);
   EXPECT_EQ(reader.buffer().contents(), "12");
-  ASSERT_EQ(port.open(), "");
+  ASSERT_TRUE(port.open().ok());
   reader.setPort(&port);
   send("3\r\n");
   EXPECT_EQ(panel.edtBarkod->text(), "123");

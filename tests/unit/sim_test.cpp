@@ -250,7 +250,7 @@ TEST(SimLink, PacesAtTheBaudRate) {
 // session does not grow it.
 TEST(DemoPort, HoldsOnlyWhatIsNotYetConsumed) {
   DemoPort port;
-  ASSERT_TRUE(port.open().isEmpty());
+  ASSERT_TRUE(port.open().ok());
   qint64 got = 0;
   QObject::connect(&port, &SerialPort::rxChar, [&] { got += port.read(port.bytesWaiting()).size(); });
   port.write(kEnter);
@@ -268,15 +268,15 @@ TEST(DemoPort, ServesTheRegisterAndSurvivesReopen) {
   DemoPort port;
   EXPECT_EQ(port.portName(), QStringLiteral("DEMO"));
   EXPECT_FALSE(port.isOpen());
-  ASSERT_TRUE(port.open().isEmpty());
+  ASSERT_TRUE(port.open().ok());
   QByteArray got;
   QObject::connect(&port, &SerialPort::rxChar, [&] { got += port.read(port.bytesWaiting()); });
   port.write(kEnter);
   ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() >= 6; }, 1000));
   EXPECT_EQ(got, kGranted);
   port.close();
-  EXPECT_FALSE(port.write(kLeave).isEmpty());  // a closed port refuses to write
-  ASSERT_TRUE(port.open().isEmpty());
+  EXPECT_FALSE(port.write(kLeave).ok());  // a closed port refuses to write
+  ASSERT_TRUE(port.open().ok());
   got.clear();
   port.write(hex("5f20000d"));  // still in service mode: the register kept its state
   ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() >= 81; }, 1000));

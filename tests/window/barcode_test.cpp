@@ -76,7 +76,7 @@ TEST_F(Scanner, ClosingKeepsWhatWasReceived) {
 }
 
 TEST_F(Scanner, FailedOpenShowsThePortsMessage) {
-  scanner.setOpenFailure("Ne mogu da otvorim com port (win error code: 16)");
+  scanner.setOpenFailure({PortError::OpenFailed, 16, {}});
   click("btnBCCom");
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);

@@ -347,7 +347,7 @@ TEST_F(QtTranslation, PortErrorsFromQtAreSerbianAndTheToolsOwnOpenMessageStays) 
 
   QtSerialPort tools(57600);
   tools.setPortName(QStringLiteral("/dev/orvo-no-such-device"));
-  EXPECT_EQ(tools.open(), "Ne mogu da otvorim com port (win error code: 2)");
+  EXPECT_EQ(portErrorText(tools.open()), "Ne mogu da otvorim com port (win error code: 2)");
 }
 
 // Every text of the window's own controls, as the technician reads them.

@@ -342,7 +342,7 @@ TEST_F(Window, UnansweredEnterCommandGivesUpAfterOneTimeOut) {
 }
 
 TEST_F(Window, PortFailuresReachTheDialog) {
-  tool.setOpenFailure("Ne mogu da otvorim com port (win error code: 16)");
+  tool.setOpenFailure({PortError::OpenFailed, 16, {}});
   click("btnCOM");
   ASSERT_EQ(messenger.messages.size(), 1);
   EXPECT_EQ(messenger.messages[0].title, text::TitleError);

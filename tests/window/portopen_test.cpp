@@ -53,7 +53,7 @@ TEST_F(PortOpen, StatusLineSaysWhatWentWrongWithWhichDevice) {
     if (!c.name.isEmpty()) choose(c.box, c.name);
     const QString message = QStringLiteral("Ne mogu da otvorim com port (win error code: %1)").arg(c.code);
     MemoryPort& port = QByteArray(c.button) == "btnCOM" ? tool : scanner;
-    port.setOpenFailure(message);
+    port.setOpenFailure({PortError::OpenFailed, c.code, {}});
     click(c.button);
     ASSERT_EQ(messenger.messages.size(), 1);
     EXPECT_EQ(messenger.messages[0].title, text::TitleError);
@@ -73,7 +73,7 @@ TEST_F(PortOpen, LongTextInToolTipAndThePreviousStatusBackOnOpen) {
   ASSERT_EQ(status(), text::InServiceMode);
   EXPECT_TRUE(statusLine()->toolTip().isEmpty());
   choose("cbBCCom", "/dev/ttyUSB0");
-  scanner.setOpenFailure("Ne mogu da otvorim com port (win error code: 13)");
+  scanner.setOpenFailure({PortError::OpenFailed, 13, {}});
   click("btnBCCom");
   click("btnBCCom");  // twice: the status to go back to stays the first one
   EXPECT_EQ(status(), text::PortNoAccess.arg("/dev/ttyUSB0"));
@@ -88,7 +88,7 @@ TEST_F(PortOpen, LongTextInToolTipAndThePreviousStatusBackOnOpen) {
 // A status the engine set after the failure is not taken back by the next open.
 TEST_F(PortOpen, LaterStatusStaysOnOpen) {
   openPort();
-  scanner.setOpenFailure("Ne mogu da otvorim com port (win error code: 16)");
+  scanner.setOpenFailure({PortError::OpenFailed, 16, {}});
   click("btnBCCom");
   EXPECT_EQ(status(), text::PortBusy.arg("/dev/ttyS0"));
   click("btnServiceMode");

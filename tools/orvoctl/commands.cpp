@@ -2,7 +2,7 @@
 
 #include "output.h"
 #include "session.h"
-#include "wintext.h"
+#include "words.h"
 
 #include "catalogue/articlefile.h"
 #include "catalogue/articleimport.h"
@@ -220,7 +220,7 @@ int Runner::failed(const ProfileRunResult& r) {
     return session_->statusOf(r.failure);
   }
   if (!r.failure.ok() && r.failedArea) {
-    session_->report(r.reason);
+    session_->report(runReason(r));
     return session_->statusOf(r.failure);
   }
   if (!r.failure.ok()) {
@@ -280,7 +280,7 @@ int Runner::read() {
   const auto areas = areasNamed(out_, args_);
   if (!areas) return ExitUsage;
   if (const int s = start(); s != ExitDone) return end(s);
-  if (areas->contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  if (areas->contains(ProfileArea::Articles)) articleProgress(text::profile::AreaArticles);
   const bool passwords = p_.isSet(QStringLiteral("passwords"));
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().backup(*areas, passwords); });
   session_->progress().finish();
@@ -296,7 +296,7 @@ int Runner::read() {
 std::optional<RegisterProfile> readProfile(const Output& out, const QString& path) {
   const ProfileRead r = loadProfile(path);
   if (!r.ok()) {
-    out.error(QStringLiteral("%1: %2").arg(path, localised(r.error)));
+    out.error(QStringLiteral("%1: %2").arg(path, r.systemCode ? systemError(r.systemCode) : r.error));
     return std::nullopt;
   }
   return r.profile;
@@ -336,7 +336,7 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
   // differ are written only when asked for.
   if (!p_.isSet(QStringLiteral("allow-tax-change")))
     options.taxRatesHeldBack = Orvoctl::tr("Tax rates are written only with --allow-tax-change.");
-  if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  if (areas.contains(ProfileArea::Articles)) articleProgress(text::profile::AreaArticles);
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().restore(profile, areas, options); });
   session_->progress().finish();
 
@@ -359,26 +359,25 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
     // The area Ctrl-C stopped in, and those that took the run's reason.
     const bool cut = interrupted && (a.status == AreaResult::NotWritten || a.status == AreaResult::PartlyWritten) &&
                      (a.outcome.kind == Outcome::Cancelled || a.reason == r.reason);
-    const QString windowReason = cut ? Orvoctl::tr("Interrupted.") : a.reason;
-    const QString reason = localised(windowReason);
+    const QString reason = cut ? Orvoctl::tr("Interrupted.") : areaReason(a);
     switch (a.status) {
       case AreaResult::Verified:
-        add(a.area, QStringLiteral("verified"), localised(text::profile::Verified), {}, {});
+        add(a.area, QStringLiteral("verified"), text::profile::Verified, {}, {});
         break;
       case AreaResult::Differs:
-        add(a.area, QStringLiteral("differs"), localised(text::profile::Differs), {}, a.differences);
+        add(a.area, QStringLiteral("differs"), text::profile::Differs, {}, a.differences);
         status = qMax(status, int(ExitRefused));
         break;
       case AreaResult::WrittenUnchecked:
-        add(a.area, QStringLiteral("written"), localised(text::profile::WrittenUnchecked), {}, {});
+        add(a.area, QStringLiteral("written"), text::profile::WrittenUnchecked, {}, {});
         break;
       case AreaResult::AlreadySo:
-        add(a.area, QStringLiteral("already-so"), localised(text::profile::AlreadySo), {}, {});
+        add(a.area, QStringLiteral("already-so"), text::profile::AlreadySo, {}, {});
         break;
       case AreaResult::PartlyWritten: {
         const QString field =
             a.outcome.kind == Outcome::Refused ? profiletext::fileKeyOfField(a.outcome.field) : QString();
-        add(a.area, QStringLiteral("partly-written"), localised(text::profile::PartlyWritten.arg(windowReason)),
+        add(a.area, QStringLiteral("partly-written"), text::profile::PartlyWritten.arg(reason),
             reason, {}, field);
         status = qMax(status, int(ExitRefused));
         break;
@@ -387,13 +386,11 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
         // The value the area's write refused, as the window marks it.
         const QString field =
             a.outcome.kind == Outcome::Refused ? profiletext::fileKeyOfField(a.outcome.field) : QString();
-        add(a.area, QStringLiteral("not-written"), localised(text::profile::NotWritten.arg(windowReason)), reason, {},
+        add(a.area, QStringLiteral("not-written"), text::profile::NotWritten.arg(reason), reason, {},
             field);
         // Nothing to do is no failure: the identity and the file's clock,
         // which a restore never writes, and rates held back.
-        const bool nothingToDo = !named && (a.reason == text::profile::RunNeverWritten ||
-                                            a.reason == text::profile::RunClockNotFromFile ||
-                                            a.reason == options.taxRatesHeldBack);
+        const bool nothingToDo = !named && a.byRule;
         if (!nothingToDo) status = qMax(status, int(ExitRefused));
         break;
       }
@@ -401,7 +398,7 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
   }
   if (!r.ok) status = r.failure.ok() ? int(ExitRefused) : session_->statusOf(r.failure);
   if (interrupted) session_->report(r.failure);
-  else if (!r.ok && !r.reason.isEmpty()) session_->report(r.reason);
+  else if (!r.ok && !r.reason.isEmpty()) session_->report(runReason(r));
   if (out_.json) {
     out_.document(QJsonObject{{QStringLiteral("ok"), status == ExitDone}, {QStringLiteral("areas"), json}});
   } else {
@@ -436,12 +433,13 @@ int Runner::backup() {
   const bool passwords = p_.isSet(QStringLiteral("passwords"));
   const QString path = args_[0];
   if (const int s = start(); s != ExitDone) return end(s);
-  if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  if (areas.contains(ProfileArea::Articles)) articleProgress(text::profile::AreaArticles);
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().backup(areas, passwords); });
   session_->progress().finish();
   if (!r.ok) return end(failed(r));
-  if (const QString error = saveProfile(path, r.profile); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, localised(error)));
+  int code = 0;
+  if (const QString error = saveProfile(path, r.profile, &code); !error.isEmpty()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, code ? systemError(code) : error));
     return end(ExitUsage);
   }
   if (out_.json) {
@@ -452,8 +450,8 @@ int Runner::backup() {
                               {QStringLiteral("passwords"), r.profile.passwordsIncluded},
                               {QStringLiteral("areas"), keys}});
   } else {
-    out_.note(r.profile.passwordsIncluded ? localised(text::profile::SavedWithPasswords.arg(path))
-                                          : localised(text::profile::Saved.arg(path)));
+    out_.note(r.profile.passwordsIncluded ? text::profile::SavedWithPasswords.arg(path)
+                                          : text::profile::Saved.arg(path));
   }
   return end(ExitDone);
 }
@@ -465,7 +463,7 @@ int Runner::compare() {
   if (!chosen) return ExitUsage;
   const QList<ProfileArea>& areas = *chosen;
   if (const int s = start(); s != ExitDone) return end(s);
-  if (areas.contains(ProfileArea::Articles)) articleProgress(localised(text::profile::AreaArticles));
+  if (areas.contains(ProfileArea::Articles)) articleProgress(text::profile::AreaArticles);
   const ProfileRunResult r = session_->runProfile([&] { session_->runner().compare(*profile, areas); });
   session_->progress().finish();
   if (!r.ok) return end(failed(r));
@@ -476,10 +474,10 @@ int Runner::compare() {
                               {QStringLiteral("identity"), jsonDifferences(c.identity)}});
   } else {
     if (!c.identity.empty()) {
-      out_.line(localised(text::profile::OtherIdentity) + QLatin1Char(':'));
+      out_.line(text::profile::OtherIdentity + QLatin1Char(':'));
       for (const QString& l : textDifferences(c.identity)) out_.line(QStringLiteral("  ") + l);
     }
-    if (c.matches()) out_.note(localised(text::profile::Matches));
+    if (c.matches()) out_.note(text::profile::Matches);
     for (const QString& l : textDifferences(c.differences)) out_.line(l);
   }
   return end(c.matches() ? ExitDone : ExitDiffers);
@@ -625,7 +623,7 @@ int Runner::articlesRead() {
                      table.setRow(n, row);
                      highest = qMax(highest, n);
                    });
-  articleProgress(localised(text::profile::AreaArticles));
+  articleProgress(text::profile::AreaArticles);
   const Outcome o = session_->run(session_->articles(), [this] { session_->articles().read(); });
   session_->progress().finish();
   int status = session_->statusOf(o);
@@ -638,13 +636,14 @@ int Runner::articlesRead() {
   }
   const ArticleFileBytes bytes = serialiseArticles(table, *sep);
   if (!bytes.ok()) {
-    out_.error(Orvoctl::tr("Article %1 cannot be saved in an article file: %2").arg(bytes.badRow).arg(localised(text::DataError)));
+    out_.error(Orvoctl::tr("Article %1 cannot be saved in an article file: %2").arg(bytes.badRow).arg(QString(text::DataError)));
     return end(qMax(status, int(ExitRefused)));
   }
   // The window's Windows-1251 file unless UTF-8 is asked for.
   const QByteArray fileBytes = *enc == ArticleEncoding::Utf8 ? fromWin1251(bytes.bytes).toUtf8() : bytes.bytes;
-  if (const QString error = writeArticleFile(path, fileBytes); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, localised(error)));
+  int code = 0;
+  if (const QString error = writeArticleFile(path, fileBytes, &code); !error.isEmpty()) {
+    out_.error(QStringLiteral("%1: %2").arg(path, code ? systemError(code) : error));
     return end(ExitUsage);
   }
   if (out_.json)
@@ -665,7 +664,7 @@ int Runner::articlesWrite() {
   const QString path = args_[0];
   const ArticleFileRead file = readArticleFile(path);
   if (file.status == ArticleReadStatus::ReadError) {
-    out_.error(QStringLiteral("%1: %2").arg(path, localised(file.systemError)));
+    out_.error(QStringLiteral("%1: %2").arg(path, file.systemCode ? systemError(file.systemCode) : file.systemError));
     return ExitUsage;
   }
   if (file.status == ArticleReadStatus::NotArticleFile) {
@@ -673,7 +672,7 @@ int Runner::articlesWrite() {
     const bool regular = QFileInfo(path).isFile();
     out_.error(QStringLiteral("%1: %2").arg(
         path, regular ? Orvoctl::tr("not an article file (a line longer than %1 bytes)").arg(kMaxArticleLineBytes)
-                      : localised(text::profile::NotRegularFile)));
+                      : QString(text::profile::NotRegularFile)));
     return ExitUsage;
   }
   if (file.more) {
@@ -704,7 +703,7 @@ int Runner::articlesWrite() {
       return end(ExitUsage);
     }
   }
-  articleProgress(localised(text::profile::AreaArticles));
+  articleProgress(text::profile::AreaArticles);
   // The register asking for article n has stored the articles before it.
   int stored = 0;
   QObject::connect(&session_->articles(), &ArticlesExchange::counterChanged, session_.get(),
@@ -721,7 +720,7 @@ int Runner::articlesWrite() {
     return end(session_->statusOf(o));
   }
   if (out_.json) out_.document(QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("articles"), kArticleCount}});
-  else out_.note(localised(text::WrittenOk));
+  else out_.note(text::WrittenOk);
   return end(ExitDone);
 }
 
@@ -805,8 +804,9 @@ QString helpText() {
              "Environment:\n"
              "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
              "                           the language of the texts: Serbian Cyrillic when they name\n"
-             "                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English otherwise;\n"
-             "                           LANGUAGE comes first\n"
+             "                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), Serbian Latin for\n"
+             "                           sr@latin (LANGUAGE=sr@latin), English otherwise; LANGUAGE\n"
+             "                           comes first\n"
              "  LC_ALL, LC_NUMERIC, LANG\n"
              "                           the decimal separator of prices, and so the article file's\n"
              "                           separator\n")

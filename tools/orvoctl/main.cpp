@@ -1,11 +1,9 @@
 // orvoctl: the register's service operations from a terminal or a script.
 
 #include "commands.h"
-#include "wintext.h"
+#include "language.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
 
 #include <csignal>
 
@@ -16,11 +14,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("orvoctl"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
-  // The system's language: Serbian under a Serbian locale, English otherwise.
-  QTranslator translator;
-  if (translator.load(QLocale::system(), QStringLiteral("orvoctl"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-    QCoreApplication::installTranslator(&translator);
-    orvo::ctl::setSerbian(true);
-  }
+  // The system's language: LANGUAGE first, then the locale; Serbian under
+  // a Serbian one, English otherwise.
+  orvo::ctl::installLanguage(orvo::ctl::systemLanguage());
   return orvo::ctl::runCommandLine(QCoreApplication::arguments());
 }

@@ -328,10 +328,6 @@
         <translation>Слање на порт није успело: %1.</translation>
     </message>
     <message>
-        <source>The port&apos;s settings could not be set: %1.</source>
-        <translation>Подешавања порта нису могла да се поставе: %1.</translation>
-    </message>
-    <message>
         <source>Usage: orvoctl [OPTIONS] COMMAND [ARGUMENTS]
 Services a &quot;Tarvel&quot; or &quot;Ordin&quot; fiscal cash register from a terminal or a script: reads and
 writes its parameter areas, backs it up into a register profile file, compares it with one
@@ -408,8 +404,9 @@ Example:
 Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG
                            the language of the texts: Serbian Cyrillic when they name
-                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), English otherwise;
-                           LANGUAGE comes first
+                           Serbian (LANG=sr_RS.UTF-8, or LANGUAGE=sr), Serbian Latin for
+                           sr@latin (LANGUAGE=sr@latin), English otherwise; LANGUAGE
+                           comes first
   LC_ALL, LC_NUMERIC, LANG
                            the decimal separator of prices, and so the article file&apos;s
                            separator
@@ -489,7 +486,8 @@ Ctrl-C одустаје од захтева у току, излази из се�
 Окружење:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG
                            језик текстова: српска ћирилица кад наводе српски
-                           (LANG=sr_RS.UTF-8, или LANGUAGE=sr), иначе енглески; LANGUAGE
+                           (LANG=sr_RS.UTF-8, или LANGUAGE=sr), српска латиница за
+                           sr@latin (LANGUAGE=sr@latin), иначе енглески; LANGUAGE
                            има предност
   LC_ALL, LC_NUMERIC, LANG
                            децимални знак цена, а тиме и раздвајач у фајлу артикала
@@ -506,80 +504,6 @@ Ctrl-C одустаје од захтева у току, излази из се�
     <message>
         <source>%1: the line has %2 field(s), and an article line has six.</source>
         <translation>%1: ред има поља: %2, а ред артикла их има шест.</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Недостаје вредност после „%1“.</translation>
-    </message>
-    <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Неочекивана вредност после „%1“.</translation>
-    </message>
-</context>
-<context>
-    <name>QJsonParseError</name>
-    <message>
-        <source>no error occurred</source>
-        <translation>нема грешке</translation>
-    </message>
-    <message>
-        <source>unterminated object</source>
-        <translation>објекат није затворен</translation>
-    </message>
-    <message>
-        <source>missing name separator</source>
-        <translation>недостаје двотачка после кључа</translation>
-    </message>
-    <message>
-        <source>unterminated array</source>
-        <translation>низ није затворен</translation>
-    </message>
-    <message>
-        <source>missing value separator</source>
-        <translation>недостаје зарез између вредности</translation>
-    </message>
-    <message>
-        <source>illegal value</source>
-        <translation>недозвољена вредност</translation>
-    </message>
-    <message>
-        <source>invalid termination by number</source>
-        <translation>неисправан завршетак броја</translation>
-    </message>
-    <message>
-        <source>illegal number</source>
-        <translation>недозвољен број</translation>
-    </message>
-    <message>
-        <source>invalid escape sequence</source>
-        <translation>неисправан знак после обрнуте косе црте</translation>
-    </message>
-    <message>
-        <source>invalid UTF8 string</source>
-        <translation>неисправан UTF-8 текст</translation>
-    </message>
-    <message>
-        <source>unterminated string</source>
-        <translation>текст није затворен наводником</translation>
-    </message>
-    <message>
-        <source>object is missing after a comma</source>
-        <translation>после зареза недостаје вредност</translation>
-    </message>
-    <message>
-        <source>too deeply nested document</source>
-        <translation>документ је предубоко угњежден</translation>
-    </message>
-    <message>
-        <source>too large document</source>
-        <translation>документ је превелик</translation>
-    </message>
-    <message>
-        <source>garbage at the end of the document</source>
-        <translation>сувишан садржај на крају документа</translation>
     </message>
 </context>
 </TS>

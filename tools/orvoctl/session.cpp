@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "wintext.h"
+#include "words.h"
 
 #include "exchange/identityexchange.h"
 #include "exchange/servicemodeexchange.h"
@@ -41,7 +41,7 @@ Session::Session(const Output& out, SessionOptions options, QObject* parent)
   register_.state().modelId = options_.model;
   register_.engine().resetLink();
   connect(&interrupts_, &InterruptWatcher::interrupted, this, &Session::onInterrupt);
-  connect(&register_, &RegisterSession::portLost, this, [this](const QString& message) { report(message); });
+  connect(&register_, &RegisterSession::portLost, this, [this](const PortError& e) { report(portErrorWords(e)); });
 }
 
 Session::~Session() = default;
@@ -54,19 +54,9 @@ std::uint16_t Session::registerModel() const {
 }
 
 int Session::open() {
-  const QString error = register_.openPort(options_.port);
-  if (!error.isEmpty()) {
-    // This program's own explanation; the window's dialog text beside it
-    // would only repeat it in Windows words.
-    const QString device = deviceForPortName(options_.port);
-    const int code = openFailureNumber(error);
-    switch (code) {
-      case ENOTTY: out_.error(Orvoctl::tr("%1 is not a serial port.").arg(device)); break;
-      case EACCES:
-      case EBUSY:
-      case ENOENT: out_.error(localised(openFailureStatus(error, device))); break;
-      default: out_.error(Orvoctl::tr("Cannot open port %1: %2.").arg(device, systemError(code)));
-    }
+  const PortError error = register_.openPort(options_.port);
+  if (!error.ok()) {
+    out_.error(portErrorWords(error, deviceForPortName(options_.port)));
     return ExitNoAnswer;
   }
   return ExitDone;
@@ -168,20 +158,19 @@ int Session::statusOf(const Outcome& o) const {
 void Session::report(const Outcome& o, bool nameField) {
   if (o.ok()) return;
   if (o.kind == Outcome::Cancelled && interrupted()) return report(Orvoctl::tr("Interrupted."));
-  QString text = outcomeText(o);
+  QString text = outcomeWords(o);
   const bool named = nameField && o.kind == Outcome::Refused && !o.field.isEmpty();
   // Said already, as the window's dialog would have shown it; where the
   // window marks the value at fault, the value is named.
-  if (localised(text) == lastShown_) {
+  if (text == lastShown_) {
     if (named) out_.error(Orvoctl::tr("The value at fault: %1").arg(o.field));
     return;
   }
-  if (named) text = QStringLiteral("%1 (%2)").arg(localised(text), o.field);
+  if (named) text = QStringLiteral("%1 (%2)").arg(text, o.field);
   report(text);
 }
 
-void Session::report(const QString& windowText) {
-  const QString text = localised(windowText);
+void Session::report(const QString& text) {
   if (text == lastShown_) return;
   lastShown_ = text;
   out_.error(text);
@@ -192,15 +181,18 @@ void Session::show(const QString& title, const QString& text) {
   // the outcome says anyway; errors and warnings are said at once.
   if (title == text::TitleInformation) return;
   progress_.finish();
-  // How many tax-rate changes remain is worth knowing, but no error.
-  if (text.startsWith(text::TaxChangesPrefix)) return out_.note(localised(text));
   report(text);
+}
+
+void Session::showPortError(const QString&, const PortError& error) {
+  progress_.finish();
+  report(portErrorWords(error));
 }
 
 bool Session::ask(const QString&, const QString& text) {
   if (options_.yes) return true;
   progress_.finish();
-  const QString question = localised(text);
+  const QString& question = text;
   if (!question_.canAsk()) {
     out_.error(question);
     out_.error(Orvoctl::tr("There is no terminal to answer on: not written. Give --yes to write without asking."));

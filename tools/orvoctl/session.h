@@ -63,7 +63,8 @@ class Session : public QObject, private LinkView, private Messenger {
   // Says why an operation did not end well, once; a refused value is
   // named (nameField) as the area's plain values name it.
   void report(const Outcome& outcome, bool nameField = true);
-  void report(const QString& windowText);
+  // Says a text once: the same text twice in a row is said once.
+  void report(const QString& text);
 
   bool interrupted() const { return interrupts_.count() > 0; }
   bool limited() const;
@@ -87,8 +88,10 @@ class Session : public QObject, private LinkView, private Messenger {
   void setCancelVisible(bool visible) override { cancelShown_ = visible; }
   bool cancelShown() const override { return cancelShown_; }
   // Messenger: the window's error dialogs become messages on standard
-  // error; its questions are asked on the terminal.
+  // error, a port's error in this program's words; its questions are
+  // asked on the terminal.
   void show(const QString& title, const QString& text) override;
+  void showPortError(const QString& title, const PortError& error) override;
   bool ask(const QString& title, const QString& text) override;
 
   void onInterrupt(int count);
