@@ -356,7 +356,7 @@ void TMainForm::styleInputFields() {
 // Work the first paint need not wait for runs once the window has been
 // painted: the system's port list here, and whatever waits on firstPainted.
 // Then the heap the start-up freed goes back to the system: reading the font
-// configuration and building the window free about a megabyte in small
+// configuration and building the window free some 0.8 MB in small
 // pieces, which the allocator would otherwise keep resident for good.
 void TMainForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
