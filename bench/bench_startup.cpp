@@ -6,6 +6,12 @@
 // paint. Xvfb is started on a free display and stopped at the end; without
 // Xvfb the benchmark says so and skips.
 //
+// A second reference, startup_text, is the empty window with one caption,
+// one group box and one button in the window's font: what it costs over the
+// empty window is paid once by any window of that look (the font
+// configuration, the first fonts, the style's frame), so the tool's figure
+// beside it shows what the tool itself adds.
+//
 //   ./bench/bench_startup [runs]        (11 runs of each by default)
 
 #include <algorithm>
@@ -214,42 +220,52 @@ int main(int argc, char** argv) {
 
   const char* tool = ORVO_STARTUP_TOOL;
   const char* empty = ORVO_STARTUP_EMPTY;
-  std::vector<Stamps> toolRuns, emptyRuns;
+  const char* withText = ORVO_STARTUP_TEXT;
+  std::vector<Stamps> toolRuns, emptyRuns, textRuns;
   // One run of each first, not counted: it loads the libraries and fonts
   // into the page cache.
   for (int i = -1; i < runs; ++i) {
     const auto e = runOnce(empty, env);
     const auto t = runOnce(tool, env);
-    if (!e || !t) return 1;
+    const auto w = runOnce(withText, env);
+    if (!e || !t || !w) return 1;
     if (i < 0) continue;
     emptyRuns.push_back(*e);
     toolRuns.push_back(*t);
+    textRuns.push_back(*w);
   }
 
   const double emptyMs = medianOf(emptyRuns, [](const Stamps& s) { return s.total(); });
   const double toolMs = medianOf(toolRuns, [](const Stamps& s) { return s.total(); });
+  const double textMs = medianOf(textRuns, [](const Stamps& s) { return s.total(); });
   std::printf("Start-up under Xvfb %s, process start to the first painted window, median of %d runs\n\n",
               x.display().c_str(), runs);
-  std::printf("%-36s %9s %9s %9s\n", "phase (ms)", "empty", "tool", "tool-empty");
+  std::printf("%-36s %9s %9s %9s %9s\n", "phase (ms)", "empty", "tool", "tool-empty", "text");
   for (const Phase& p : kPhases) {
-    const double e = medianOf(emptyRuns, p.of), t = medianOf(toolRuns, p.of);
-    std::printf("%-36s %9.1f %9.1f %9.1f\n", p.name, e, t, t - e);
+    const double e = medianOf(emptyRuns, p.of), t = medianOf(toolRuns, p.of), w = medianOf(textRuns, p.of);
+    std::printf("%-36s %9.1f %9.1f %9.1f %9.1f\n", p.name, e, t, t - e, w);
   }
   std::printf("\n%-44s %9.1f ms   %-26s %9.1f ms   ratio %5.2f   (target <= 2)\n", "start-up, tool's main()",
               toolMs, "empty 801x534 Qt window", emptyMs, toolMs / emptyMs);
+  std::printf("%-44s %9.1f ms   %-26s %9.1f ms   ratio %5.2f   (no goal; its cost over the empty one: %.1f ms)\n",
+              "", toolMs, "with caption, group, button", textMs, toolMs / textMs, textMs - emptyMs);
 
   // Resident memory 2 s after the first paint, three runs of each, interleaved.
   constexpr int kStayMs = 2000, kMemoryRuns = 3;
-  std::vector<double> toolMb, emptyMb;
+  std::vector<double> toolMb, emptyMb, textMb;
   for (int i = 0; i < kMemoryRuns; ++i) {
     const auto e = residentMb(empty, baseVars, kStayMs);
     const auto t = residentMb(tool, baseVars, kStayMs);
-    if (!e || !t) return 1;
+    const auto w = residentMb(withText, baseVars, kStayMs);
+    if (!e || !t || !w) return 1;
     emptyMb.push_back(*e);
     toolMb.push_back(*t);
+    textMb.push_back(*w);
   }
   std::printf("%-44s %9.1f MB   %-26s %9.1f MB   ratio %5.2f   (goal <= 1.5; median of %d)\n",
               "resident memory 2 s after the first paint", median(toolMb), "empty 801x534 Qt window",
               median(emptyMb), median(toolMb) / median(emptyMb), kMemoryRuns);
+  std::printf("%-44s %9.1f MB   %-26s %9.1f MB   ratio %5.2f\n", "", median(toolMb), "with caption, group, button",
+              median(textMb), median(toolMb) / median(textMb));
   return 0;
 }

@@ -26,17 +26,43 @@ QString normaliseTaxCell(const QString& typed) {
   }
 }
 
-ArticleTable::ArticleTable(QObject* parent)
-    : QAbstractTableModel(parent), cells_(kArticleRows * kArticleColumns) {}
+ArticleTable::ArticleTable(QObject* parent) : QAbstractTableModel(parent), rows_(kArticleRows) {}
+
+// An article row's cell before anything was stored in that row.
+QString ArticleTable::startCell(int column, int row) const {
+  if (!started_ || row == 0) return {};
+  switch (column) {
+    case ColNumber:
+      return QString::number(row);
+    case ColDepartment:
+      return QStringLiteral("1");
+    case ColPrice:
+      return startPrice_;
+    case ColTax:
+      return startTax_;
+    default:
+      return {};
+  }
+}
+
+ArticleCells& ArticleTable::ownRow(int row) {
+  std::unique_ptr<ArticleCells>& own = rows_[size_t(row)];
+  if (!own) {
+    own = std::make_unique<ArticleCells>();
+    for (int c = 0; c < kArticleColumns; ++c) (*own)[c] = startCell(c, row);
+  }
+  return *own;
+}
 
 QString ArticleTable::cell(int column, int row) const {
   if (row < 0 || row >= kArticleRows || column < 0 || column >= kArticleColumns) return {};
-  return cells_[row * kArticleColumns + column];
+  if (const ArticleCells* own = rows_[size_t(row)].get()) return (*own)[column];
+  return startCell(column, row);
 }
 
 void ArticleTable::setCell(int column, int row, const QString& text) {
   if (row < 0 || row >= kArticleRows || column < 0 || column >= kArticleColumns) return;
-  cells_[row * kArticleColumns + column] = text;
+  ownRow(row)[column] = text;
   const QModelIndex i = index(row, column);
   emit dataChanged(i, i);
   if (row == 0) emit headerDataChanged(Qt::Horizontal, column, column);
@@ -56,24 +82,18 @@ void ArticleTable::setRow(int n, const ArticleRow& row) {
 }
 
 void ArticleTable::fillStartup(QChar decimalSep) {
-  // One shared string for each value every row starts with.
-  const QString price = QStringLiteral("0") + decimalSep + QStringLiteral("00");
-  const QString tax = taxLetter(0);
-  for (int r = 1; r < kArticleRows; ++r) {
-    QString* row = &cells_[r * kArticleColumns];
-    row[ColNumber] = QString::number(r);
-    row[ColName].clear();
-    row[ColBarcode].clear();
-    row[ColDepartment] = QStringLiteral("1");
-    row[ColPrice] = price;
-    row[ColTax] = tax;
-  }
-  cells_[ColNumber] = text::caption::NumberShort;
-  cells_[ColName] = text::caption::ArticleName;
-  cells_[ColBarcode] = text::caption::Barcode;
-  cells_[ColDepartment] = text::caption::DepartmentShort;
-  cells_[ColPrice] = text::caption::Price;
-  cells_[ColTax].clear();
+  // Every article row goes back to the start values, held once.
+  startPrice_ = QStringLiteral("0") + decimalSep + QStringLiteral("00");
+  startTax_ = taxLetter(0);
+  started_ = true;
+  for (size_t r = 1; r < rows_.size(); ++r) rows_[r].reset();
+  ArticleCells& header = ownRow(0);
+  header[ColNumber] = text::caption::NumberShort;
+  header[ColName] = text::caption::ArticleName;
+  header[ColBarcode] = text::caption::Barcode;
+  header[ColDepartment] = text::caption::DepartmentShort;
+  header[ColPrice] = text::caption::Price;
+  header[ColTax].clear();
   emit dataChanged(index(0, 0), index(kArticleRows - 1, kArticleColumns - 1));
   emit headerDataChanged(Qt::Horizontal, 0, kArticleColumns - 1);
 }
@@ -83,7 +103,7 @@ void ArticleTable::replaceRows(int first, const QVector<ArticleCells>& rows) {
   for (const ArticleCells& src : rows) {
     const int r = ++last;
     if (r < 1 || r >= kArticleRows) break;
-    for (int c = 0; c < kArticleColumns; ++c) cells_[r * kArticleColumns + c] = src[c];
+    ownRow(r) = src;
   }
   last = std::min(last, kArticleRows - 1);
   if (last >= first) emit dataChanged(index(first, 0), index(last, kArticleColumns - 1));

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace orvo {
 
@@ -63,8 +65,18 @@ class ArticleTable : public QAbstractTableModel {
   void setNumberBackground(const QVariant& brush) { numberBackground_ = brush; }
 
  private:
-  QVector<QString> cells_;
-  QVariant numberBackground_;  // row-major, kArticleRows * kArticleColumns
+  // The row's own cells, made when one of them is first stored; before that
+  // the row holds the start values (or nothing before fillStartup).
+  ArticleCells& ownRow(int row);
+  QString startCell(int column, int row) const;
+
+  // One entry per row; empty while the row keeps its start values, which
+  // is every article row after start-up: 3000 rows of shared texts and a
+  // number instead of 18,000 strings held.
+  std::vector<std::unique_ptr<ArticleCells>> rows_;
+  bool started_ = false;
+  QString startPrice_, startTax_;
+  QVariant numberBackground_;
 };
 
 }  // namespace orvo

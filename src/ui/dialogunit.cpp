@@ -37,7 +37,40 @@ int wrappedHeight(const QPlainTextEdit& memo) {
   }
   return int(std::ceil(height));
 }
+
+// The title and the text: Arial at 13 pixels.
+QFont bigFont() {
+  QFont big(QStringLiteral("Arial"));
+  big.setPixelSize(13);
+  return big;
+}
 }  // namespace
+
+QPlainTextEdit* TDialog::Memo::get() {
+  if (edit_) return edit_;
+  TDialog& d = owner_;
+  auto* tekst = new QPlainTextEdit(&d);
+  edit_ = tekst;
+  tekst->setObjectName("tekst");
+  // Tall enough for three lines, so the longest message shows whole.
+  tekst->setGeometry(8, kTextTop, kTextWidth, kTextHeight);
+  tekst->document()->setDocumentMargin(0);
+  tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tekst->setReadOnly(true);
+  tekst->setFrameShape(QFrame::NoFrame);
+  tekst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  tekst->setFont(bigFont());
+  tekst->setFocusPolicy(Qt::NoFocus);
+  // The text lies on the dialog's own background.
+  QPalette clear = tekst->palette();
+  clear.setColor(QPalette::Base, Qt::transparent);
+  tekst->setPalette(clear);
+  // Between the title and the buttons, as if made with them.
+  tekst->stackUnder(d.Button1);
+  tekst->show();
+  return tekst;
+}
 
 TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("TDialog");
@@ -51,36 +84,17 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
   QFont base(QStringLiteral("Arial"));
   base.setPointSize(8);
   setFont(base);
-  QFont big(QStringLiteral("Arial"));
-  big.setPixelSize(13);
 
   Naslov = new QLabel(this);
   Naslov->setObjectName("Naslov");
   Naslov->setGeometry(8, 0, 361, 20);
   Naslov->setAlignment(Qt::AlignCenter);
-  Naslov->setFont(big);
+  Naslov->setFont(bigFont());
   // Palettes, not style sheets: a style sheet would set up Qt's style sheet
   // machinery at start for a window that is shown only later.
   QPalette blue = Naslov->palette();
   blue.setColor(QPalette::WindowText, Qt::blue);
   Naslov->setPalette(blue);
-
-  tekst = new QPlainTextEdit(this);
-  tekst->setObjectName("tekst");
-  // Tall enough for three lines, so the longest message shows whole.
-  tekst->setGeometry(8, kTextTop, kTextWidth, kTextHeight);
-  tekst->document()->setDocumentMargin(0);
-  tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tekst->setReadOnly(true);
-  tekst->setFrameShape(QFrame::NoFrame);
-  tekst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  tekst->setFont(big);
-  tekst->setFocusPolicy(Qt::NoFocus);
-  // The text lies on the dialog's own background.
-  QPalette clear = tekst->palette();
-  clear.setColor(QPalette::Base, Qt::transparent);
-  tekst->setPalette(clear);
 
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");

@@ -15,8 +15,25 @@ class TDialog : public QDialog {
  public:
   explicit TDialog(QWidget* parent = nullptr);
 
+  // The text memo, made when first used: a text edit with its document
+  // costs about a millisecond and a third of a megabyte, and the dialog
+  // shows only when there is a message. Used as a QPlainTextEdit pointer.
+  class Memo {
+   public:
+    QPlainTextEdit* operator->() { return get(); }
+    operator QPlainTextEdit*() { return get(); }
+    QPlainTextEdit& operator*() { return *get(); }
+
+   private:
+    friend class TDialog;
+    explicit Memo(TDialog& owner) : owner_(owner) {}
+    QPlainTextEdit* get();
+    TDialog& owner_;
+    QPlainTextEdit* edit_ = nullptr;
+  };
+
   QLabel* Naslov;
-  QPlainTextEdit* tekst;
+  Memo tekst{*this};
   QPushButton* Button1;
   QPushButton* Button2;
   quint32 Answer = 0;

@@ -45,6 +45,10 @@
 #include <QTableView>
 #include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace orvo {
 
 namespace {
@@ -350,6 +354,9 @@ void TMainForm::styleInputFields() {
 
 // Work the first paint need not wait for runs once the window has been
 // painted: the system's port list here, and whatever waits on firstPainted.
+// Then the heap the start-up freed goes back to the system: reading the font
+// configuration and building the window free some 0.8 MB in small
+// pieces, which the allocator would otherwise keep resident for good.
 void TMainForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (painted_) return;
@@ -357,6 +364,9 @@ void TMainForm::paintEvent(QPaintEvent* event) {
   QTimer::singleShot(0, this, [this] {
     addSystemPorts();
     emit firstPainted();
+#if defined(__GLIBC__)
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#endif
   });
 }
 

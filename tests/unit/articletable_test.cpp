@@ -45,6 +45,33 @@ TEST(ArticleTableStartup, RowsHeadersAndFlags) {
   EXPECT_EQ(point.cell(4, 3000), "0.00");
 }
 
+// A row keeps its other start values when one cell is stored or a row is
+// replaced, and start-up brings every row back to them.
+TEST(ArticleTableStartup, StoredCellsAndTheStartValuesBeside) {
+  ArticleTable t;
+  EXPECT_EQ(t.cell(3, 5), "");  // nothing before start-up
+  t.setCell(1, 5, "Хлеб");
+  EXPECT_EQ(t.cell(0, 5), "");
+  t.fillStartup(u',');
+  t.setCell(1, 5, "Хлеб");
+  t.replaceRows(7, {ArticleCells{"7", "Млеко", "123", "2", "1,50", "Г"}});
+  const QStringList row5 = {"5", "Хлеб", "", "1", "0,00", "А"};
+  const QStringList row7 = {"7", "Млеко", "123", "2", "1,50", "Г"};
+  const QStringList row6 = {"6", "", "", "1", "0,00", "А"};
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(t.cell(c, 5), row5[c]) << c;
+    EXPECT_EQ(t.cell(c, 6), row6[c]) << c;
+    EXPECT_EQ(t.cell(c, 7), row7[c]) << c;
+  }
+  t.fillStartup(u'.');
+  for (int r : {5, 7}) {
+    EXPECT_EQ(t.cell(1, r), "") << r;
+    EXPECT_EQ(t.cell(4, r), "0.00") << r;
+    EXPECT_EQ(t.cell(0, r), QString::number(r)) << r;
+  }
+  EXPECT_EQ(t.cell(1, 0), "Назив артикла :");
+}
+
 TEST(TaxCellNormalisation, TypedTextBecomesLetterOrEmpty) {
   struct Case {
     QString typed, cell;
