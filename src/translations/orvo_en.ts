@@ -741,7 +741,7 @@ The register records every change of its tax rates and allows 30 in its life. %1
     </message>
     <message>
         <source>Операција је прекинута.</source>
-        <translation>The operation was given up.</translation>
+        <translation>The operation was stopped.</translation>
     </message>
     <message>
         <source>Веза са касом је прекинута.</source>
@@ -809,7 +809,7 @@ The register records every change of its tax rates and allows 30 in its life. %1
     </message>
     <message>
         <source>Поређење ниjе завршено. %1</source>
-        <translation>Compare not finished. %1</translation>
+        <translation>Comparison not finished. %1</translation>
     </message>
     <message>
         <source>Профил ниjе уписан. %1</source>
@@ -817,7 +817,7 @@ The register records every change of its tax rates and allows 30 in its life. %1
     </message>
     <message>
         <source>Подаци о каси (само за увид)</source>
-        <translation>Register identity (for reference only)</translation>
+        <translation>Register identity (view only)</translation>
     </message>
     <message>
         <source>Уписано и проверено.</source>
