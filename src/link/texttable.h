@@ -39,7 +39,7 @@ inline constexpr Text PortBusy = ORVO_TEXT("text", "Порт %1 jе заузет
 inline constexpr Text PortMissing = ORVO_TEXT("text", "Порт %1 не постоjи.");
 inline constexpr Text PortNotOpened = ORVO_TEXT("text", "Не могу да отворим порт %1.");
 // The tool tip of the DEMO entry of the port box.
-inline constexpr Text DemoPortTip = ORVO_TEXT("text", "Simulated register, for trying the tool");
+inline constexpr Text DemoPortTip = ORVO_TEXT("text", "Симулирана каса, за пробу програма");
 
 // Captions set once at start-up.
 namespace caption {

@@ -462,6 +462,25 @@
     </message>
 </context>
 <context>
+    <name>port</name>
+    <message>
+        <source>Ne mogu da otvorim com port (win error code: %1)</source>
+        <translation>Cannot open the port (error code: %1)</translation>
+    </message>
+    <message>
+        <source>SetCommState function failed (win error code: %1)</source>
+        <translation>The port&apos;s settings could not be set (error code: %1)</translation>
+    </message>
+    <message>
+        <source>WriteFile function failed (win error code: %1)</source>
+        <translation>Writing to the port failed (error code: %1)</translation>
+    </message>
+    <message>
+        <source>The device was removed or the line was closed</source>
+        <translation>The device was removed or the line was closed</translation>
+    </message>
+</context>
+<context>
     <name>profile</name>
     <message>
         <source>Подаци о каси</source>
@@ -967,7 +986,7 @@ The register records every change of its tax rates and allows 30 in its life. %1
         <translation>Search</translation>
     </message>
     <message>
-        <source>Simulated register, for trying the tool</source>
+        <source>Симулирана каса, за пробу програма</source>
         <translation>Simulated register, for trying the tool</translation>
     </message>
     <message>

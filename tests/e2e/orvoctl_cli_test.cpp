@@ -639,6 +639,49 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
   }
 }
 
+// A question's yes is "y", or the first letter of the yes its prompt shows
+// in the language spoken: [д/Н], [d/N].
+TEST_F(OrvoctlRegsim, YesInTheLanguageSpoken) {
+  const struct {
+    const char* language;
+    const char* answer;
+    bool written;
+  } cases[] = {
+      {"en", "y\n", true},         {"sr_RS", "\xd0\xb4\n", true}, {"sr_RS", "y\n", true},
+      {"sr@latin", "d\n", true},   {"sr@latin", "n\n", false},    {"en", "d\n", false},
+      {"sr@latin", "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.answer);
+    RegsimProcess sim(regsim(), {});
+    ASSERT_FALSE(sim.path().isEmpty());
+    const QString profile = file("reg.json");
+    ASSERT_EQ(run({"--port", sim.path(), "backup", profile, "--areas", "merchant"}).exit, 0);
+    const QString otherFile = otherRegisters(profile, "\"name\": \"", "\"name\": \"X");
+    ASSERT_FALSE(otherFile.isEmpty());
+    HeldTerminal tty;
+    ASSERT_FALSE(tty.path().isEmpty());
+    QProcess p;
+    p.setProcessEnvironment(environment(QStringLiteral("C.UTF-8"), QString::fromLatin1(c.language)));
+    p.setStandardInputFile(tty.path());
+    p.setStandardErrorFile(tty.path());
+    p.start(orvoctl(), {"--port", sim.path(), "restore", otherFile});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    QByteArray shownOnTty;
+    QElapsedTimer t;
+    t.start();
+    while (!shownOnTty.contains("/N]") && !shownOnTty.contains("/\xd0\x9d]") && t.elapsed() < 10000 &&
+           p.state() == QProcess::Running) {
+      QThread::msleep(10);
+      shownOnTty += tty.sent();
+    }
+    ASSERT_TRUE(tty.type(c.answer));
+    ASSERT_TRUE(p.waitForFinished(10000)) << shownOnTty.toStdString();
+    const Ran now = run({"--port", sim.path(), "compare", otherFile});
+    EXPECT_EQ(now.exit == 0, c.written) << shownOnTty.toStdString() << "\n" << shown(now);
+  }
+}
+
 // The line cut in the middle of a backup: no answer is all the program can
 // say, and no file is left. In the middle of a restore of a file whose
 // merchant data and first cashier differ from the register (on the 30th

@@ -41,6 +41,8 @@ class HeldTerminal {
     ::tcgetattr(master_, &t);
     return t;
   }
+  // Types `bytes` on the terminal, as a user at its keyboard would.
+  bool type(const QByteArray& bytes) { return ::write(master_, bytes.constData(), bytes.size()) == bytes.size(); }
   // What has come since the last call, without waiting.
   QByteArray sent() {
     QByteArray out;

@@ -107,7 +107,7 @@ TEST_F(OrvoctlWords, OutcomesAndRunResultsWordTheirPortErrors) {
   r.failedArea = ProfileArea::Cashiers;
   r.failure = closed;
   r.reason = text::profile::RunAreaFailed.arg(areaTitle(ProfileArea::Cashiers), outcomeText(closed));
-  EXPECT_EQ(r.reason, "Area \"Cashiers\": WriteFile function failed (win error code: 9)");
+  EXPECT_EQ(r.reason, "Area \"Cashiers\": Writing to the port failed (error code: 9)");
   EXPECT_EQ(ctl::runReason(r), "Area \"Cashiers\": Writing to the port failed: Bad file descriptor.");
   r.failure = Outcome::of(Outcome::NoAnswer);
   r.reason = text::profile::RunAreaFailed.arg(areaTitle(ProfileArea::Cashiers), outcomeText(r.failure));

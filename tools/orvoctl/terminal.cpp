@@ -62,7 +62,11 @@ bool Question::ask(const QString& text, int interruptFd) {
   char line[64];
   if (!std::fgets(line, sizeof line, in_)) return false;
   const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();
-  return answer.startsWith(QLatin1Char('y')) || answer.startsWith(QChar(0x0434));
+  if (answer.isEmpty()) return false;
+  // Yes is "y", or the first letter of the prompt's yes in the language
+  // spoken ("д" of [д/Н], "d" of [d/N]).
+  const QString yes = tr("[y/N]").mid(1, 1).toLower();
+  return answer.startsWith(QLatin1Char('y')) || (!yes.isEmpty() && answer.startsWith(yes));
 }
 
 }  // namespace orvo::ctl
