@@ -56,9 +56,9 @@ void CashiersExchange::write(const CashierList& list, PastLast pastLast) {
     engine_.clearTx();  // a refused entry never waits in the buffer for a resend
     engine_.messenger().show(text::TitleError, text::DataErrorCancelled);
     engine_.endWrite();
-    const char* field = validPassword(list.adminPassword) ? "cashiers.service.password"
-                                                          : "cashiers.admin.password";
-    end(Op::Write, Outcome::refused(QString::fromLatin1(field), text::DataErrorCancelled));
+    const CashierFault fault{0, validPassword(list.adminPassword) ? CashierFault::ServicePassword
+                                                                  : CashierFault::AdminPassword};
+    end(Op::Write, Outcome::refused(cashierFaultField(fault), text::DataErrorCancelled));
     return;
   }
   if (!sendOnce(engine_.build(Code::WriteCashier, *entry))) return;
@@ -88,7 +88,7 @@ void CashiersExchange::onAcknowledge(const QByteArray& payload) {
   if (k >= 1 && k <= kCashierCount) {
     const Cashier& cashier = toWrite_.cashiers[size_t(k - 1)];
     entry = encodeCashierEntry(k, cashier.name, cashier.password);
-    field += validPassword(cashier.password) ? QStringLiteral(".name") : QStringLiteral(".password");
+    field = cashierFaultField({k, validPassword(cashier.password) ? CashierFault::Name : CashierFault::Password});
     if (k == kCashierCount) emit writeOffered();
   }
   if (!entry) {

@@ -44,10 +44,9 @@ bool canStartFrame(const std::uint8_t* bytes, int count) {
   if (count < 1 || bytes[0] != kFrameStart) return false;
   if (count < 2) return true;
   const std::uint8_t code = bytes[1];
-  const bool response = std::any_of(kResponseCodes.begin(), kResponseCodes.end(),
-                                    [code](const CodeEntry& e) { return e.code == code; });
-  if (!response) return false;
-  if (count < 3) return true;
+  if (count < 3)
+    return std::any_of(kResponseCodes.begin(), kResponseCodes.end(),
+                       [code](const CodeEntry& e) { return e.code == code; });
   const int len = bytes[2];
   if (!isAcceptedResponse(code, len)) return false;
   return count < len + 4 || bytes[len + 3] == kFrameEnd;

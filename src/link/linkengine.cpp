@@ -1,8 +1,8 @@
 #include "link/linkengine.h"
 
 #include "link/texttable.h"
+#include "params/win1251.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -131,7 +131,9 @@ bool LinkEngine::writeTx(int length) {
   const int code = TxBuffer[1];
   if (CancelRequested) {
     CancelRequested = false;
-    lateAnswerCode_ = cancelledCode_;
+    // The cancelled request is the one sent last; its answer is still
+    // awaited while the late-answer window runs.
+    lateAnswerCode_ = LateTimer.isActive() ? lastSentCode_ : -1;
   }
   lastSentCode_ = code;
   const QByteArray bytes(reinterpret_cast<const char*>(TxBuffer.data()), length);
@@ -220,6 +222,13 @@ void LinkEngine::ComPortRxChar(int count) {
   if (RxCount > 1 && RxCount > RxBuffer[2] + 4) resetRx();
 }
 
+void LinkEngine::showText(QByteArrayView bytes) {
+  QByteArray printable;
+  for (char c : bytes)
+    if (std::uint8_t(c) > 0x1F) printable.append(c);
+  view_.setStatus(fromWin1251(printable));
+}
+
 // A frame at the start of the buffer is handled whatever follows it in the
 // same read (a USB adapter hands over in one transfer all that came within
 // its latency time: an answer and the text sent right behind it, or two
@@ -229,13 +238,6 @@ void LinkEngine::ComPortRxChar(int count) {
 // one handler at a time, never one inside another's modal dialog, and the
 // bytes meet the text, cancel and over-length steps as a read of their own
 // would. A frame that is not dispatched is left to the over-length reset.
-void LinkEngine::showText(QByteArrayView bytes) {
-  QByteArray printable;
-  for (char c : bytes)
-    if (std::uint8_t(c) > 0x1F) printable.append(c);
-  QStringDecoder decoder("windows-1251");
-  view_.setStatus(decoder(printable));
-}
 
 void LinkEngine::dispatch(QByteArrayView unstored) {
   if (RxCount < 4 || RxBuffer[0] != kFrameStart) return;
@@ -253,17 +255,15 @@ void LinkEngine::dispatch(QByteArrayView unstored) {
     // would have thrown it away had it come before the next transfer.
     endLateAnswerWindow();
     resetRx();
-    carried_.prepend(after);
-    takeWaitingLater();
-    return;
+  } else {
+    // The handler sees the frame alone, as if it had come by itself.
+    std::fill(RxBuffer.begin() + frameBytes, RxBuffer.begin() + RxCount, std::uint8_t(0));
+    RxCount = frameBytes;
+    const QByteArray payload(reinterpret_cast<const char*>(RxBuffer.data()) + 3, length);
+    ++dispatchDepth_;
+    handlers_[code](payload);
+    --dispatchDepth_;
   }
-  // The handler sees the frame alone, as if it had come by itself.
-  std::fill(RxBuffer.begin() + frameBytes, RxBuffer.begin() + RxCount, std::uint8_t(0));
-  RxCount = frameBytes;
-  const QByteArray payload(reinterpret_cast<const char*>(RxBuffer.data()) + 3, length);
-  ++dispatchDepth_;
-  handlers_[code](payload);
-  --dispatchDepth_;
   // Nothing is read while a handler runs, so nothing was carried meanwhile.
   carried_.prepend(after);
   // The port does not announce bytes that came while the handler ran, so
@@ -327,7 +327,6 @@ void LinkEngine::LateTimerTimer() { endLateAnswerWindow(); }
 void LinkEngine::endLateAnswerWindow() {
   LateTimer.stop();
   lateAnswerCode_ = -1;
-  cancelledCode_ = -1;
 }
 
 void LinkEngine::btnOtkazClick() {
@@ -342,7 +341,6 @@ void LinkEngine::btnOtkazClick() {
   RequestPending = false;
   CancelRequested = true;
   lateAnswerCode_ = -1;
-  cancelledCode_ = lastSentCode_;
   LateTimer.start(std::max(remaining, 0));
   view_.setCancelVisible(false);
   // The answer that would continue the chain will be discarded: the

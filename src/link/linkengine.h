@@ -173,7 +173,6 @@ class LinkEngine : public QObject {
   // the first frame of the cancelled request's code, while LateTimer runs.
   QTimer LateTimer;
   int lastSentCode_ = -1;
-  int cancelledCode_ = -1;
   int lateAnswerCode_ = -1;
 
   LinkView& view_;

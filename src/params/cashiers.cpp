@@ -40,6 +40,16 @@ bool validCashierName(const QString& text) {
   return putName(scratch, text);
 }
 
+QString cashierFaultField(const CashierFault& f) {
+  switch (f.field) {
+    case CashierFault::AdminPassword: return QStringLiteral("cashiers.admin.password");
+    case CashierFault::ServicePassword: return QStringLiteral("cashiers.service.password");
+    case CashierFault::Password: return QStringLiteral("cashiers.%1.password").arg(f.entry);
+    case CashierFault::Name: return QStringLiteral("cashiers.%1.name").arg(f.entry);
+  }
+  return QString();
+}
+
 std::optional<CashierFault> firstCashierFault(const CashierList& list) {
   if (!validPassword(list.adminPassword)) return CashierFault{0, CashierFault::AdminPassword};
   if (!validPassword(list.servicePassword)) return CashierFault{0, CashierFault::ServicePassword};

@@ -56,6 +56,9 @@ struct CashierFault {
   friend bool operator==(const CashierFault&, const CashierFault&) = default;
 };
 std::optional<CashierFault> firstCashierFault(const CashierList& list);
+// The value at fault as the area's plain values name it, such as
+// "cashiers.admin.password" or "cashiers.5.name".
+QString cashierFaultField(const CashierFault& fault);
 
 // Takes a received entry into the list: entry 0 its two passwords, 1 to 16
 // the cashier's name and password; an index past 16 changes nothing.

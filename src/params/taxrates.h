@@ -19,10 +19,10 @@ inline constexpr std::uint8_t kNoRateChangeYet = 0xFF;   // change counter befor
 inline constexpr int kRateChangesAllowed = 30;
 inline constexpr int kTaxRateCommandSize = 43;           // 0x75 payload
 
-// What a 0x70 response shows.
 // A received count as the rate grid shows it: "**,**" for 10000 and above.
 QString rateText(std::uint16_t count, QChar sep);
 
+// What a 0x70 response shows.
 struct TaxRateInfo {
   std::array<std::uint16_t, kTaxGroups> counts{};  // hundredths of a percent as received
   std::array<QString, kTaxGroups> rateTexts;       // "**,**" for 10000 and above

@@ -392,15 +392,6 @@ QString cashierFaultText(const CashierFault& f) {
   }
   return QString();
 }
-QString cashierFaultField(const CashierFault& f) {
-  switch (f.field) {
-    case CashierFault::AdminPassword: return QStringLiteral("cashiers.admin.password");
-    case CashierFault::ServicePassword: return QStringLiteral("cashiers.service.password");
-    case CashierFault::Password: return QStringLiteral("cashiers.%1.password").arg(f.entry);
-    case CashierFault::Name: return QStringLiteral("cashiers.%1.name").arg(f.entry);
-  }
-  return QString();
-}
 }  // namespace
 
 void ProfileRunner::planRestore() {

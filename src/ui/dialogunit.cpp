@@ -164,10 +164,8 @@ quint32 DialogMessenger::run(const QString& title, const QString& text, bool ask
   if (!yes.isEmpty()) dialog->Button1->setText(yes);
   if (!no.isEmpty()) dialog->Button2->setText(no);
   dialog->exec();
-  dialog->AskMode = false;
   // Every other message keeps the given captions.
-  dialog->Button1->setText(text::Ok);
-  dialog->Button2->setText(text::Cancel);
+  dialog->FormCreate();
   return dialog->Answer;
 }
 

@@ -40,12 +40,13 @@ class TDialog : public QDialog {
   bool AskMode = false;
 
   void FormShow();
+  // A plain message with the given captions, as the dialog is made.
+  void FormCreate();
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormCreate();
   void Button1Click();
   void Button2Click();
 };

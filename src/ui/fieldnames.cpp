@@ -36,10 +36,8 @@ std::optional<Key> splitKey(const QString& key) {
 
 // "rows[3]" -> 3.
 std::optional<int> indexIn(const QString& part, const QString& name) {
-  static const QRegularExpression re(QStringLiteral("^([A-Za-z]+)\\[(\\d+)\\](?:\\.(.+))?$"));
-  const QRegularExpressionMatch m = re.match(part);
-  if (!m.hasMatch() || m.captured(1) != name) return std::nullopt;
-  return m.captured(2).toInt();
+  const std::optional<Key> k = splitKey(part);
+  return k && k->area == name ? k->index : std::nullopt;
 }
 
 QString inRow(const QString& row, const QString& column) { return f::Row.arg(row, column); }

@@ -119,8 +119,8 @@ TMainForm::TMainForm(MainFormSeams seams, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // An open port is closed as the window goes; nothing is sent.
-  if (SerialPort* port = session_->port()) port->close();
+  // An open port is closed as the window goes (the register's by the
+  // session); nothing is sent.
   if (bcPort_) bcPort_->close();
 }
 
@@ -480,7 +480,7 @@ bool TMainForm::showOpen(const PortError& error, const QString& name) {
     if (openFailureStatus_.isEmpty() || status() != openFailureStatus_) statusBeforeOpenFailure_ = status();
     openFailureStatus_ = openFailureStatus(error, deviceForPortName(name));
     setStatus(openFailureStatus_);
-    messenger_->show(text::TitleError, portErrorText(error));
+    messenger_->showPortError(text::TitleError, error);
     return false;
   }
   if (!openFailureStatus_.isEmpty() && status() == openFailureStatus_) setStatus(statusBeforeOpenFailure_);
@@ -505,10 +505,9 @@ void TMainForm::btnCOMClick() {
 // The device went away under an open port: the port has closed itself, so
 // the window follows as on a close, and says what the port reported.
 void TMainForm::comPortLost(const PortError& error) {
-  session_->engine().resetRx();
   setPortCaption(btnCOM, text::OpenPort);
   applyStateColumn(*this, LinkEvent::PortClosed);
-  messenger_->show(text::TitleError, portErrorText(error));
+  messenger_->showPortError(text::TitleError, error);
 }
 
 void TMainForm::cbBCComClick() {
@@ -536,7 +535,7 @@ void TMainForm::btnBCComClick() {
 
 void TMainForm::barcodePortLost(const PortError& error) {
   setPortCaption(btnBCCom, text::OpenPort);
-  messenger_->show(text::TitleError, portErrorText(error));
+  messenger_->showPortError(text::TitleError, error);
 }
 
 // A text longer than the status line shows whole in its tool tip. The line's

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -582,6 +583,22 @@ TEST_F(OrvoctlRegsim, CtrlCInAnArticleChain) {
   }
 }
 
+// What the program shows on the terminal until one of `marks` appears, it
+// ends, or 10 s pass.
+QByteArray shownUntil(HeldTerminal& tty, const QProcess& p, const QList<QByteArray>& marks) {
+  QByteArray shown;
+  QElapsedTimer t;
+  t.start();
+  const auto marked = [&] {
+    return std::any_of(marks.begin(), marks.end(), [&](const QByteArray& m) { return shown.contains(m); });
+  };
+  while (!marked() && t.elapsed() < 10000 && p.state() == QProcess::Running) {
+    QThread::msleep(10);
+    shown += tty.sent();
+  }
+  return shown;
+}
+
 // On a terminal: the question waits for an answer, and a Ctrl-C while it
 // waits ends the program at once with nothing written; the progress bar
 // is drawn, but not under --quiet.
@@ -603,16 +620,11 @@ TEST_F(OrvoctlRegsim, OnATerminal) {
     p.setStandardErrorFile(tty.path());
     p.start(orvoctl(), {"--port", port, "restore", otherFile});
     ASSERT_TRUE(p.waitForStarted(5000));
-    QByteArray shownOnTty;
-    QElapsedTimer t;
-    t.start();
-    while (!shownOnTty.contains("[y/N]") && t.elapsed() < 10000 && p.state() == QProcess::Running) {
-      QThread::msleep(10);
-      shownOnTty += tty.sent();
-    }
+    const QByteArray shownOnTty = shownUntil(tty, p, {"[y/N]"});
     ASSERT_TRUE(shownOnTty.contains("another register")) << shownOnTty.toStdString();
     ::kill(pid_t(p.processId()), SIGINT);
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_LT(t.elapsed(), 1000);
     EXPECT_EQ(p.exitCode(), 130);
@@ -667,14 +679,7 @@ TEST_F(OrvoctlRegsim, YesInTheLanguageSpoken) {
     p.setStandardErrorFile(tty.path());
     p.start(orvoctl(), {"--port", sim.path(), "restore", otherFile});
     ASSERT_TRUE(p.waitForStarted(5000));
-    QByteArray shownOnTty;
-    QElapsedTimer t;
-    t.start();
-    while (!shownOnTty.contains("/N]") && !shownOnTty.contains("/\xd0\x9d]") && t.elapsed() < 10000 &&
-           p.state() == QProcess::Running) {
-      QThread::msleep(10);
-      shownOnTty += tty.sent();
-    }
+    const QByteArray shownOnTty = shownUntil(tty, p, {"/N]", "/\xd0\x9d]"});
     ASSERT_TRUE(tty.type(c.answer));
     ASSERT_TRUE(p.waitForFinished(10000)) << shownOnTty.toStdString();
     const Ran now = run({"--port", sim.path(), "compare", otherFile});

@@ -153,7 +153,7 @@ class Runner {
   std::optional<ArticleEncoding> encoding();
   void articleProgress(const QString& label);
   // Why an article file cannot be written, and that nothing was.
-  void reportImportFault(const QString& path, const ArticleImport& import, QChar sep);
+  void reportImportFault(const QString& path, const ArticleImportFault& f, QChar sep);
 
   Output& out_;
   QCommandLineParser& p_;
@@ -233,19 +233,19 @@ int Runner::failed(const ProfileRunResult& r) {
 
 int Runner::ports() {
   QList<PortChoice> choices = availablePortChoices();
-  choices.append({QStringLiteral("DEMO"), Orvoctl::tr("Simulated register, for trying the tool")});
+  choices.append({RegisterSession::demoName(), text::DemoPortTip});
   if (out_.json) {
     QJsonArray list;
     for (const PortChoice& c : choices)
       list.append(QJsonObject{{QStringLiteral("name"), c.name},
-                              {QStringLiteral("device"), c.name == QLatin1String("DEMO") ? QString() : deviceForPortName(c.name)},
+                              {QStringLiteral("device"), RegisterSession::isDemo(c.name) ? QString() : deviceForPortName(c.name)},
                               {QStringLiteral("description"), c.description}});
     out_.document(list);
     return ExitDone;
   }
   std::vector<std::pair<QString, QString>> rows;
   for (const PortChoice& c : choices) {
-    QString about = c.name == QLatin1String("DEMO") ? QString() : deviceForPortName(c.name);
+    QString about = RegisterSession::isDemo(c.name) ? QString() : deviceForPortName(c.name);
     if (!c.description.isEmpty()) about += (about.isEmpty() ? QString() : QStringLiteral("  ")) + c.description;
     rows.emplace_back(c.name, about);
   }
@@ -296,7 +296,7 @@ int Runner::read() {
 std::optional<RegisterProfile> readProfile(const Output& out, const QString& path) {
   const ProfileRead r = loadProfile(path);
   if (!r.ok()) {
-    out.error(QStringLiteral("%1: %2").arg(path, r.systemCode ? systemError(r.systemCode) : r.error));
+    out.error(QStringLiteral("%1: %2").arg(path, fileErrorWords(r.systemCode, r.error)));
     return std::nullopt;
   }
   return r.profile;
@@ -360,6 +360,8 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
     const bool cut = interrupted && (a.status == AreaResult::NotWritten || a.status == AreaResult::PartlyWritten) &&
                      (a.outcome.kind == Outcome::Cancelled || a.reason == r.reason);
     const QString reason = cut ? Orvoctl::tr("Interrupted.") : areaReason(a);
+    // The value an area's write refused, as the profile file spells its key.
+    const QString field = a.outcome.kind == Outcome::Refused ? profiletext::fileKeyOfField(a.outcome.field) : QString();
     switch (a.status) {
       case AreaResult::Verified:
         add(a.area, QStringLiteral("verified"), text::profile::Verified, {}, {});
@@ -375,17 +377,12 @@ int Runner::restoreAreas(const RegisterProfile& profile, const QList<ProfileArea
         add(a.area, QStringLiteral("already-so"), text::profile::AlreadySo, {}, {});
         break;
       case AreaResult::PartlyWritten: {
-        const QString field =
-            a.outcome.kind == Outcome::Refused ? profiletext::fileKeyOfField(a.outcome.field) : QString();
         add(a.area, QStringLiteral("partly-written"), text::profile::PartlyWritten.arg(reason),
             reason, {}, field);
         status = qMax(status, int(ExitRefused));
         break;
       }
       case AreaResult::NotWritten: {
-        // The value the area's write refused, as the window marks it.
-        const QString field =
-            a.outcome.kind == Outcome::Refused ? profiletext::fileKeyOfField(a.outcome.field) : QString();
         add(a.area, QStringLiteral("not-written"), text::profile::NotWritten.arg(reason), reason, {},
             field);
         // Nothing to do is no failure: the identity and the file's clock,
@@ -439,7 +436,7 @@ int Runner::backup() {
   if (!r.ok) return end(failed(r));
   int code = 0;
   if (const QString error = saveProfile(path, r.profile, &code); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, code ? systemError(code) : error));
+    out_.error(QStringLiteral("%1: %2").arg(path, fileErrorWords(code, error)));
     return end(ExitUsage);
   }
   if (out_.json) {
@@ -517,10 +514,10 @@ QString separatorName(QChar sep) {
 }
 
 QString columnName(const QString& column) {
-  if (column == u"name") return Orvoctl::tr("name");
-  if (column == u"barcode") return Orvoctl::tr("bar code");
-  if (column == u"department") return Orvoctl::tr("department");
-  if (column == u"price") return Orvoctl::tr("price");
+  if (column == u"name") return text::field::Name;
+  if (column == u"barcode") return text::field::Barcode;
+  if (column == u"department") return text::field::DepartmentOf;
+  if (column == u"price") return text::field::Price;
   return Orvoctl::tr("tax letter");
 }
 
@@ -532,9 +529,8 @@ QString taxLetters() {
 
 }  // namespace
 
-void Runner::reportImportFault(const QString& path, const ArticleImport& import, QChar sep) {
+void Runner::reportImportFault(const QString& path, const ArticleImportFault& f, QChar sep) {
   using F = ArticleImportFault;
-  const F& f = import.fault;
   // Multi-argument arg(): a "%1" in a path or a name stays text.
   const QString at = Orvoctl::tr("%1, line %2").arg(path, QString::number(f.row));
   QString why;
@@ -643,7 +639,7 @@ int Runner::articlesRead() {
   const QByteArray fileBytes = *enc == ArticleEncoding::Utf8 ? fromWin1251(bytes.bytes).toUtf8() : bytes.bytes;
   int code = 0;
   if (const QString error = writeArticleFile(path, fileBytes, &code); !error.isEmpty()) {
-    out_.error(QStringLiteral("%1: %2").arg(path, code ? systemError(code) : error));
+    out_.error(QStringLiteral("%1: %2").arg(path, fileErrorWords(code, error)));
     return end(ExitUsage);
   }
   if (out_.json)
@@ -664,7 +660,7 @@ int Runner::articlesWrite() {
   const QString path = args_[0];
   const ArticleFileRead file = readArticleFile(path);
   if (file.status == ArticleReadStatus::ReadError) {
-    out_.error(QStringLiteral("%1: %2").arg(path, file.systemCode ? systemError(file.systemCode) : file.systemError));
+    out_.error(QStringLiteral("%1: %2").arg(path, fileErrorWords(file.systemCode, file.systemError)));
     return ExitUsage;
   }
   if (file.status == ArticleReadStatus::NotArticleFile) {
@@ -676,10 +672,7 @@ int Runner::articlesWrite() {
     return ExitUsage;
   }
   if (file.more) {
-    ArticleImport beyond;
-    beyond.fault.kind = ArticleImportFault::TooManyLines;
-    beyond.fault.row = kArticleCount + 1;
-    reportImportFault(path, beyond, *sep);
+    reportImportFault(path, {ArticleImportFault::TooManyLines, kArticleCount + 1}, *sep);
     return ExitUsage;
   }
   if (!makeSession()) return ExitUsage;
@@ -689,7 +682,7 @@ int Runner::articlesWrite() {
   const bool assumedUnit = session_->engine().state().fractionsSetting;
   ArticleImport import = importArticles(file.bytes, *sep, *enc, assumedUnit, decimalSeparator());
   if (!import.ok()) {
-    reportImportFault(path, import, *sep);
+    reportImportFault(path, import.fault, *sep);
     return ExitUsage;
   }
   if (const int s = start(); s != ExitDone) return end(s);
@@ -699,7 +692,7 @@ int Runner::articlesWrite() {
   if (session_->engine().state().fractionsSetting != assumedUnit) {
     import = importArticles(file.bytes, *sep, *enc, session_->engine().state().fractionsSetting, decimalSeparator());
     if (!import.ok()) {
-      reportImportFault(path, import, *sep);
+      reportImportFault(path, import.fault, *sep);
       return end(ExitUsage);
     }
   }

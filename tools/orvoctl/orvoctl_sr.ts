@@ -28,10 +28,6 @@
         <translation>--model %1: модел је ordin или tarvel.</translation>
     </message>
     <message>
-        <source>Simulated register, for trying the tool</source>
-        <translation>Симулирана каса, за пробу програма</translation>
-    </message>
-    <message>
         <source>%1: the profile does not hold the area %2.</source>
         <translation>%1: профил не садржи област %2.</translation>
     </message>
@@ -114,22 +110,6 @@
     <message>
         <source>--encoding %1: the encoding is windows-1251 or utf-8.</source>
         <translation>--encoding %1: кодни распоред је windows-1251 или utf-8.</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>назив</translation>
-    </message>
-    <message>
-        <source>bar code</source>
-        <translation>бар-код</translation>
-    </message>
-    <message>
-        <source>department</source>
-        <translation>одељење</translation>
-    </message>
-    <message>
-        <source>price</source>
-        <translation>цена</translation>
     </message>
     <message>
         <source>tax letter</source>

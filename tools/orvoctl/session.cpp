@@ -192,13 +192,12 @@ void Session::showPortError(const QString&, const PortError& error) {
 bool Session::ask(const QString&, const QString& text) {
   if (options_.yes) return true;
   progress_.finish();
-  const QString& question = text;
   if (!question_.canAsk()) {
-    out_.error(question);
+    out_.error(text);
     out_.error(Orvoctl::tr("There is no terminal to answer on: not written. Give --yes to write without asking."));
     return false;
   }
-  return question_.ask(question, interrupts_.fd());
+  return question_.ask(text, interrupts_.fd());
 }
 
 void Session::onInterrupt(int count) {

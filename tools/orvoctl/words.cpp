@@ -61,6 +61,8 @@ QString systemError(int code) {
   return serbian() ? Orvoctl::tr("system error %1").arg(code) : qt_error_string(code);
 }
 
+QString fileErrorWords(int code, const QString& message) { return code ? systemError(code) : message; }
+
 QString portErrorWords(const PortError& e, const QString& device) {
   const QString dev = e.device.isEmpty() ? device : e.device;
   switch (e.kind) {

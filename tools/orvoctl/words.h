@@ -17,6 +17,9 @@ namespace orvo::ctl {
 
 // The system's message for an errno in the program's language.
 QString systemError(int code);
+// A file's error: its system error number in this program's words, or,
+// without one, the message given.
+QString fileErrorWords(int code, const QString& message);
 // A port error: why a port did not open, a write that failed, a line that
 // ended. `device` names the port when the error does not.
 QString portErrorWords(const PortError& error, const QString& device = {});
