@@ -116,13 +116,13 @@ ArticleImport importArticles(const QByteArray& bytes, QChar sep, ArticleEncoding
     text = fromWin1251(bytes);
   }
 
-  const QVector<QString> lines = splitArticleLines(text, 1);
-  if (lines.isEmpty()) return faulty(fault(F::Empty), enc);
-  if (const int fields = articleFieldCount(lines.front(), sep); fields != kArticleColumns) {
+  const QVector<QString> fileLines = splitArticleLines(text, kArticleCount);
+  if (fileLines.isEmpty()) return faulty(fault(F::Empty), enc);
+  if (const int fields = articleFieldCount(fileLines.front(), sep); fields != kArticleColumns) {
     F f = fault(F::Separator);
     f.fields = fields;
     for (QChar other : {QChar(u';'), QChar(u','), QChar(u'\t'), QChar(u'|')})
-      if (other != sep && articleFieldCount(lines.front(), other) == kArticleColumns) {
+      if (other != sep && articleFieldCount(fileLines.front(), other) == kArticleColumns) {
         f.suggested = other;
         break;
       }
@@ -134,7 +134,6 @@ ArticleImport importArticles(const QByteArray& bytes, QChar sep, ArticleEncoding
     return faulty(fault(F::TaxNumber, parsed.errorLine, QStringLiteral("tax"), parsed.errorField), enc);
   }
 
-  const QVector<QString> fileLines = splitArticleLines(text, kArticleCount);
   // As the window loads a file into its table: the file's rows replace the
   // start-up rows.
   ArticleTable table;

@@ -24,14 +24,13 @@ QString shownFlag(bool on) { return on ? text::field::Yes : text::field::No; }
 
 QString taxRateQuestion(const TaxRateInfo& reg, const TaxRateValues& file) {
   const QChar sep = decimalSeparator();
-  const TaxRateValues here = taxRateValues(reg);
   QStringList lines;
   for (int k = 0; k < kTaxGroups; ++k) {
-    const QString a = shownRate(here.rates[k], sep), b = shownRate(file.rates[k], sep);
+    const QString a = rateText(reg.counts[k], sep), b = shownRate(file.rates[k], sep);
     if (a != b) lines << t::RunTaxRateLine.arg(taxLetter(k), a, b);
   }
-  if (here.fractions != file.fractions)
-    lines << t::RunTaxRateLine.arg(text::caption::Fractions, shownFlag(here.fractions), shownFlag(file.fractions));
+  if (reg.fractions != file.fractions)
+    lines << t::RunTaxRateLine.arg(text::caption::Fractions, shownFlag(reg.fractions), shownFlag(file.fractions));
   return t::RunTaxQuestion.arg(remainingChangesMessage(reg.counter),
                                file.fractions ? t::RunWithFractions : t::RunWithoutFractions,
                                lines.join(u'\n'));
